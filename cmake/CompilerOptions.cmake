@@ -1,0 +1,19 @@
+# Warnings and sanitizers for every target of the project, through one
+# interface library that each target links.
+add_library(korvane_options INTERFACE)
+
+target_compile_options(korvane_options INTERFACE -Wall -Wextra -Wshadow -Wnon-virtual-dtor
+                                                 -Wold-style-cast -Woverloaded-virtual)
+if(KORVANE_WERROR)
+  target_compile_options(korvane_options INTERFACE -Werror)
+endif()
+
+# The formulas depend on IEEE semantics of every operation: never let a
+# global flag relax them.
+target_compile_options(korvane_options INTERFACE -fno-fast-math)
+
+if(KORVANE_SANITIZE)
+  target_compile_options(korvane_options INTERFACE -fsanitize=address,undefined
+                                                   -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(korvane_options INTERFACE -fsanitize=address,undefined)
+endif()

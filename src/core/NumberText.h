@@ -1,0 +1,76 @@
+#pragma once
+
+// Reading and writing number texts. Both conversions depend on nothing but
+// their arguments and the format settings below: never on the C library's
+// locale, never on the caller's rounding mode.
+
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+// The two separators, one Unicode character each. ThousandSeparator == 0
+// means "write no grouping character". DecimalSeparator == 0 means "no
+// decimal mark": reading then accepts no fraction and writing puts nothing
+// between the integer and the fraction digits.
+struct TFormatSettings {
+    char32_t DecimalSeparator = U'.';
+    char32_t ThousandSeparator = U',';
+};
+
+// The process-wide settings. Both conversions read them afresh at every call
+// of the overloads without an explicit settings argument. Only the program's
+// locale loader writes them.
+extern TFormatSettings FormatSettings;
+
+// Reads a number text into an extended value (x87 80-bit, 64-bit
+// significand).
+//
+// Syntax: blanks (U+0020 only), an optional "+" or "-", digits, optionally
+// the decimal separator followed by digits (at least one digit or the
+// separator must be there), optionally "E"/"e" with an optional sign and
+// digits, then blanks and the end of the text. Exponent digits are taken only
+// while the exponent read so far is below 500, so "1e5000" stops at "1e500"
+// and is refused for the trailing "0". "1e" and "1E+" mean exponent 0; "."
+// reads as 0 and "-." as -0. Grouping characters, other blanks, "INF", "NAN"
+// and hexadecimal are refused.
+//
+// Rounding: the value N x 10^k of all digits N is rounded once to the nearest
+// extended value, ties to even, whatever the caller's rounding mode. Values
+// below the smallest extended subnormal become zero with their sign.
+//
+// Throws EConvertError("'<text>' is not a valid floating point value"), with
+// the text copied verbatim, when the syntax does not match or when N or the
+// value exceeds the extended range (about 1.19e4932). A value beyond the
+// double range is returned, not refused. Raises no floating-point error and
+// leaves the rounding mode as it found it. Runs in time linear in the text.
+long double StrToFloat(std::string_view text, const TFormatSettings& settings);
+long double StrToFloat(std::string_view text);
+
+enum class TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
+using enum TFloatFormat;
+
+// Writes a value in grouped fixed-point form (ffNumber), the only form
+// Korvane uses; any other format is treated as ffNumber.
+//
+// The exact binary value is first rounded to 18 significant decimal digits,
+// ties to even; that digit string is then rounded half away from zero to
+// `digits` places after the separator, but to no more than `precision`
+// significant digits (precision is clamped to 2..18, digits to 0..18). A
+// result that rounds to zero is written without "-". When the rounded
+// magnitude reaches 10^precision the scientific fall-back "d.dddE<exp>" is
+// written instead, without grouping. Examples with "." and ",":
+// (1234567.891, 15, 2) -> "1,234,567.89"; (-0.004, 15, 2) -> "0.00";
+// (999999999999999.5, 15, 0) -> "1E15".
+//
+// Never throws for a finite value (except bad_alloc) and changes no state.
+// Infinities and NaNs, which Korvane never formats, come out as "INF",
+// "-INF" and "NAN".
+std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits,
+                        const TFormatSettings& settings);
+std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits);
+
+// The UTF-8 encoding of one character; empty for 0.
+std::string EncodeUtf8(char32_t c);
+
+} // namespace korvane
