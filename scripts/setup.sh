@@ -11,7 +11,7 @@ packages="
   clang libclang-rt-14-dev
   fonts-liberation2 fontconfig
   xvfb xauth x11-utils xdotool
-  desktop-file-utils appstream lintian dpkg-dev file
+  desktop-file-utils appstream lintian dpkg-dev file binutils-mingw-w64-x86-64
   valgrind
 "
 
