@@ -4,6 +4,11 @@ add_library(korvane_options INTERFACE)
 
 target_compile_options(korvane_options INTERFACE -Wall -Wextra -Wshadow -Wnon-virtual-dtor
                                                  -Wold-style-cast -Woverloaded-virtual)
+# GCC 12 reports impossible overlaps inside std::string concatenation
+# (GCC bug 105329); the warning is noise there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(korvane_options INTERFACE -Wno-restrict)
+endif()
 if(KORVANE_WERROR)
   target_compile_options(korvane_options INTERFACE -Werror)
 endif()
