@@ -10,7 +10,7 @@ packages="
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fontconfig
-  xvfb xauth x11-utils xdotool
+  xvfb xauth x11-utils xdotool openbox wmctrl
   desktop-file-utils appstream lintian dpkg-dev file binutils-mingw-w64-x86-64
   valgrind
 "
