@@ -85,6 +85,25 @@ void BigUInt::Subtract(const BigUInt& other) {
     Trim();
 }
 
+unsigned __int128 BigUInt::TopBits(int shift) const {
+    unsigned __int128 result = 0;
+    const int bits = BitLength();
+    for (int bit = bits - 1; bit >= shift; --bit) {
+        const auto limb = limbs_[static_cast<std::size_t>(bit / 32)];
+        result = (result << 1) | ((limb >> (bit % 32)) & 1U);
+    }
+    return result;
+}
+
+bool BigUInt::HasLowBits(int count) const {
+    const auto whole = static_cast<std::size_t>(count / 32);
+    for (std::size_t i = 0; i < whole && i < limbs_.size(); ++i)
+        if (limbs_[i] != 0)
+            return true;
+    const int part = count % 32;
+    return part != 0 && whole < limbs_.size() && (limbs_[whole] & ((1U << part) - 1)) != 0;
+}
+
 std::uint32_t BigUInt::DivRem(std::uint32_t divisor) {
     std::uint64_t remainder = 0;
     for (auto it = limbs_.rbegin(); it != limbs_.rend(); ++it) {

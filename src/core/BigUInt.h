@@ -24,6 +24,10 @@ public:
     void ShiftRightOne();
     // this -= other; requires other <= this.
     void Subtract(const BigUInt& other);
+    // this >> shift, which must fit 128 bits.
+    unsigned __int128 TopBits(int shift) const;
+    // Whether any of the lowest `count` bits is set.
+    bool HasLowBits(int count) const;
     // Divides by divisor and returns the remainder.
     std::uint32_t DivRem(std::uint32_t divisor);
 

@@ -83,6 +83,7 @@ long double MakeExtended(const ExtendedParts& parts) {
 // result does not depend on the floating-point environment. Returns false
 // when the rounded magnitude exceeds the extended range.
 bool RoundQuotient(BigUInt num, BigUInt den, long binaryScale, bool negative, long double& out) {
+    const bool wholeNumber = Compare(den, BigUInt(1)) == 0;
     // Scale so that q = floor(num * 2^s / den) lies in [2^64, 2^66).
     const int s = 65 - (num.BitLength() - den.BitLength());
     if (s > 0)
@@ -91,16 +92,25 @@ bool RoundQuotient(BigUInt num, BigUInt den, long binaryScale, bool negative, lo
         den.ShiftLeft(-s);
 
     unsigned __int128 q = 0;
-    den.ShiftLeft(65);
-    for (int bit = 65; bit >= 0; --bit) {
-        if (Compare(num, den) >= 0) {
-            num.Subtract(den);
-            q |= static_cast<unsigned __int128>(1) << bit;
+    bool sticky = false;
+    if (wholeNumber) {
+        // N * 10^k with k >= 0: the quotient is num's top bits, and the rest
+        // only decides the sticky bit.
+        const int shift = std::max(-s, 0);
+        q = num.TopBits(shift);
+        sticky = num.HasLowBits(shift);
+    } else {
+        den.ShiftLeft(65);
+        for (int bit = 65; bit >= 0; --bit) {
+            if (Compare(num, den) >= 0) {
+                num.Subtract(den);
+                q |= static_cast<unsigned __int128>(1) << bit;
+            }
+            if (bit > 0)
+                den.ShiftRightOne();
         }
-        if (bit > 0)
-            den.ShiftRightOne();
+        sticky = !num.IsZero();
     }
-    bool sticky = !num.IsZero();
     long scale = s;
     if ((q >> 65) != 0) {
         sticky = sticky || (q & 1) != 0;
@@ -153,7 +163,10 @@ bool RoundDecimal(const BigUInt& n, long k, bool negative, long double& out) {
     return RoundQuotient(std::move(num), std::move(den), k, negative, out);
 }
 
+// Like every error of the core, a refusal leaves no floating-point status
+// flag behind.
 [[noreturn]] void RefuseText(std::string_view text) {
+    std::feclearexcept(FE_ALL_EXCEPT);
     std::string message;
     message.reserve(text.size() + 40);
     message += '\'';
