@@ -1,0 +1,40 @@
+#!/bin/sh
+# Installs what is missing, then builds and runs every test: the optimised
+# build users get (warnings are errors), the same suite under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and a short run of each fuzz target.
+#
+#   KORVANE_FUZZ_SECONDS  seconds per fuzz target (default 60; 0 skips fuzzing)
+#   KORVANE_JOBS          parallel build and test jobs (default: all cores)
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=${KORVANE_JOBS:-$(nproc)}
+fuzz_seconds=${KORVANE_FUZZ_SECONDS:-60}
+
+"$root/scripts/setup.sh"
+
+step() { printf '\n== %s\n' "$*"; }
+
+step "Release build and tests"
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_WERROR=ON
+cmake --build "$root/build" -j "$jobs"
+ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
+
+step "Sanitizer build and tests (ASan + UBSan)"
+cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKORVANE_WERROR=ON -DKORVANE_SANITIZE=ON -DKORVANE_BENCHMARKS=OFF
+cmake --build "$root/build-asan" -j "$jobs"
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1} \
+UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
+LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0} \
+  ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
+
+if [ "$fuzz_seconds" -gt 0 ]; then
+  step "Fuzzing, $fuzz_seconds s per target"
+  CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKORVANE_WERROR=ON -DKORVANE_FUZZ=ON -DKORVANE_GUI=OFF -DKORVANE_TESTS=OFF -DKORVANE_BENCHMARKS=OFF
+  cmake --build "$root/build-fuzz" -j "$jobs"
+  "$root/fuzz/run.sh" "$root/build-fuzz/fuzz" "$fuzz_seconds"
+fi
+
+step "All tests passed"
