@@ -1,0 +1,101 @@
+#!/bin/sh
+# Builds the Debian package from the build tree with cpack and checks it the
+# way a user's machine would meet it.
+#
+# usage: check_deb.sh BUILD_DIR OUT_DIR WITH_GUI WITH_WINDOW
+#   WITH_GUI     1 when the desktop files are part of the build
+#   WITH_WINDOW  1 when the korvane window program is part of the build
+set -u
+
+build=$1 out=$2 with_gui=$3 with_window=$4
+failed=0
+fail() {
+  echo "FAIL: $*"
+  failed=1
+}
+
+rm -rf "$out"
+mkdir -p "$out"
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1; then
+  cat "$out/cpack.log"
+  echo "FAIL: cpack could not build the package"
+  exit 1
+fi
+deb=$out/korvane_1.0.0.0_amd64.deb
+[ -f "$deb" ] || { ls "$out"; echo "FAIL: no $deb"; exit 1; }
+
+# Control fields.
+for field in Package=korvane Version=1.0.0.0 Architecture=amd64 Section=electronics; do
+  name=${field%%=*} want=${field#*=}
+  got=$(dpkg-deb -f "$deb" "$name")
+  [ "$got" = "$want" ] || fail "$name is '$got', expected '$want'"
+done
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+case $maintainer in
+  *?' <'?*@?*'>') ;;
+  *) fail "Maintainer '$maintainer' is not 'Name <address>'" ;;
+esac
+
+# Dependencies: the C++ runtime and Qt's libraries come from the linked
+# programs, the platform plugins and the font are loaded at run time.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+names=$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
+required="libc6 libstdc++6 libgcc-s1 libqt6core6"
+[ "$with_gui" = 1 ] && required="$required qt6-qpa-plugins fonts-liberation2"
+[ "$with_window" = 1 ] && required="$required libqt6gui6 libqt6widgets6"
+for package in $required; do
+  echo "$names" | grep -qx "$package" || fail "Depends lacks $package"
+done
+dups=$(echo "$names" | sort | uniq -d)
+[ -z "$dups" ] || fail "Depends names twice: $dups"
+
+# Contents: everything under /usr, and the files users and desktops look for.
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' >"$out/contents"
+stray=$(grep -v -e '^/usr$' -e '^/usr/bin' -e '^/usr/share' "$out/contents")
+[ -z "$stray" ] || fail "files outside /usr/bin and /usr/share: $stray"
+expected="/usr/bin/korvane-calc
+/usr/share/man/man1/korvane-calc.1.gz
+/usr/share/doc/korvane/copyright
+/usr/share/doc/korvane/changelog.gz"
+if [ "$with_gui" = 1 ]; then
+  expected="$expected
+/usr/share/man/man1/korvane.1.gz
+/usr/share/applications/org.korvane.Korvane.desktop
+/usr/share/metainfo/org.korvane.Korvane.metainfo.xml
+/usr/share/icons/hicolor/16x16/apps/korvane.png
+/usr/share/icons/hicolor/48x48/apps/korvane.png"
+fi
+[ "$with_window" = 1 ] && expected="$expected
+/usr/bin/korvane"
+for path in $expected; do
+  grep -qx "$path" "$out/contents" || fail "package lacks $path"
+done
+
+# The packaged (stripped) companion still computes.
+dpkg-deb -x "$deb" "$out/root"
+result=$(LC_ALL=C "$out/root/usr/bin/korvane-calc" 4 20000 2>&1)
+[ "$result" = "1.41
+45" ] || fail "packaged korvane-calc 4 20000 printed '$result'"
+
+# Every dependency exists in the archive and can be met: apt resolves the
+# package as it would for an install, without installing it.
+if ! apt-get install --simulate --no-install-recommends "$deb" >"$out/apt.log" 2>&1; then
+  cat "$out/apt.log"
+  fail "apt cannot install the package"
+fi
+
+# Lintian, with infos. Its overrides ship in the package, each explained
+# there. While the window program is not built yet, two tags are expected:
+# the desktop entry and the manual page of korvane name a program that the
+# package does not hold.
+suppress=""
+[ "$with_window" = 1 ] || suppress="--suppress-tags desktop-command-not-in-package,spare-manual-page"
+# shellcheck disable=SC2086
+lintian --fail-on none --display-info --show-overrides $suppress "$deb" >"$out/lintian.log" 2>&1 ||
+  fail "lintian did not run"
+grep -v 'running with root privileges' "$out/lintian.log"
+grep -q '^[EWI]: ' "$out/lintian.log" && fail "lintian reports the tags above"
+
+[ "$failed" = 0 ] && echo "package $deb checked"
+exit "$failed"
