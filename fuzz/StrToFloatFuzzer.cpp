@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // Whatever was read can be written.
             (void)korvane::FloatToStrF(value, korvane::ffNumber, 15, 2, settings);
         } catch (const korvane::EConvertError& error) {
-            const std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
+            const std::string expected =
+                "'" + std::string(text) + "' is not a valid floating point value";
             if (error.Message != expected)
                 std::abort();
         }

@@ -33,19 +33,22 @@ public:
 
 int main(int argc, char** argv) {
     using korvane::cli::CommandLine;
-    const CommandLine commandLine = korvane::cli::ParseCommandLine({argv, static_cast<std::size_t>(argc)});
+    const CommandLine commandLine =
+        korvane::cli::ParseCommandLine({argv, static_cast<std::size_t>(argc)});
     switch (commandLine.action) {
     case CommandLine::Action::Help:
         WriteLine(stdout, korvane::cli::kUsage);
-        WriteLine(stdout, "Prints the capacitance C (uF) and the inductance L (uH) of the LC output filter\n"
-                          "for the load resistance R_TEXT (ohm) and the cut-off frequency F_TEXT (Hz).\n"
-                          "\n"
-                          "  -d, --decimal-separator CHAR    decimal separator (default: the locale's)\n"
-                          "  -t, --thousands-separator CHAR  thousands separator; empty for none\n"
-                          "      --help                      show this help\n"
-                          "      --version                   show the version\n"
-                          "\n"
-                          "Exit status: 0 on success, 1 when the calculation fails, 2 on a usage error.");
+        WriteLine(
+            stdout,
+            "Prints the capacitance C (uF) and the inductance L (uH) of the LC output filter\n"
+            "for the load resistance R_TEXT (ohm) and the cut-off frequency F_TEXT (Hz).\n"
+            "\n"
+            "  -d, --decimal-separator CHAR    decimal separator (default: the locale's)\n"
+            "  -t, --thousands-separator CHAR  thousands separator; empty for none\n"
+            "      --help                      show this help\n"
+            "      --version                   show the version\n"
+            "\n"
+            "Exit status: 0 on success, 1 when the calculation fails, 2 on a usage error.");
         return 0;
     case CommandLine::Action::Version:
         WriteLine(stdout, "korvane-calc 1.0.0.0");

@@ -38,8 +38,7 @@ TMathErrorHandler& MathErrorHandler() {
 
 // The error leaves a clean floating-point environment behind, so the next
 // run starts as the first did.
-template <class Error>
-[[noreturn]] void Raise() {
+template <class Error> [[noreturn]] void Raise() {
     std::feclearexcept(FE_ALL_EXCEPT);
     throw Error();
 }

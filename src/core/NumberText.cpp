@@ -70,7 +70,8 @@ ExtendedParts SplitExtended(long double value) {
 
 long double MakeExtended(const ExtendedParts& parts) {
     std::array<unsigned char, sizeof(long double)> bytes{};
-    const auto top = static_cast<std::uint16_t>(parts.biasedExponent | (parts.negative ? 0x8000 : 0));
+    const auto top =
+        static_cast<std::uint16_t>(parts.biasedExponent | (parts.negative ? 0x8000 : 0));
     std::memcpy(bytes.data(), &parts.significand, 8);
     std::memcpy(bytes.data() + 8, &top, 2);
     long double value;
@@ -175,7 +176,9 @@ bool RoundDecimal(const BigUInt& n, long k, bool negative, long double& out) {
     throw EConvertError(std::move(message));
 }
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Decimal magnitudes beyond which no exact work is needed: 10^4933 exceeds
 // the largest extended value (1.19e4932), and anything below 10^-4951 lies
@@ -259,10 +262,10 @@ long double StrToFloat(std::string_view text, const TFormatSettings& settings) {
     while (digitAt(last) == '0')
         --last;
 
-    const long digitsOfN = totalDigits - first;      // N with its trailing zeros
-    const long significant = last - first + 1;       // N without them
+    const long digitsOfN = totalDigits - first; // N with its trailing zeros
+    const long significant = last - first + 1;  // N without them
     const long scale = exponent - static_cast<long>(fracDigits.size()) + (totalDigits - 1 - last);
-    const long magnitude = significant + scale;      // 10^(magnitude-1) <= |value| < 10^magnitude
+    const long magnitude = significant + scale; // 10^(magnitude-1) <= |value| < 10^magnitude
     if (digitsOfN > kMaxDigitsOfN || magnitude >= kOverflowMagnitude)
         RefuseText(text);
     if (magnitude <= kZeroMagnitude)
@@ -303,7 +306,9 @@ long double StrToFloat(std::string_view text, const TFormatSettings& settings) {
     return value;
 }
 
-long double StrToFloat(std::string_view text) { return StrToFloat(text, FormatSettings); }
+long double StrToFloat(std::string_view text) {
+    return StrToFloat(text, FormatSettings);
+}
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
-#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,9 @@ public:
     class Slot final : public TTextSlot {
     public:
         Slot(RunRecorder& owner, std::string name) : owner_(owner), name_(std::move(name)) {}
-        void SetText(const std::string& text) override { owner_.events.push_back(name_ + ":" + text); }
+        void SetText(const std::string& text) override {
+            owner_.events.push_back(name_ + ":" + text);
+        }
 
     private:
         RunRecorder& owner_;
@@ -40,7 +42,8 @@ public:
     };
 
     RunRecorder()
-        : previousHandler_(SetMathErrorHandler([this](const std::string& report) { events.push_back(report); })),
+        : previousHandler_(
+              SetMathErrorHandler([this](const std::string& report) { events.push_back(report); })),
           previousSettings_(FormatSettings) {
         FormatSettings = {U'.', U','};
     }
@@ -101,7 +104,8 @@ TEST_P(CalculateRuns, ShowAndStoreExactlyUpToTheFailingStep) {
     EXPECT_EQ(recorder.events, c.events);
     const double values[] = {WorkingValues.R, WorkingValues.F, WorkingValues.C, WorkingValues.L};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(values[i] != kUntouched, i < c.valuesWritten) << "working value " << "RFCL"[i];
+        EXPECT_EQ(values[i] != kUntouched, i < c.valuesWritten) << "working value "
+                                                                << "RFCL"[i];
     if (c.failure != Failure::None) {
         EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << "a failed run leaves a flag behind";
     }
@@ -123,17 +127,36 @@ const RunCase kRunCases[] = {
     {"ResistanceUnderflowsToZero", "1e-400", "20000", {}, Failure::ZeroDivide, 2},
     {"CapacitanceBeyondDouble", "1e-300", "1e-300", {}, Failure::Overflow, 2},
     {"FrequencyTermBeyondDouble", "4", "3e307", {"Cap:0.00"}, Failure::Overflow, 3},
-    {"SquareOverflowsThenZeroInductance", "4", "1e160", {"Cap:0.00", kPowReport, "Ind:0"}, Failure::None, 4},
-    {"SquareOverflowsTimesZeroCapacitance", "1e200", "1e200", {"Cap:0.00", kPowReport}, Failure::InvalidOp, 3},
+    {"SquareOverflowsThenZeroInductance",
+     "4",
+     "1e160",
+     {"Cap:0.00", kPowReport, "Ind:0"},
+     Failure::None,
+     4},
+    {"SquareOverflowsTimesZeroCapacitance",
+     "1e200",
+     "1e200",
+     {"Cap:0.00", kPowReport},
+     Failure::InvalidOp,
+     3},
     {"ZeroCapacitance", "1e300", "1e100", {"Cap:0.00"}, Failure::ZeroDivide, 3},
     {"InductanceBeyondDouble", "1e305", "1", {"Cap:0.00"}, Failure::Overflow, 3},
     {"SquareUnderflowsSilently", "1e170", "1e-156", {"Cap:0.00"}, Failure::ZeroDivide, 3},
-    {"SubnormalFrequencySquaresToZero", "1e300", "1e-310", {"Cap:1.12994350282486E15"}, Failure::ZeroDivide, 3},
-    {"HugeCapacitanceInScientificForm", "1e-20", "1", {"Cap:1.12994350282486E25", "Ind:0"}, Failure::None, 4},
+    {"SubnormalFrequencySquaresToZero",
+     "1e300",
+     "1e-310",
+     {"Cap:1.12994350282486E15"},
+     Failure::ZeroDivide,
+     3},
+    {"HugeCapacitanceInScientificForm",
+     "1e-20",
+     "1",
+     {"Cap:1.12994350282486E25", "Ind:0"},
+     Failure::None,
+     4},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, CalculateRuns, testing::ValuesIn(kRunCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, CalculateRuns, testing::ValuesIn(kRunCases), CaseName());
 
 struct StoredCase {
     const char* name;
@@ -168,8 +191,7 @@ const StoredCase kStoredCases[] = {
     {"BeforeInductanceOverflow", "1e305", "1", "1.1299435028248588e-300", nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, StoredValues, testing::ValuesIn(kStoredCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, StoredValues, testing::ValuesIn(kStoredCases), CaseName());
 
 TEST(StoredValues, ResistanceIsRoundedTwiceThroughExtended) {
     RunRecorder recorder;
@@ -200,9 +222,9 @@ TEST(StoreDouble, RoundsToNearestAndRefusesOnlyOverflow) {
     EXPECT_THROW(StoreDouble(kLargest + 0x1p970L), EOverflow); // the tie goes to even, beyond
     EXPECT_THROW(StoreDouble(-1e400L), EOverflow);
     EXPECT_EQ(StoreDouble(0x1.8p-1075L), 0x1p-1074); // above half the smallest subnormal
-    EXPECT_EQ(StoreDouble(0x1p-1075L), 0.0);          // the tie goes to even zero
+    EXPECT_EQ(StoreDouble(0x1p-1075L), 0.0);         // the tie goes to even zero
     EXPECT_TRUE(std::signbit(StoreDouble(-1e-400L)));
-    EXPECT_EQ(StoreDouble(0x1.00000000000008p0L), 1.0);  // tie to even
+    EXPECT_EQ(StoreDouble(0x1.00000000000008p0L), 1.0); // tie to even
     EXPECT_EQ(StoreDouble(0x1.00000000000018p0L), 0x1.0000000000002p0);
 }
 
@@ -228,7 +250,8 @@ TEST_P(PowBranches, SquareOrReport) {
     if (std::isinf(c.expected) || c.expected == 0) {
         EXPECT_EQ(square, c.expected);
     } else {
-        EXPECT_NEAR(static_cast<double>(square / c.expected), 1.0, 1e-15) << std::hexfloat << square;
+        EXPECT_NEAR(static_cast<double>(square / c.expected), 1.0, 1e-15)
+            << std::hexfloat << square;
     }
     EXPECT_EQ(reports, c.reported ? 1 : 0);
 }
@@ -250,8 +273,7 @@ const PowCase kPowCases[] = {
     {"AtUnderflowThreshold", 7.4637e-155, 0, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, PowBranches, testing::ValuesIn(kPowCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, PowBranches, testing::ValuesIn(kPowCases), CaseName());
 
 } // namespace
 } // namespace korvane

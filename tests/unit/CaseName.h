@@ -8,8 +8,7 @@
 #include <gtest/gtest.h>
 
 struct CaseName {
-    template <class Case>
-    std::string operator()(const testing::TestParamInfo<Case>& row) const {
+    template <class Case> std::string operator()(const testing::TestParamInfo<Case>& row) const {
         return row.param.name;
     }
 };

@@ -38,8 +38,7 @@ const PeriodCase kPeriodCases[] = {
     {"Empty", "", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ClosingPeriod, testing::ValuesIn(kPeriodCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, ClosingPeriod, testing::ValuesIn(kPeriodCases), CaseName());
 
 } // namespace
 } // namespace korvane

@@ -1,7 +1,7 @@
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
-#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,13 @@ const ParseCase kParseCases[] = {
     {"OptionsAfterFirstTextAreTexts", {"4", "-5"}, Action::Calculate, {}, {}, "4", "-5"},
     {"ShortOptions", {"-d", ",", "-t", " ", "4,7", "1"}, Action::Calculate, U',', U' ', "4,7", "1"},
     {"AttachedShortOption", {"-d,", "4", "1"}, Action::Calculate, U',', {}, "4", "1"},
-    {"LongOptions", {"--decimal-separator", ",", "--thousands-separator=", "1", "2"}, Action::Calculate,
-     U',', U'\0', "1", "2"},
+    {"LongOptions",
+     {"--decimal-separator", ",", "--thousands-separator=", "1", "2"},
+     Action::Calculate,
+     U',',
+     U'\0',
+     "1",
+     "2"},
     {"EmptyThousandsMeansNoGrouping", {"-t", "", "1", "2"}, Action::Calculate, {}, U'\0', "1", "2"},
     {"UnicodeSeparator", {"-t", "\u00A0", "1", "2"}, Action::Calculate, {}, U'\u00A0', "1", "2"},
     {"EmptyDecimalRefused", {"-d", "", "1", "2"}, Action::UsageError},
@@ -69,8 +74,7 @@ const ParseCase kParseCases[] = {
     {"HelpAfterDashDashIsAText", {"--", "--help", "1"}, Action::Calculate, {}, {}, "--help", "1"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ParsingArguments, testing::ValuesIn(kParseCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, ParsingArguments, testing::ValuesIn(kParseCases), CaseName());
 
 } // namespace
 } // namespace korvane::cli

@@ -5,9 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
-#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,8 @@ Outcome RunCompanion(const std::vector<std::string>& arguments, const char* lang
     std::vector<char*> env;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry = *e;
-        if (!entry.starts_with("LANG=") && !entry.starts_with("LC_ALL=") && !entry.starts_with("LC_NUMERIC="))
+        if (!entry.starts_with("LANG=") && !entry.starts_with("LC_ALL=") &&
+            !entry.starts_with("LC_NUMERIC="))
             env.push_back(*e);
     }
     env.push_back(const_cast<char*>(langEntry.c_str()));
@@ -84,22 +85,39 @@ const RunCase kRunCases[] = {
     {"Grouped", {"4", "1"}, "en_US.UTF-8", "28,248.59\n897,602\n", 0},
     {"RussianLocale", {"4,0", "1"}, "ru_RU.UTF-8", "28\u00A0248,59\n897\u00A0602\n", 0},
     {"GermanLocale", {"4", "1"}, "de_DE.UTF-8", "28.248,59\n897.602\n", 0},
-    {"OtherDecimalSeparatorRefused", {"4.7", "1"}, "de_DE.UTF-8",
-     "'4.7' is not a valid floating point value.\n", 1},
+    {"OtherDecimalSeparatorRefused",
+     {"4.7", "1"},
+     "de_DE.UTF-8",
+     "'4.7' is not a valid floating point value.\n",
+     1},
     {"SeparatorsOverridden", {"-d", ",", "-t", "", "4", "1"}, "C", "28248,59\n897602\n", 0},
     {"NegativeAfterDashDash", {"--", "-4", "20000"}, "C", "-1.41\n-45\n", 0},
-    {"TextKeptVerbatim", {"--", " 4%s'\t", "1"}, "C", "' 4%s'\t' is not a valid floating point value.\n", 1},
-    {"CapacitanceLineBeforeInductanceError", {"1e305", "1"}, "C", "0.00\nFloating point overflow.\n", 1},
+    {"TextKeptVerbatim",
+     {"--", " 4%s'\t", "1"},
+     "C",
+     "' 4%s'\t' is not a valid floating point value.\n",
+     1},
+    {"CapacitanceLineBeforeInductanceError",
+     {"1e305", "1"},
+     "C",
+     "0.00\nFloating point overflow.\n",
+     1},
     {"PowReportBetweenTheLines", {"4", "1e160"}, "C", "0.00\npow: OVERFLOW error\n0\n", 0},
-    {"PowReportThenInvalidOperation", {"1e200", "1e200"}, "C",
-     "0.00\npow: OVERFLOW error\nInvalid floating point operation.\n", 1},
+    {"PowReportThenInvalidOperation",
+     {"1e200", "1e200"},
+     "C",
+     "0.00\npow: OVERFLOW error\nInvalid floating point operation.\n",
+     1},
     {"ZeroDivide", {"0", "20000"}, "C", "Floating point division by zero.\n", 1},
-    {"UsageError", {"-4", "20000"}, "C", "usage: korvane-calc [-d CHAR] [-t CHAR] [--] R_TEXT F_TEXT\n", 2},
+    {"UsageError",
+     {"-4", "20000"},
+     "C",
+     "usage: korvane-calc [-d CHAR] [-t CHAR] [--] R_TEXT F_TEXT\n",
+     2},
     {"Version", {"--version"}, "C", "korvane-calc 1.0.0.0\n", 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, Companion, testing::ValuesIn(kRunCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, Companion, testing::ValuesIn(kRunCases), CaseName());
 
 TEST(Companion, HelpGoesToStandardOutputAndSucceeds) {
     const Outcome outcome = RunCompanion({"--help"});

@@ -40,8 +40,8 @@ bool IsCorrectlyRounded(const DecimalText& t, long double x, std::string& why) {
     auto compareWith = [&](Decimal c, long twos) {
         // N * 2^k * 5^k  vs  c * 2^twos, with negative powers moved across.
         const long k = t.scale;
-        return CompareScaled(n, std::max(k, 0L) + std::max(-twos, 0L), std::max(k, 0L), std::move(c),
-                             std::max(twos, 0L) + std::max(-k, 0L), std::max(-k, 0L));
+        return CompareScaled(n, std::max(k, 0L) + std::max(-twos, 0L), std::max(k, 0L),
+                             std::move(c), std::max(twos, 0L) + std::max(-k, 0L), std::max(-k, 0L));
     };
     if (x == 0) {
         // At most half the smallest subnormal; the tie goes to zero.
@@ -59,7 +59,8 @@ bool IsCorrectlyRounded(const DecimalText& t, long double x, std::string& why) {
         b.exponent = kMinExtendedExponent;
     }
     const bool even = b.significand % 2 == 0;
-    const bool powerOfTwo = b.significand == (std::uint64_t{1} << 63) && b.exponent > kMinExtendedExponent;
+    const bool powerOfTwo =
+        b.significand == (std::uint64_t{1} << 63) && b.exponent > kMinExtendedExponent;
     // Upper midpoint: (2M + 1) * 2^(e-1).
     Decimal upper(b.significand);
     upper.MulAdd(2, 1);
@@ -75,7 +76,8 @@ bool IsCorrectlyRounded(const DecimalText& t, long double x, std::string& why) {
         }
         lowerDigits[i] = '9';
     }
-    const int aboveLower = compareWith(Decimal::FromDigits(lowerDigits), b.exponent - (powerOfTwo ? 2 : 1));
+    const int aboveLower =
+        compareWith(Decimal::FromDigits(lowerDigits), b.exponent - (powerOfTwo ? 2 : 1));
     if (aboveUpper > 0 || (aboveUpper == 0 && !even)) {
         why = "value lies above the upper midpoint";
         return false;
@@ -90,8 +92,8 @@ bool IsCorrectlyRounded(const DecimalText& t, long double x, std::string& why) {
 // Whether N * 10^k rounds past the largest extended value.
 bool Overflows(const DecimalText& t) {
     Decimal limit(LDBL_MANT_DIG == 64 ? ~std::uint64_t{0} : 0); // largest significand
-    limit.MulAdd(2, 1);                                          // its upper midpoint...
-    const long twos = 16383 - 63 - 1;                            // ...times 2^(16320-1)
+    limit.MulAdd(2, 1);                                         // its upper midpoint...
+    const long twos = 16383 - 63 - 1;                           // ...times 2^(16320-1)
     const Decimal n = Decimal::FromDigits(t.digits);
     const long k = t.scale;
     return CompareScaled(n, std::max(k, 0L), std::max(k, 0L), limit, twos + std::max(-k, 0L),
@@ -117,8 +119,8 @@ DecimalText RandomText(std::mt19937_64& random) {
     const long exponent = pick(0, 19) == 0 ? pick(-4999, 4999) : pick(-340, 340);
     t.negative = pick(0, 1) == 1;
     t.scale = exponent - (length - point);
-    t.text = (t.negative ? "-" : "") + t.digits.substr(0, point) + "." + t.digits.substr(point) + "e" +
-             std::to_string(exponent);
+    t.text = (t.negative ? "-" : "") + t.digits.substr(0, point) + "." + t.digits.substr(point) +
+             "e" + std::to_string(exponent);
     return t;
 }
 
@@ -195,8 +197,9 @@ std::string ReferenceFormat(double value, int precision, int digits, const TForm
     s18.resize(18, '0');
     if (exact.size() > 18) {
         const std::string rest = exact.substr(18);
-        const int cmp = rest[0] != '5' ? (rest[0] < '5' ? -1 : 1)
-                                       : (rest.find_first_not_of('0', 1) == std::string::npos ? 0 : 1);
+        const int cmp = rest[0] != '5'
+                            ? (rest[0] < '5' ? -1 : 1)
+                            : (rest.find_first_not_of('0', 1) == std::string::npos ? 0 : 1);
         if (cmp > 0 || (cmp == 0 && (s18.back() - '0') % 2 == 1)) {
             long i = 17;
             for (; i >= 0 && s18[i] == '9'; --i)
@@ -235,10 +238,12 @@ std::string ReferenceFormat(double value, int precision, int digits, const TForm
     const long magnitude = static_cast<long>(u.size()) + q; // number of integer digits
     if (magnitude > precision) {
         std::string mantissa = u.substr(0, u.find_last_not_of('0') + 1);
-        return sign + mantissa.substr(0, 1) + (mantissa.size() > 1 ? dec + mantissa.substr(1) : "") + "E" +
+        return sign + mantissa.substr(0, 1) +
+               (mantissa.size() > 1 ? dec + mantissa.substr(1) : "") + "E" +
                std::to_string(magnitude - 1);
     }
-    // Fixed point with exactly `digits` decimals: units * 10^(q + digits) is the text without separator.
+    // Fixed point with exactly `digits` decimals: units * 10^(q + digits) is the text without
+    // separator.
     std::string fixed = u + std::string(static_cast<std::size_t>(q + digits), '0');
     if (fixed.size() < static_cast<std::size_t>(digits) + 1)
         fixed.insert(0, static_cast<std::size_t>(digits) + 1 - fixed.size(), '0');
@@ -266,7 +271,8 @@ double RandomDouble(std::mt19937_64& random) {
         return d;
     }
     case 1: { // a short decimal ending in 5: the nearest double sits on a rounding edge
-        std::string text = std::to_string(pick(1, 999999999)) + "5e" + std::to_string(pick(-22, 12));
+        std::string text =
+            std::to_string(pick(1, 999999999)) + "5e" + std::to_string(pick(-22, 12));
         double d = 0;
         std::from_chars(text.data(), text.data() + text.size(), d);
         return pick(0, 1) == 1 ? -d : d;
@@ -276,7 +282,8 @@ double RandomDouble(std::mt19937_64& random) {
         return base + std::ldexp(static_cast<double>(pick(0, 1L << 40)) * 2 + 1, -4);
     }
     default: // magnitudes Korvane usually shows
-        return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), static_cast<int>(pick(-20, 60)));
+        return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
+                          static_cast<int>(pick(-20, 60)));
     }
 }
 

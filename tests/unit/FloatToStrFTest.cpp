@@ -1,5 +1,5 @@
-#include <string>
 #include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,8 @@ const WriteCase kWriteCases[] = {
     {"TieRoundsAwayFromZero", 0.125, 2, "0.13", "0,13", "0.13"},
     {"NegativeTieRoundsAwayFromZero", -0.125, 2, "-0.13", "-0,13", "-0.13"},
     {"JustBelowHalfStaysDown", 2.675, 2, "2.67", "2,67", "2.67"}, // 2.67499999999999982...
-    {"CarryIntoNewGroup", 999.995, 2, "1,000.00", "1 000,00", "1000.00"}, // 999.99500000000000454...
+    {"CarryIntoNewGroup", 999.995, 2, "1,000.00", "1 000,00",
+     "1000.00"}, // 999.99500000000000454...
     {"HalfNoDecimals", 0.5, 0, "1", "1", "1"},
     {"OneAndAHalfNoDecimals", 1.5, 0, "2", "2", "2"},
     {"TwoAndAHalfNoDecimals", 2.5, 0, "3", "3", "3"},
@@ -81,8 +82,7 @@ const WriteCase kWriteCases[] = {
     {"NotNegativeAfterRoundingToZero", -1e-300, 0, "0", "0", "0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, WritingNumbers, testing::ValuesIn(kWriteCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, WritingNumbers, testing::ValuesIn(kWriteCases), CaseName());
 
 TEST(WritingNumbers, PrecisionAndDigitsAreClamped) {
     EXPECT_EQ(FloatToStrF(1234.5678L, ffNumber, 1, 2, kPointComma), "1.2E3"); // as precision 2

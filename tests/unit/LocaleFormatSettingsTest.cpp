@@ -1,8 +1,8 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
-#include <string>
 #include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -70,8 +70,7 @@ const LocaleCase kLocaleCases[] = {
     {"WithModifier", "de_DE.UTF-8@euro", U',', U'.'},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, LoadingFormatSettings, testing::ValuesIn(kLocaleCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, LoadingFormatSettings, testing::ValuesIn(kLocaleCases), CaseName());
 
 TEST(LoadingFormatSettings, LcAllThenLcNumericThenLang) {
     LocaleEnvironment environment;

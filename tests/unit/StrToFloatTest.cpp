@@ -1,8 +1,8 @@
 #include <cfenv>
 #include <cmath>
 #include <optional>
-#include <string>
 #include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -103,8 +103,7 @@ const ReadCase kReadCases[] = {
     {"NoDecimalSeparatorAcceptsNoFraction", "4.7", TFormatSettings{0, 0}, std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ReadingNumbers, testing::ValuesIn(kReadCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, ReadingNumbers, testing::ValuesIn(kReadCases), CaseName());
 
 TEST(ReadingNumbers, RoundsOnceToExtendedSoTheCallerMayRoundAgainToDouble) {
     // The nearest double to this text is ...393; via the extended value it
@@ -115,8 +114,8 @@ TEST(ReadingNumbers, RoundsOnceToExtendedSoTheCallerMayRoundAgainToDouble) {
 }
 
 TEST(ReadingNumbers, RefusalMessageCopiesTheTextVerbatim) {
-    const std::string texts[] = {"", " 4x ", "100%", "%s%d%n", "it's", "\"4\"", "4\n",
-                                 "Ом", std::string("4\0x", 3)};
+    const std::string texts[] = {
+        "", " 4x ", "100%", "%s%d%n", "it's", "\"4\"", "4\n", "Ом", std::string("4\0x", 3)};
     for (const std::string& text : texts) {
         try {
             StrToFloat(text, kPoint);
@@ -129,8 +128,8 @@ TEST(ReadingNumbers, RefusalMessageCopiesTheTextVerbatim) {
 }
 
 TEST(ReadingNumbers, AMegabyteTextIsRefusedWithItsMessageIntact) {
-    for (const std::string& text :
-         {std::string(1 << 20, '7'), "0." + std::string(1 << 20, '3'), std::string(1 << 20, '7') + "x"}) {
+    for (const std::string& text : {std::string(1 << 20, '7'), "0." + std::string(1 << 20, '3'),
+                                    std::string(1 << 20, '7') + "x"}) {
         try {
             StrToFloat(text, kPoint);
             ADD_FAILURE() << "accepted a text of " << text.size() << " characters";
@@ -159,7 +158,8 @@ private:
 };
 
 TEST(ReadingNumbers, RoundToNearestWhateverTheCallersRoundingMode) {
-    const char* texts[] = {"0.1", "-0.1", "4.7", "1e-300", "1e500", "123456789012345678901234567890"};
+    const char* texts[] = {"0.1",    "-0.1",  "4.7",
+                           "1e-300", "1e500", "123456789012345678901234567890"};
     for (const char* text : texts) {
         const long double nearest = StrToFloat(text, kPoint);
         for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
