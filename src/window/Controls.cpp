@@ -1,0 +1,445 @@
+#include "window/Controls.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <limits>
+#include <utility>
+
+#include "core/Exceptions.h"
+
+namespace korvane {
+
+namespace {
+
+TEventErrorHandler& EventErrorHandler() {
+    static TEventErrorHandler handler;
+    return handler;
+}
+
+void WriteUnhandled() noexcept {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "korvane: unhandled error: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "korvane: unhandled error\n");
+    }
+}
+
+} // namespace
+
+TEventErrorHandler SetEventErrorHandler(TEventErrorHandler handler) {
+    return std::exchange(EventErrorHandler(), std::move(handler));
+}
+
+void HandleEventError(TObject* Sender) noexcept {
+    try {
+        if (const auto& handler = EventErrorHandler())
+            handler(Sender);
+        else
+            WriteUnhandled();
+    } catch (...) {
+        // Showing the error failed (no memory for the box, say); Qt must not
+        // see this one either.
+        WriteUnhandled();
+    }
+}
+
+QFont DescribedFont(const QString& name, int height) {
+    QFont font;
+    if (QFontDatabase::hasFamily(name))
+        font.setFamily(name);
+    else
+        font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    font.setStyleHint(QFont::SansSerif);
+    if (height != 0)
+        font.setPixelSize(height < 0 ? -height : height);
+    return font;
+}
+
+// --- TLabel ---------------------------------------------------------------
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+}
+
+void TLabel::SetAutoSize(bool value) {
+    autoSize = value;
+    AdjustBounds();
+}
+
+void TLabel::SetFontName(const QString& name) {
+    fontName = name;
+    setFont(DescribedFont(fontName, fontHeight));
+}
+
+void TLabel::SetFontHeight(int height) {
+    fontHeight = height;
+    setFont(DescribedFont(fontName, fontHeight));
+}
+
+void TLabel::setText(const QString& text) {
+    QLabel::setText(text);
+    AdjustBounds();
+}
+
+void TLabel::AdjustBounds() {
+    if (!autoSize)
+        return;
+    // One line in the label's own font: the sum of the characters' advances,
+    // as text extents are measured on other desktops too; tabs expanded.
+    const QFontMetrics metrics(font());
+    const QString caption = text();
+    const int width =
+        caption.contains(QLatin1Char('\t'))
+            ? metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, caption).width()
+            : metrics.horizontalAdvance(caption);
+    resize(width, metrics.height());
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        AdjustBounds();
+}
+
+// --- TEdit ----------------------------------------------------------------
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+std::string TEdit::Text() const { return text().toStdString(); }
+
+void TEdit::SetText(const std::string& text) {
+    setText(QString::fromStdString(text));
+    // A long result shows its first digits, as a freshly set text should.
+    setCursorPosition(0);
+}
+
+void TEdit::SetAutoSize(bool value) {
+    autoSize = value;
+    FitHeight();
+}
+
+void TEdit::SetFontName(const QString& name) {
+    fontName = name;
+    setFont(DescribedFont(fontName, fontHeight));
+}
+
+void TEdit::SetFontHeight(int height) {
+    fontHeight = height;
+    setFont(DescribedFont(fontName, fontHeight));
+}
+
+void TEdit::FitHeight() {
+    if (autoSize)
+        resize(width(), sizeHint().height());
+}
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // Qt selects all only when nothing is selected; entering by keyboard
+    // selects the whole text whatever was selected before.
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        selectAll();
+        break;
+    default:
+        break;
+    }
+}
+
+void TEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitHeight();
+}
+
+// --- TButton --------------------------------------------------------------
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {
+    // Enter presses the button while it has the focus; no button is the
+    // window's default, so Enter in an edit box does nothing.
+    setAutoDefault(true);
+    setDefault(false);
+    connect(this, &QAbstractButton::clicked, this, &TButton::DoClick);
+}
+
+void TButton::SetFontName(const QString& name) {
+    fontName = name;
+    setFont(DescribedFont(fontName, fontHeight));
+}
+
+void TButton::SetFontHeight(int height) {
+    fontHeight = height;
+    setFont(DescribedFont(fontName, fontHeight));
+}
+
+void TButton::DoClick() {
+    // Called from inside Qt's button code: nothing may unwind past here.
+    if (OnClick)
+        GuardedCall(this, [this] { OnClick(this); });
+}
+
+// --- TForm ----------------------------------------------------------------
+
+TForm::TForm(TComponent* /*Owner*/) : QWidget(nullptr) {
+    // The scroll bars of AutoScroll belong to the form, not to its
+    // description; they never take the focus.
+    horizontalBar = new QScrollBar(Qt::Horizontal, this);
+    verticalBar = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {horizontalBar, verticalBar}) {
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->hide();
+    }
+    connect(horizontalBar, &QScrollBar::valueChanged, this,
+            [this](int x) { ScrollTo({x, scrollOffset.y()}); });
+    connect(verticalBar, &QScrollBar::valueChanged, this,
+            [this](int y) { ScrollTo({scrollOffset.x(), y}); });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { ScrollInView(now); });
+}
+
+TForm::~TForm() = default;
+
+int TForm::Left() const { return x(); }
+
+void TForm::SetLeft(int value) {
+    designedFrame.moveLeft(value);
+    move(value, y());
+}
+
+int TForm::Top() const { return y(); }
+
+void TForm::SetTop(int value) {
+    designedFrame.moveTop(value);
+    move(x(), value);
+}
+
+int TForm::Width() const { return frameGeometry().width(); }
+
+void TForm::SetWidth(int value) {
+    designedFrame.setWidth(value);
+    resize(value - (frameGeometry().width() - width()), height());
+}
+
+int TForm::Height() const { return frameGeometry().height(); }
+
+void TForm::SetHeight(int value) {
+    designedFrame.setHeight(value);
+    resize(width(), value - (frameGeometry().height() - height()));
+}
+
+void TForm::SetFontName(const QString& name) {
+    fontName = name;
+    setFont(DescribedFont(fontName, fontHeight));
+}
+
+void TForm::SetFontHeight(int height) {
+    fontHeight = height;
+    setFont(DescribedFont(fontName, fontHeight));
+}
+
+void TForm::SetAutoScroll(bool value) {
+    autoScroll = value;
+    UpdateScrollBars();
+}
+
+void TForm::Show() {
+    show();
+    activateWindow();
+}
+
+void TForm::Loaded() {
+    BindFields();
+    BindHandlers();
+    for (TLabel* label : findChildren<TLabel*>(Qt::FindDirectChildrenOnly))
+        label->AdjustBounds();
+    // The scroll bars lie above the controls.
+    horizontalBar->raise();
+    verticalBar->raise();
+    UpdateScrollBars();
+}
+
+void TForm::BindFields() {
+    const QMetaObject* meta = metaObject();
+    // Only the derived class's own properties are published fields; TForm's
+    // are the window's settings.
+    for (int i = TForm::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        QMetaProperty field = meta->property(i);
+        if (!(field.metaType().flags() & QMetaType::PointerToQObject))
+            continue;
+        QObject* control = findChild<QObject*>(QString::fromLatin1(field.name()),
+                                               Qt::FindDirectChildrenOnly);
+        if (control == nullptr || !field.write(this, QVariant::fromValue(control)))
+            throw Exception(std::string("Error reading ") + meta->className() + "." +
+                            field.name() + ": no control of that name and class");
+    }
+}
+
+void TForm::BindHandlers() {
+    for (TButton* button : findChildren<TButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!button->OnClickName().isEmpty())
+            button->OnClick = Handler(button->OnClickName());
+    }
+}
+
+TNotifyEvent TForm::Handler(const QString& name) {
+    // A handler is an invokable method of the form with one TObject*
+    // argument, named in the description.
+    const QMetaObject* meta = metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() != name.toLatin1() || method.parameterCount() != 1 ||
+            method.parameterMetaType(0) != QMetaType::fromType<TObject*>())
+            continue;
+        const int index = method.methodIndex();
+        return [this, index](TObject* Sender) {
+            void* arguments[] = {nullptr, &Sender};
+            QMetaObject::metacall(this, QMetaObject::InvokeMetaMethod, index, arguments);
+        };
+    }
+    throw Exception("Error reading " + objectName().toStdString() + ": method '" +
+                    name.toStdString() + "' not found");
+}
+
+QList<QWidget*> TForm::Controls() const {
+    QList<QWidget*> controls;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != horizontalBar && child != verticalBar && !child->isWindow())
+            controls.append(child);
+    }
+    return controls;
+}
+
+bool TForm::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+    case QEvent::UpdateRequest:
+        FitFrame();
+        break;
+    default:
+        break;
+    }
+    if (event->type() == QEvent::WindowActivate && !activated) {
+        activated = true;
+        // The first activation puts the focus on the first control of the tab
+        // order as if the user had tabbed into it, so that an edit box
+        // selects its whole text. Qt would give the focus for the
+        // activation, which selects nothing.
+        if (focusWidget() == nullptr) {
+            for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+                if (w->window() == this && w->isVisibleTo(this) && w->isEnabled() &&
+                    (w->focusPolicy() & Qt::TabFocus)) {
+                    w->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            }
+        }
+    }
+    return handled;
+}
+
+void TForm::FitFrame() {
+    // The description gives the outer frame. The frame's thickness is known
+    // only once the window manager has framed the window; from then on the
+    // client area is sized so that the frame comes out at the described size.
+    // Without a window manager there is no frame and the client area has the
+    // described size from the start.
+    if (frameFitted || !isVisible() || windowHandle() == nullptr)
+        return;
+    const QMargins margins = windowHandle()->frameMargins();
+    if (margins.isNull())
+        return;
+    frameFitted = true;
+    if (isMaximized() || isMinimized() || isFullScreen())
+        return;
+    resize(designedFrame.width() - margins.left() - margins.right(),
+           designedFrame.height() - margins.top() - margins.bottom());
+    move(designedFrame.topLeft());
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void TForm::UpdateScrollBars() {
+    // The extent of the controls where they would stand unscrolled.
+    QRect extent;
+    for (QWidget* control : Controls()) {
+        if (control->isVisibleTo(this))
+            extent |= control->geometry().translated(scrollOffset);
+    }
+    const int contentWidth = autoScroll ? extent.right() + 1 : 0;
+    const int contentHeight = autoScroll ? extent.bottom() + 1 : 0;
+    const int barWidth = verticalBar->sizeHint().width();
+    const int barHeight = horizontalBar->sizeHint().height();
+
+    bool needHorizontal = contentWidth > width();
+    const bool needVertical = contentHeight > height() - (needHorizontal ? barHeight : 0);
+    needHorizontal = contentWidth > width() - (needVertical ? barWidth : 0);
+    const int visibleWidth = width() - (needVertical ? barWidth : 0);
+    const int visibleHeight = height() - (needHorizontal ? barHeight : 0);
+
+    horizontalBar->setVisible(needHorizontal);
+    verticalBar->setVisible(needVertical);
+    horizontalBar->setGeometry(0, height() - barHeight, visibleWidth, barHeight);
+    verticalBar->setGeometry(width() - barWidth, 0, barWidth, visibleHeight);
+    horizontalBar->setRange(0, needHorizontal ? contentWidth - visibleWidth : 0);
+    verticalBar->setRange(0, needVertical ? contentHeight - visibleHeight : 0);
+    horizontalBar->setPageStep(std::max(1, visibleWidth));
+    verticalBar->setPageStep(std::max(1, visibleHeight));
+    // setRange clamps the values, which scrolls back through valueChanged.
+}
+
+void TForm::ScrollTo(QPoint offset) {
+    const QPoint delta = offset - scrollOffset;
+    if (delta.isNull())
+        return;
+    scrollOffset = offset;
+    for (QWidget* control : Controls())
+        control->move(control->pos() - delta);
+}
+
+void TForm::ScrollInView(QWidget* control) {
+    if (control == nullptr || control->parentWidget() != this || !autoScroll)
+        return;
+    const int visibleWidth = width() - (verticalBar->isVisible() ? verticalBar->width() : 0);
+    const int visibleHeight = height() - (horizontalBar->isVisible() ? horizontalBar->height() : 0);
+    const QRect place = control->geometry();
+    QPoint offset = scrollOffset;
+    if (place.left() < 0)
+        offset.rx() += place.left();
+    else if (place.right() >= visibleWidth)
+        offset.rx() += place.right() + 1 - visibleWidth;
+    if (place.top() < 0)
+        offset.ry() += place.top();
+    else if (place.bottom() >= visibleHeight)
+        offset.ry() += place.bottom() + 1 - visibleHeight;
+    horizontalBar->setValue(offset.x());
+    verticalBar->setValue(offset.y());
+}
+
+} // namespace korvane
