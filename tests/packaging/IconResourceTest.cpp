@@ -14,7 +14,8 @@ struct IconImage {
 };
 
 TEST(IconResource, ServesBothImagesAtTheirSizes) {
-    for (const IconImage image : {IconImage{":/icons/korvane-16.png", 16}, IconImage{":/icons/korvane-48.png", 48}}) {
+    for (const IconImage image :
+         {IconImage{":/icons/korvane-16.png", 16}, IconImage{":/icons/korvane-48.png", 48}}) {
         SCOPED_TRACE(image.path);
         const QImage loaded(QString::fromLatin1(image.path));
         ASSERT_FALSE(loaded.isNull());
