@@ -67,12 +67,10 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // calculation goes on when it is dismissed.
     previousMathErrorHandler = SetMathErrorHandler([](const std::string& report) {
         if (Application != nullptr)
-            Application->MessageBox(report, ProgramFileName(),
-                                    MB_OK | MB_ICONERROR | MB_TASKMODAL);
+            Application->MessageBox(report, ProgramFileName(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
     });
-    previousEventErrorHandler = SetEventErrorHandler([this](TObject* Sender) {
-        HandleException(Sender);
-    });
+    previousEventErrorHandler =
+        SetEventErrorHandler([this](TObject* Sender) { HandleException(Sender); });
 }
 
 TApplication::~TApplication() {
@@ -115,7 +113,9 @@ void TApplication::Run() {
     exec();
 }
 
-void TApplication::Terminate() { quit(); }
+void TApplication::Terminate() {
+    quit();
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     // Our own entry points catch their errors before Qt's frames (see
@@ -177,10 +177,12 @@ void TApplication::ShowNonException() {
         address = reinterpret_cast<std::uintptr_t>(type) -
                   reinterpret_cast<std::uintptr_t>(info.dli_fbase);
     }
-    const QString text = QStringLiteral("Exception %1 in module %2 at %3.\n\n")
-                             .arg(QString::fromStdString(className), QString::fromStdString(module))
-                             .arg(static_cast<qulonglong>(address), 16, 16, QLatin1Char('0'))
-                             .toUpper();
+    const QString text =
+        QStringLiteral("Exception %1 in module %2 at %3.\n\n")
+            .arg(QString::fromStdString(className), QString::fromStdString(module))
+            .arg(QStringLiteral("%1")
+                     .arg(static_cast<qulonglong>(address), 16, 16, QLatin1Char('0'))
+                     .toUpper());
     MessageBox(text.toStdString(), "Application Error", MB_OK | MB_ICONSTOP | MB_TASKMODAL);
 }
 

@@ -59,8 +59,7 @@ public:
     // Makes a form owned by the application. Reference is set before the
     // form's constructor runs and emptied again if it fails; the error goes
     // on to the caller.
-    template <class TFormClass>
-    void CreateForm(TFormClass*& Reference);
+    template <class TFormClass> void CreateForm(TFormClass*& Reference);
 
     // Shows the main form and runs the message loop until Terminate.
     void Run();
@@ -108,8 +107,7 @@ private:
 // The one application object, for as long as it exists.
 extern TApplication* Application;
 
-template <class TFormClass>
-void TApplication::CreateForm(TFormClass*& Reference) {
+template <class TFormClass> void TApplication::CreateForm(TFormClass*& Reference) {
     void* memory = ::operator new(sizeof(TFormClass));
     Reference = static_cast<TFormClass*>(memory);
     TFormClass* form = nullptr;

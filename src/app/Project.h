@@ -8,8 +8,7 @@
 
 namespace korvane {
 
-template <class TMainFormClass>
-int Project(int& argc, char** argv, TMainFormClass*& MainForm) {
+template <class TMainFormClass> int Project(int& argc, char** argv, TMainFormClass*& MainForm) {
     TApplication application(argc, argv);
     try {
         Application->Initialize();

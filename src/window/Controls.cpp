@@ -104,10 +104,9 @@ void TLabel::AdjustBounds() {
     // as text extents are measured on other desktops too; tabs expanded.
     const QFontMetrics metrics(font());
     const QString caption = text();
-    const int width =
-        caption.contains(QLatin1Char('\t'))
-            ? metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, caption).width()
-            : metrics.horizontalAdvance(caption);
+    const int width = caption.contains(QLatin1Char('\t'))
+                          ? metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, caption).width()
+                          : metrics.horizontalAdvance(caption);
     resize(width, metrics.height());
 }
 
@@ -123,7 +122,9 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());
 }
 
-std::string TEdit::Text() const { return text().toStdString(); }
+std::string TEdit::Text() const {
+    return text().toStdString();
+}
 
 void TEdit::SetText(const std::string& text) {
     setText(QString::fromStdString(text));
@@ -209,38 +210,48 @@ TForm::TForm(TComponent* /*Owner*/) : QWidget(nullptr) {
         bar->setFocusPolicy(Qt::NoFocus);
         bar->hide();
     }
-    connect(horizontalBar, &QScrollBar::valueChanged, this,
-            [this](int x) { ScrollTo({x, scrollOffset.y()}); });
-    connect(verticalBar, &QScrollBar::valueChanged, this,
-            [this](int y) { ScrollTo({scrollOffset.x(), y}); });
+    connect(horizontalBar, &QScrollBar::valueChanged, this, [this](int x) {
+        ScrollTo({x, scrollOffset.y()});
+    });
+    connect(verticalBar, &QScrollBar::valueChanged, this, [this](int y) {
+        ScrollTo({scrollOffset.x(), y});
+    });
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { ScrollInView(now); });
 }
 
 TForm::~TForm() = default;
 
-int TForm::Left() const { return x(); }
+int TForm::Left() const {
+    return x();
+}
 
 void TForm::SetLeft(int value) {
     designedFrame.moveLeft(value);
     move(value, y());
 }
 
-int TForm::Top() const { return y(); }
+int TForm::Top() const {
+    return y();
+}
 
 void TForm::SetTop(int value) {
     designedFrame.moveTop(value);
     move(x(), value);
 }
 
-int TForm::Width() const { return frameGeometry().width(); }
+int TForm::Width() const {
+    return frameGeometry().width();
+}
 
 void TForm::SetWidth(int value) {
     designedFrame.setWidth(value);
     resize(value - (frameGeometry().width() - width()), height());
 }
 
-int TForm::Height() const { return frameGeometry().height(); }
+int TForm::Height() const {
+    return frameGeometry().height();
+}
 
 void TForm::SetHeight(int value) {
     designedFrame.setHeight(value);
@@ -286,11 +297,11 @@ void TForm::BindFields() {
         QMetaProperty field = meta->property(i);
         if (!(field.metaType().flags() & QMetaType::PointerToQObject))
             continue;
-        QObject* control = findChild<QObject*>(QString::fromLatin1(field.name()),
-                                               Qt::FindDirectChildrenOnly);
+        QObject* control =
+            findChild<QObject*>(QString::fromLatin1(field.name()), Qt::FindDirectChildrenOnly);
         if (control == nullptr || !field.write(this, QVariant::fromValue(control)))
-            throw Exception(std::string("Error reading ") + meta->className() + "." +
-                            field.name() + ": no control of that name and class");
+            throw Exception(std::string("Error reading ") + meta->className() + "." + field.name() +
+                            ": no control of that name and class");
     }
 }
 

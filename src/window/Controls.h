@@ -44,8 +44,7 @@ TEventErrorHandler SetEventErrorHandler(TEventErrorHandler handler);
 // written to standard error.
 void HandleEventError(TObject* Sender) noexcept;
 
-template <class F>
-void GuardedCall(TObject* Sender, F&& call) noexcept {
+template <class F> void GuardedCall(TObject* Sender, F&& call) noexcept {
     try {
         call();
     } catch (...) {
@@ -203,8 +202,7 @@ public:
 protected:
     // Builds the window from the description compiled from a .ui file
     // (TDescription is uic's Ui class), then finishes it as Loaded says.
-    template <class TDescription>
-    void ReadDescription() {
+    template <class TDescription> void ReadDescription() {
         TDescription description;
         description.setupUi(this);
         Loaded();

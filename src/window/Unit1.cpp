@@ -11,7 +11,9 @@ namespace korvane {
 
 TWindow* Window = nullptr;
 
-TWindow::TWindow(TComponent* Owner) : TForm(Owner) { ReadDescription<Ui::TWindow>(); }
+TWindow::TWindow(TComponent* Owner) : TForm(Owner) {
+    ReadDescription<Ui::TWindow>();
+}
 
 void TWindow::ButtonClick(TObject* /*Sender*/) {
     Calculate(Res->Text(), Far->Text(), TResultTarget{*Cap, *Ind});
