@@ -17,6 +17,13 @@ endif()
 # global flag relax them.
 target_compile_options(korvane_options INTERFACE -fno-fast-math)
 
+# The hardening Debian builds its own packages with.
+if(NOT KORVANE_SANITIZE AND NOT KORVANE_FUZZ)
+  target_compile_definitions(korvane_options INTERFACE
+                             $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+  target_link_options(korvane_options INTERFACE -Wl,-z,relro,-z,now)
+endif()
+
 if(KORVANE_SANITIZE)
   target_compile_options(korvane_options INTERFACE -fsanitize=address,undefined
                                                    -fno-sanitize-recover=all -fno-omit-frame-pointer)

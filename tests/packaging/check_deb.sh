@@ -96,17 +96,15 @@ if ! apt-get install --simulate --no-install-recommends "$deb" >"$out/apt.log" 2
   fail "apt cannot install the package"
 fi
 
-# Lintian, with infos. Its lasting overrides ship in the package, each
-# explained there. Tolerated here besides:
-# - hardening-no-fortify-functions: the project's compiler options do not
-#   define _FORTIFY_SOURCE yet (Debian's default build flags do); drop this
-#   once they do.
+# Lintian, with infos, and no overrides: every tag fails the test.
+# Suppressed only in a build without the window program:
 # - desktop-command-not-in-package, spare-manual-page: only in a build without
 #   the window program, whose desktop entry and manual page then name a
 #   program that the package does not hold.
-tolerated=hardening-no-fortify-functions
-[ "$with_window" = 1 ] || tolerated="$tolerated,desktop-command-not-in-package,spare-manual-page"
-lintian --fail-on none --display-info --show-overrides --suppress-tags "$tolerated" "$deb" >"$out/lintian.log" 2>&1 ||
+suppress=
+[ "$with_window" = 1 ] || suppress="--suppress-tags desktop-command-not-in-package,spare-manual-page"
+# shellcheck disable=SC2086
+lintian --fail-on none --display-info --show-overrides $suppress "$deb" >"$out/lintian.log" 2>&1 ||
   fail "lintian did not run"
 grep -v 'running with root privileges' "$out/lintian.log"
 grep -q '^[EWI]: ' "$out/lintian.log" && fail "lintian reports the tags above"
