@@ -109,7 +109,7 @@ void TApplication::Run() {
     if (mainForm == nullptr)
         return;
     if (ShowMainForm)
-        mainForm->Show();
+        MainForm()->Show();
     exec();
 }
 
@@ -123,7 +123,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     // escape, so that Qt's loop never sees an exception.
     try {
         const bool result = QApplication::notify(receiver, event);
-        if (event->type() == QEvent::Close && receiver == mainForm && event->isAccepted())
+        if (event->type() == QEvent::Close && receiver == mainForm.data() && event->isAccepted())
             Terminate();
         return result;
     } catch (...) {

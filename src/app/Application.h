@@ -47,7 +47,7 @@ public:
     void SetTitle(const std::string& value);
 
     // The first form created; closing it ends the program.
-    TForm* MainForm() const { return mainForm; }
+    TForm* MainForm() const { return static_cast<TForm*>(mainForm.data()); }
     bool ShowMainForm = true;
     // When assigned, gets every error instead of ShowException. Korvane
     // leaves it unassigned.
@@ -98,7 +98,9 @@ private:
     };
 
     std::string title;
-    QPointer<TForm> mainForm;
+    // Held as a QObject: events still reach the window while its TForm part
+    // is being destroyed, and the guard compares against it then.
+    QPointer<QObject> mainForm;
     std::vector<TOwnedForm> forms;
     TMathErrorHandler previousMathErrorHandler;
     TEventErrorHandler previousEventErrorHandler;

@@ -216,11 +216,15 @@ TForm::TForm(TComponent* /*Owner*/) : QWidget(nullptr) {
     connect(verticalBar, &QScrollBar::valueChanged, this, [this](int y) {
         ScrollTo({scrollOffset.x(), y});
     });
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { ScrollInView(now); });
+    focusTracking = connect(qApp, &QApplication::focusChanged, this,
+                            [this](QWidget*, QWidget* now) { ScrollInView(now); });
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() {
+    // Qt moves the focus while it takes the window down, after this part of
+    // the form is gone.
+    disconnect(focusTracking);
+}
 
 int TForm::Left() const {
     return x();

@@ -236,6 +236,7 @@ private:
     QPoint scrollOffset;
     QScrollBar* horizontalBar = nullptr;
     QScrollBar* verticalBar = nullptr;
+    QMetaObject::Connection focusTracking;
 };
 
 } // namespace korvane

@@ -1,0 +1,55 @@
+#!/bin/sh
+# program.sh KORVANE SCREENSHOT_TOOL SCREENSHOT_DIR: the program as a process
+# on the X server of with-x-server.sh. It maps at its place with its title,
+# a click computes, and closing it by Alt+F4 or by the window manager ends it
+# at once with exit status 0.
+set -eu
+korvane=$1
+screenshot=$2
+shots=$3
+mkdir -p "$shots"
+
+fail() {
+  echo "program.sh: $*" >&2
+  exit 1
+}
+
+# Waits until the window manager has mapped the main window; prints its id.
+main_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name '^Korvane$' | head -n 1
+}
+
+# The outer frame: the window manager's frame window, the client's parent.
+frame_geometry() {
+  parent=$(xwininfo -id "$1" -tree | awk '/Parent window id/ { print $4 }')
+  xwininfo -id "$parent" | awk '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF }
+    END { printf "%s,%s %sx%s\n", x, y, w, h }'
+}
+
+for close_by in alt-f4 window-manager; do
+  "$korvane" &
+  pid=$!
+  window=$(main_window) || fail "no window titled Korvane appeared"
+  [ -n "$window" ] || fail "no window titled Korvane appeared"
+
+  geometry=$(frame_geometry "$window")
+  [ "$geometry" = "221,161 313x217" ] || fail "frame at $geometry, not 221,161 313x217"
+
+  # The button lies at 36,68 with size 177x25 in the client area.
+  xdotool mousemove --window "$window" 124 80 click 1
+  sleep 0.5
+  "$screenshot" "$shots/korvane-program.png" 200 140 360 260 ||
+    fail "no screenshot"
+
+  case $close_by in
+    alt-f4) xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 ;;
+    window-manager) wmctrl -c Korvane ;;
+  esac
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "exit status $status after closing by $close_by"
+  echo "closed by $close_by: exit status 0"
+done
+echo "screenshot: $shots/korvane-program.png"

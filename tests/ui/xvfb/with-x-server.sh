@@ -1,0 +1,61 @@
+#!/bin/sh
+# with-x-server.sh COMMAND [ARG...]: runs COMMAND on a virtual X server of its
+# own (Xvfb, 1024x768, 96 dpi) with a window manager (openbox), then stops
+# both. Exits with COMMAND's status.
+set -eu
+
+for tool in Xvfb openbox xprop; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "with-x-server.sh: $tool is missing; run scripts/setup.sh" >&2
+    exit 1
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+wm_pid=
+stop() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap stop EXIT
+trap 'exit 129' HUP INT TERM
+
+# Xvfb picks a free display and writes its number to the file.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" \
+  >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+tries=0
+until [ -s "$work/display" ]; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 100 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "with-x-server.sh: Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
+
+mkdir -m 700 "$work/runtime"
+XDG_RUNTIME_DIR=$work/runtime
+export XDG_RUNTIME_DIR
+
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+wm_pid=$!
+tries=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 100 ] || ! kill -0 "$wm_pid" 2>/dev/null; then
+    echo "with-x-server.sh: the window manager did not start:" >&2
+    cat "$work/wm.log" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+
+status=0
+"$@" || status=$?
+exit "$status"
