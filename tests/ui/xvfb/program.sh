@@ -1,7 +1,7 @@
 #!/bin/sh
 # program.sh KORVANE SCREENSHOT_TOOL SCREENSHOT_DIR: the program as a process
-# on the X server of with-x-server.sh. It maps at its place with its title,
-# a click computes, and closing it by Alt+F4 or by the window manager ends it
+# on the X server of with-x-server.sh. It maps at its place with its title
+# and icon, a click computes, and closing it by Alt+F4 or by the window manager ends it
 # at once with exit status 0.
 set -eu
 korvane=$1
@@ -36,6 +36,10 @@ for close_by in alt-f4 window-manager; do
 
   geometry=$(frame_geometry "$window")
   [ "$geometry" = "221,161 313x217" ] || fail "frame at $geometry, not 221,161 313x217"
+
+  # The application icon, both images, in the title bar.
+  icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+  [ "$icons" = "Icon (16 x 16) Icon (48 x 48) " ] || fail "window icons: '$icons'"
 
   # The button lies at 36,68 with size 177x25 in the client area.
   xdotool mousemove --window "$window" 124 80 click 1
