@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontDatabase>
+#include <QHash>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QResizeEvent>
@@ -56,11 +57,19 @@ void HandleEventError(TObject* Sender) noexcept {
 }
 
 QFont DescribedFont(const QString& name, int height) {
+    // Asking fontconfig whether a family exists costs about a millisecond,
+    // and a form asks for the same family for each of its controls: the
+    // answer is kept for the run.
+    static QHash<QString, QString> resolvedFamilies;
+    auto family = resolvedFamilies.constFind(name);
+    if (family == resolvedFamilies.cend()) {
+        family = resolvedFamilies.insert(
+            name, QFontDatabase::hasFamily(name)
+                      ? name
+                      : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    }
     QFont font;
-    if (QFontDatabase::hasFamily(name))
-        font.setFamily(name);
-    else
-        font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    font.setFamily(*family);
     font.setStyleHint(QFont::SansSerif);
     if (height != 0)
         font.setPixelSize(height < 0 ? -height : height);
