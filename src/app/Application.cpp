@@ -10,6 +10,7 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -39,6 +40,134 @@ std::string Demangled(const char* name) {
         abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
     return status == 0 && readable ? std::string(readable.get()) : std::string(name);
 }
+
+// How much of a text a message box shows: rows of `rowWidth` pixels, at
+// most `rowsPerLine` of them for one line of the text, at most `lines` lines.
+struct TTextRoom {
+    int rowWidth = 0;
+    int rowsPerLine = 3;
+    int lines = 0;
+
+    // Less room for the next try; false once there is no less.
+    bool Shrink() {
+        if (lines > 3) {
+            lines = std::max(3, lines / 2);
+            return true;
+        }
+        if (rowsPerLine > 1) {
+            --rowsPerLine;
+            return true;
+        }
+        return false;
+    }
+};
+
+const QChar kEllipsis(0x2026);
+
+// The first and last characters of a text of more than `keep` of them, with
+// "…" between. No glyph is narrower than a pixel here, so a text of more
+// characters than the pixels it may take is cut this way first: measuring
+// it whole would cost as much as laying it out.
+QString CutMiddle(const QString& text, qsizetype keep) {
+    keep = std::max<qsizetype>(keep, 2);
+    if (text.size() <= keep)
+        return text;
+    qsizetype headEnd = keep / 2;
+    qsizetype tailStart = text.size() - keep / 2;
+    // Never split a character outside the basic plane.
+    if (text.at(headEnd - 1).isHighSurrogate())
+        --headEnd;
+    if (text.at(tailStart).isLowSurrogate())
+        ++tailStart;
+    return text.left(headEnd) + kEllipsis + text.mid(tailStart);
+}
+
+QString ElidedToWidth(const QString& text, const QFontMetrics& metrics, int width) {
+    const QString cut = CutMiddle(text, width);
+    return metrics.horizontalAdvance(cut) > width ? metrics.elidedText(cut, Qt::ElideMiddle, width)
+                                                  : cut;
+}
+
+// The part of a text that a message box shows. Qt lays a box out to fit its
+// whole text: a line of a megabyte (a pasted text quoted in an error) makes
+// the box thousands of pixels wide or tall and takes seconds to lay out. So
+// a word wider than a row and a line longer than its rows are shown as
+// their start, "…" and their end, and of a text of too many lines only the
+// first and the last ones are shown, with a line "…" between them. A text
+// that fits is shown as it is.
+QString ShownText(const QString& text, const QFontMetrics& metrics, const TTextRoom& room) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > room.lines) {
+        const qsizetype head = room.lines / 2;
+        const qsizetype tail = room.lines - head - 1;
+        QStringList kept = lines.mid(0, head);
+        kept.append(QString(kEllipsis));
+        kept.append(lines.mid(lines.size() - tail));
+        lines = kept;
+    }
+    const int lineWidth = room.rowWidth * room.rowsPerLine;
+    for (QString& line : lines) {
+        // Qt wraps a line at its blanks; a longer word would widen the box.
+        QStringList words = CutMiddle(line, lineWidth).split(QLatin1Char(' '));
+        for (QString& word : words) {
+            if (word.size() > 1)
+                word = ElidedToWidth(word, metrics, room.rowWidth);
+        }
+        line = ElidedToWidth(words.join(QLatin1Char(' ')), metrics, lineWidth);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A message box that stays on its screen: a long text is shortened for
+// showing (the caller's text itself is untouched) and, once Qt has sized the
+// box, it is centred on the screen's free area.
+class TMessageBoxWindow : public QMessageBox {
+public:
+    // Without a screen (none is connected) Qt places the box itself.
+    explicit TMessageBoxWindow(QScreen* target)
+        : screenArea(target != nullptr ? target->availableGeometry() : QRect()) {
+        // Qt sizes a box for the screen it stands on.
+        if (target != nullptr)
+            move(screenArea.center() - rect().center());
+    }
+
+    void SetMessage(const QString& text) {
+        message = text;
+        // Qt wraps a box's text at half the screen's width (500 pixels at
+        // most); the icon and the margins take less than 120 of them. The
+        // lines are planned to fill no more than half the screen's height.
+        const QSize area = screenArea.isEmpty() ? QSize(640, 480) : screenArea.size();
+        const int lineHeight = std::max(fontMetrics().lineSpacing(), 1);
+        room.rowWidth = std::max(std::min(area.width() / 2, 500) - 120, 40);
+        room.lines = std::clamp(area.height() / (2 * room.rowsPerLine * lineHeight), 3, 30);
+        setText(ShownText(message, fontMetrics(), room));
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // Qt gives the box its final size here.
+        QMessageBox::showEvent(event);
+        if (screenArea.isEmpty())
+            return;
+        // Words of unlucky lengths can wrap to more rows than planned: show
+        // less until the box fits, with room left for the window manager's
+        // frame. Each setText sizes the box again.
+        const QSize fit = screenArea.size() - QSize(16, 64);
+        while ((width() > fit.width() || height() > fit.height()) && room.Shrink())
+            setText(ShownText(message, fontMetrics(), room));
+        QRect place(QPoint(), size());
+        place.moveCenter(screenArea.center());
+        // Never past the top left corner, whatever the style adds.
+        place.moveTopLeft(QPoint(std::max(place.left(), screenArea.left()),
+                                 std::max(place.top(), screenArea.top())));
+        move(place.topLeft());
+    }
+
+private:
+    QRect screenArea;
+    QString message;
+    TTextRoom room;
+};
 
 } // namespace
 
@@ -195,22 +324,15 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
     QPointer<QWidget> focused = active ? active->focusWidget() : nullptr;
 
     // No owner: modal to the whole program, so no mouse or keyboard input
-    // reaches any other window of it while the box is up.
-    QMessageBox box;
+    // reaches any other window of it while the box is up. Centred on the
+    // monitor of the window that was active.
+    TMessageBoxWindow box(active ? active->screen() : primaryScreen());
     box.setWindowTitle(QString::fromStdString(Caption));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(Text));
+    box.SetMessage(QString::fromStdString(Text));
     box.setIcon((Flags & 0xF0) == MB_ICONSTOP ? QMessageBox::Critical : QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
-
-    // Centred on the monitor of the window that was active.
-    QScreen* screen = active ? active->screen() : primaryScreen();
-    if (screen != nullptr) {
-        const QRect area = screen->availableGeometry();
-        const QSize size = box.sizeHint();
-        box.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
-    }
     box.exec();
 
     if (active && active->isVisible()) {
