@@ -176,6 +176,15 @@ void TEdit::focusInEvent(QFocusEvent* event) {
     }
 }
 
+void TEdit::keyReleaseEvent(QKeyEvent* event) {
+    // Qt restarts the caret's blinking on the release of every key, after
+    // the press has already done so. Each restart measures the caret's place
+    // and repaints it, and Qt lays out the whole line for both: with a pasted
+    // megabyte in the box that is a good part of a second for each key let
+    // go. So a release only ends the key, as Qt's does.
+    event->accept();
+}
+
 void TEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange)
