@@ -12,26 +12,6 @@
 namespace korvane::test {
 namespace {
 
-// Sets an environment variable for one test.
-class TEnvironmentGuard {
-public:
-    TEnvironmentGuard(const char* name, const QByteArray& value)
-        : variable(name), hadValue(qEnvironmentVariableIsSet(name)), oldValue(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~TEnvironmentGuard() {
-        if (hadValue)
-            qputenv(variable, oldValue);
-        else
-            qunsetenv(variable);
-    }
-
-private:
-    const char* variable;
-    bool hadValue;
-    QByteArray oldValue;
-};
-
 class TTitleGuard {
 public:
     ~TTitleGuard() { Application->SetTitle(title); }

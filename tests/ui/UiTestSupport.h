@@ -107,6 +107,32 @@ private:
     TFormatSettings formatSettings = FormatSettings;
 };
 
+// Sets (or, with a null value, removes) an environment variable for the
+// guard's lifetime.
+class TEnvironmentGuard {
+public:
+    TEnvironmentGuard(const char* name, const char* value)
+        : variable(name), hadValue(qEnvironmentVariableIsSet(name)), oldValue(qgetenv(name)) {
+        if (value != nullptr)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    ~TEnvironmentGuard() {
+        if (hadValue)
+            qputenv(variable, oldValue);
+        else
+            qunsetenv(variable);
+    }
+    TEnvironmentGuard(const TEnvironmentGuard&) = delete;
+    TEnvironmentGuard& operator=(const TEnvironmentGuard&) = delete;
+
+private:
+    const char* variable;
+    bool hadValue;
+    QByteArray oldValue;
+};
+
 // The main window as the program makes it: created by the application
 // object into Window, shown and active.
 class WindowTest : public ::testing::Test {
