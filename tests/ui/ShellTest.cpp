@@ -8,6 +8,7 @@
 
 #include "UiTestSupport.h"
 #include "core/Exceptions.h"
+#include "settings/LocaleFormatSettings.h"
 
 namespace korvane::test {
 namespace {
@@ -352,6 +353,49 @@ TEST_F(Locale, ReloadedWhenTheDesktopAnnouncesAChange) {
     QCoreApplication::sendEvent(qApp, &change);
     Press("4", "1");
     EXPECT_EQ(Window->Cap->text(), "28,248.59");
+}
+
+TEST_F(Locale, StartedUnderALocaleTheWindowUsesItsSeparators) {
+    struct TCase {
+        const char* lcAll; // null: not set, so LANG decides
+        const char* lang;
+        const char* r;        // a decimal text in the locale's form
+        const char* cap;      // for that R and F = 1
+        const char* ind;      //
+        const char* foreignR; // the same with the other decimal mark: refused
+    };
+    const TCase cases[] = {
+        {"ru_RU.UTF-8", "C.UTF-8", "4,0", "28\u00a0248,59", "897\u00a0602", "4.0"},
+        {nullptr, "ru_RU.UTF-8", "4,0", "28\u00a0248,59", "897\u00a0602", "4.0"},
+        {"de_DE.UTF-8", "C.UTF-8", "4,0", "28.248,59", "897.602", "4.0"},
+        {nullptr, "de_DE.UTF-8", "4,0", "28.248,59", "897.602", "4.0"},
+        {"en_US.UTF-8", "ru_RU.UTF-8", "4.0", "28,248.59", "897,602", "4,0"},
+        {nullptr, "en_US.UTF-8", "4.0", "28,248.59", "897,602", "4,0"},
+        {"C", "de_DE.UTF-8", "4.0", "28,248.59", "897,602", "4,0"},
+        {nullptr, "C", "4.0", "28,248.59", "897,602", "4,0"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string("LC_ALL=") + (c.lcAll != nullptr ? c.lcAll : "(unset)") +
+                     " LANG=" + c.lang);
+        {
+            TEnvironmentGuard lcAll("LC_ALL", c.lcAll);
+            TEnvironmentGuard lcNumeric("LC_NUMERIC", nullptr);
+            TEnvironmentGuard lang("LANG", c.lang);
+            // What the application object does when it starts.
+            LoadFormatSettings();
+        }
+        Press(c.r, "1");
+        EXPECT_EQ(Window->Cap->text(), QString::fromUtf8(c.cap));
+        EXPECT_EQ(Window->Ind->text(), QString::fromUtf8(c.ind));
+
+        TBoxWatcher boxes;
+        Press(c.foreignR, "1");
+        ASSERT_TRUE(boxes.WaitFor(1));
+        EXPECT_EQ(boxes.seen[0].text,
+                  QString("'%1' is not a valid floating point value.").arg(c.foreignR));
+        EXPECT_EQ(Window->Cap->text(), "old C");
+        EXPECT_EQ(Window->Ind->text(), "old L");
+    }
 }
 
 // --- Ending -----------------------------------------------------------------
