@@ -41,24 +41,32 @@ std::string Demangled(const char* name) {
     return status == 0 && readable ? std::string(readable.get()) : std::string(name);
 }
 
-// How much of a text a message box shows: rows of `rowWidth` pixels, at
-// most `rowsPerLine` of them for one line of the text, at most `lines` lines.
+// How much of a text a message box shows: words up to `wordWidth` pixels
+// wide (a wider one is cut to a row of `rowWidth`), lines up to `lineWidth`
+// pixels long (Qt wraps them at their blanks), and `lines` lines.
 struct TTextRoom {
+    int wordWidth = 0;
     int rowWidth = 0;
-    int rowsPerLine = 3;
+    int lineWidth = 0;
     int lines = 0;
 
-    // Less room for the next try; false once there is no less.
-    bool Shrink() {
-        if (lines > 3) {
-            lines = std::max(3, lines / 2);
-            return true;
+    static constexpr int kFewestLines = 5; // two first, "…", two last
+    static constexpr int kNarrowest = 40;
+
+    // Less room after a try that came out too wide or too tall; false once
+    // there is no less.
+    bool Shrink(bool tooWide, bool tooTall) {
+        const TTextRoom before = *this;
+        if (tooWide) {
+            wordWidth = std::max(kNarrowest, wordWidth * 2 / 3);
+            rowWidth = std::min(rowWidth, wordWidth);
         }
-        if (rowsPerLine > 1) {
-            --rowsPerLine;
-            return true;
-        }
-        return false;
+        if (tooTall && lines > kFewestLines)
+            lines = std::max(kFewestLines, lines / 2);
+        else if (tooTall)
+            lineWidth = std::max(kNarrowest, lineWidth / 2);
+        return wordWidth != before.wordWidth || lineWidth != before.lineWidth ||
+               lines != before.lines;
     }
 };
 
@@ -82,38 +90,40 @@ QString CutMiddle(const QString& text, qsizetype keep) {
     return text.left(headEnd) + kEllipsis + text.mid(tailStart);
 }
 
-QString ElidedToWidth(const QString& text, const QFontMetrics& metrics, int width) {
-    const QString cut = CutMiddle(text, width);
-    return metrics.horizontalAdvance(cut) > width ? metrics.elidedText(cut, Qt::ElideMiddle, width)
-                                                  : cut;
+// The text itself when it is at most `limit` pixels wide, else its start,
+// "…" and its end in `width` pixels.
+QString ElidedToWidth(const QString& text, const QFontMetrics& metrics, int limit, int width) {
+    const QString cut = CutMiddle(text, limit);
+    if (cut.size() == text.size() && metrics.horizontalAdvance(text) <= limit)
+        return text;
+    return metrics.elidedText(CutMiddle(cut, width), Qt::ElideMiddle, width);
 }
 
 // The part of a text that a message box shows. Qt lays a box out to fit its
 // whole text: a line of a megabyte (a pasted text quoted in an error) makes
 // the box thousands of pixels wide or tall and takes seconds to lay out. So
-// a word wider than a row and a line longer than its rows are shown as
-// their start, "…" and their end, and of a text of too many lines only the
-// first and the last ones are shown, with a line "…" between them. A text
-// that fits is shown as it is.
+// a word or a line longer than the room for it is shown as its start, "…"
+// and its end, and of a text of too many lines only the first and the last
+// ones are shown, with a line "…" between them. A text that fits is shown as
+// it is.
 QString ShownText(const QString& text, const QFontMetrics& metrics, const TTextRoom& room) {
     QStringList lines = text.split(QLatin1Char('\n'));
     if (lines.size() > room.lines) {
-        const qsizetype head = room.lines / 2;
-        const qsizetype tail = room.lines - head - 1;
+        const qsizetype head = (room.lines - 1) / 2;
+        const qsizetype tail = room.lines - 1 - head;
         QStringList kept = lines.mid(0, head);
         kept.append(QString(kEllipsis));
         kept.append(lines.mid(lines.size() - tail));
         lines = kept;
     }
-    const int lineWidth = room.rowWidth * room.rowsPerLine;
     for (QString& line : lines) {
-        // Qt wraps a line at its blanks; a longer word would widen the box.
-        QStringList words = CutMiddle(line, lineWidth).split(QLatin1Char(' '));
+        QStringList words = CutMiddle(line, room.lineWidth).split(QLatin1Char(' '));
         for (QString& word : words) {
             if (word.size() > 1)
-                word = ElidedToWidth(word, metrics, room.rowWidth);
+                word = ElidedToWidth(word, metrics, room.wordWidth, room.rowWidth);
         }
-        line = ElidedToWidth(words.join(QLatin1Char(' ')), metrics, lineWidth);
+        const QString shortened = words.join(QLatin1Char(' '));
+        line = ElidedToWidth(shortened, metrics, room.lineWidth, room.lineWidth);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -134,12 +144,20 @@ public:
     void SetMessage(const QString& text) {
         message = text;
         // Qt wraps a box's text at half the screen's width (500 pixels at
-        // most); the icon and the margins take less than 120 of them. The
-        // lines are planned to fill no more than half the screen's height.
+        // most) and widens the box for a longer word up to the whole width
+        // of a small screen (1000 pixels at most); beside the text go the
+        // icon and the margins. The first try leaves every word whole that
+        // Qt itself would and lines of a few rows, about as many as fill half
+        // the screen's height; showEvent takes it from there.
         const QSize area = screenArea.isEmpty() ? QSize(640, 480) : screenArea.size();
+        const int wrapWidth = std::min(area.width() / 2, 500);
+        const int widest = area.width() <= 1024 ? area.width() : std::min(area.width() - 480, 1000);
+        const int beside = std::min(100, wrapWidth / 3);
         const int lineHeight = std::max(fontMetrics().lineSpacing(), 1);
-        room.rowWidth = std::max(std::min(area.width() / 2, 500) - 120, 40);
-        room.lines = std::clamp(area.height() / (2 * room.rowsPerLine * lineHeight), 3, 30);
+        room.wordWidth = std::max(widest - beside, TTextRoom::kNarrowest);
+        room.rowWidth = std::max(wrapWidth - beside, TTextRoom::kNarrowest);
+        room.lineWidth = 6 * room.rowWidth;
+        room.lines = std::clamp(area.height() / (2 * 3 * lineHeight), TTextRoom::kFewestLines, 30);
         setText(ShownText(message, fontMetrics(), room));
     }
 
@@ -149,11 +167,10 @@ protected:
         QMessageBox::showEvent(event);
         if (screenArea.isEmpty())
             return;
-        // Words of unlucky lengths can wrap to more rows than planned: show
-        // less until the box fits, with room left for the window manager's
-        // frame. Each setText sizes the box again.
+        // Show less until the box fits, with room left for the window
+        // manager's frame. Each setText sizes the box again.
         const QSize fit = screenArea.size() - QSize(16, 64);
-        while ((width() > fit.width() || height() > fit.height()) && room.Shrink())
+        while (room.Shrink(width() > fit.width(), height() > fit.height()))
             setText(ShownText(message, fontMetrics(), room));
         QRect place(QPoint(), size());
         place.moveCenter(screenArea.center());
