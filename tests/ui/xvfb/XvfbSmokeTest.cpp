@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QMessageBox>
 #include <QPixmap>
@@ -39,6 +40,19 @@ void ClickAt(QPoint global) {
 // The caption the window manager reads.
 QString XCaption(QWidget* window) {
     return Tool("xprop", {"-id", QString::number(window->winId()), "_NET_WM_NAME"});
+}
+
+// The outer frame the window manager gives a window: its parent's place
+// and size on the screen.
+QRect XFrame(QWidget* window) {
+    const QString tree = Tool("xwininfo", {"-id", QString::number(window->winId()), "-tree"});
+    const QString parent = tree.section("Parent window id: ", 1).section(' ', 0, 0);
+    const QString info = Tool("xwininfo", {"-id", parent});
+    const auto field = [&info](const QString& name) {
+        return info.section(name + ":", 1).section('\n', 0, 0).trimmed().toInt();
+    };
+    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+            field("Height")};
 }
 
 void SaveScreenshot(const QString& name) {
@@ -106,6 +120,42 @@ TEST_F(RealXServer, PowBoxIsCaptionedWithTheFileNameAlone) {
     EXPECT_EQ(indWhileUp, "");
     EXPECT_EQ(Window->Cap->text(), "0.00");
     EXPECT_TRUE(QTest::qWaitFor([] { return Window->isActiveWindow(); }));
+}
+
+TEST_F(RealXServer, PastedMegabyteGivesABoxWithinTheScreen) {
+    const QString text(1 << 20, QLatin1Char('7'));
+    QApplication::clipboard()->setText(text);
+    ClickAt(Window->Res->mapToGlobal(Window->Res->rect().center()));
+    Tool("xdotool", {"key", "--clearmodifiers", "ctrl+a", "ctrl+v"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window->Res->text().size() == text.size(); }, 30000));
+
+    QRect frame;
+    QString shown;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isActiveWindow() || !shown.isEmpty())
+            return;
+        shown = box->text();
+        frame = XFrame(box);
+        SaveScreenshot("korvane-xvfb-megabyte.png");
+        Tool("xdotool", {"key", "Return"});
+    });
+    poll.start();
+    ClickAt(Window->Button->mapToGlobal(Window->Button->rect().center()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !shown.isEmpty() && QApplication::activeModalWidget() == nullptr; }, 30000));
+    poll.stop();
+    EXPECT_TRUE(shown.startsWith("'777") &&
+                shown.endsWith("7' is not a valid floating point value."))
+        << shown.left(300).toStdString();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_TRUE(screen.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_TRUE(Window->Res->text() == text);
+    EXPECT_EQ(Window->Cap->text(), "");
+    EXPECT_EQ(Window->Ind->text(), "");
 }
 
 } // namespace
