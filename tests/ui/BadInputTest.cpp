@@ -15,15 +15,18 @@ class TErrorRecorder {
 public:
     std::vector<std::string> messages;
 
-    TErrorRecorder() {
+    TErrorRecorder() : previous(Application->OnException) {
         Application->OnException = [this](TObject*, const Exception& E) {
             messages.push_back(E.Message);
             Application->ShowException(E);
         };
     }
-    ~TErrorRecorder() { Application->OnException = nullptr; }
+    ~TErrorRecorder() { Application->OnException = previous; }
     TErrorRecorder(const TErrorRecorder&) = delete;
     TErrorRecorder& operator=(const TErrorRecorder&) = delete;
+
+private:
+    TExceptionEvent previous;
 };
 
 // Every UTF-16 surrogate is half of a pair.
