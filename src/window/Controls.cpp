@@ -107,7 +107,11 @@ void TLabel::setText(const QString& text) {
 }
 
 void TLabel::AdjustBounds() {
-    if (!autoSize)
+    // Measuring shapes the whole caption; while the form is read, the font
+    // name, height and caption each arrive separately, so the form measures
+    // once when all are there.
+    const auto* form = qobject_cast<const TForm*>(parentWidget());
+    if (!autoSize || (form != nullptr && form->Loading()))
         return;
     // One line in the label's own font: the sum of the characters' advances,
     // as text extents are measured on other desktops too; tabs expanded.

@@ -199,12 +199,18 @@ public:
     // Shows the window at its place and size, active.
     void Show();
 
+    // True while the description is being read: the controls' properties
+    // are still arriving, so work that depends on several of them waits.
+    bool Loading() const { return loading; }
+
 protected:
     // Builds the window from the description compiled from a .ui file
     // (TDescription is uic's Ui class), then finishes it as Loaded says.
     template <class TDescription> void ReadDescription() {
         TDescription description;
+        loading = true;
         description.setupUi(this);
+        loading = false;
         Loaded();
     }
 
@@ -228,6 +234,7 @@ private:
     void ScrollInView(QWidget* control);
 
     QRect designedFrame;
+    bool loading = false;
     bool frameFitted = false;
     bool activated = false;
     QString fontName;
