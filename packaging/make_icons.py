@@ -173,6 +173,11 @@ def png_bytes(rows):
             chunk(b"IEND", b""))
 
 
+def rgba_bytes(rows):
+    """Straight RGBA, row by row from the top."""
+    return b"".join(bytes(c for px in row for c in px) for row in rows)
+
+
 # ICO -----------------------------------------------------------------------
 
 def opaque(px):
@@ -252,6 +257,10 @@ def main(argv):
         "korvane-16.png": png_bytes(small),
         "korvane-48.png": png_bytes(large),
         "korvane.ico": ico_bytes([(16, 24, ico_image_24(small)), (48, 8, ico_image_8(large))]),
+        # The same pixels raw, for the program's own window icon: decoding a
+        # PNG at start-up would load every image format plugin first.
+        "korvane-16.rgba": rgba_bytes(small),
+        "korvane-48.rgba": rgba_bytes(large),
     }
     for name, data in outputs.items():
         with open(os.path.join(out_dir, name), "wb") as f:

@@ -1,9 +1,11 @@
 #include "app/Application.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -198,13 +200,21 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false);
     SetTitle(InitialTitle());
 
-    // The application icon, when the program is linked with its images.
-    if (QFile::exists(QStringLiteral(":/icons/korvane-48.png"))) {
-        QIcon icon;
-        icon.addFile(QStringLiteral(":/icons/korvane-16.png"));
-        icon.addFile(QStringLiteral(":/icons/korvane-48.png"));
-        setWindowIcon(icon);
+    // The application icon, when the program is linked with its images. They
+    // are raw pixels: decoding a PNG would first load every image format
+    // plugin, a noticeable part of the start-up.
+    QIcon icon;
+    for (const int size : {16, 48}) {
+        const QResource pixels(QStringLiteral(":/icons/korvane-%1.rgba").arg(size));
+        const QByteArray bytes = pixels.uncompressedData();
+        if (bytes.size() != size * size * 4)
+            continue;
+        const QImage image(reinterpret_cast<const uchar*>(bytes.constData()), size, size,
+                           QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
+    if (!icon.isNull())
+        setWindowIcon(icon);
 
     LoadFormatSettings();
 

@@ -150,7 +150,8 @@ def check_ico(packaging):
 def check_regenerated(packaging, scratch):
     os.makedirs(scratch, exist_ok=True)
     subprocess.run([sys.executable, os.path.join(packaging, "make_icons.py"), scratch], check=True)
-    for name in ("korvane-16.png", "korvane-48.png", "korvane.ico"):
+    for name in ("korvane-16.png", "korvane-48.png", "korvane.ico", "korvane-16.rgba",
+                 "korvane-48.rgba"):
         with open(os.path.join(packaging, name), "rb") as f:
             committed = f.read()
         with open(os.path.join(scratch, name), "rb") as f:
