@@ -1,7 +1,6 @@
 // Random texts and values against the exact reference: a fixed seed, and the
 // first mismatch stops the run with everything needed to reproduce it.
 
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -91,7 +90,7 @@ bool IsCorrectlyRounded(const DecimalText& t, long double x, std::string& why) {
 
 // Whether N * 10^k rounds past the largest extended value.
 bool Overflows(const DecimalText& t) {
-    Decimal limit(LDBL_MANT_DIG == 64 ? ~std::uint64_t{0} : 0); // largest significand
+    Decimal limit(~std::uint64_t{0}); // the largest significand
     limit.MulAdd(2, 1);                                         // its upper midpoint...
     const long twos = 16383 - 63 - 1;                           // ...times 2^(16320-1)
     const Decimal n = Decimal::FromDigits(t.digits);
