@@ -7,6 +7,9 @@ loudspeaker.
 
 Writes, into the directory given (default: the one holding this script):
   korvane-16.png, korvane-48.png  RGBA, for the window and the icon theme
+  korvane-64.png, korvane-128.png RGBA, the 48-pixel drawing scaled, for the
+                                  icon theme and software centres
+  korvane.svg                     the same drawing as a scalable image
   korvane.ico                     16x16 at 24 bits per pixel and 48x48 at
                                   8 bits per pixel with a 256-colour palette,
                                   in that order, for the Windows resource
@@ -22,6 +25,7 @@ import sys
 import zlib
 
 SUBSAMPLES = 8  # per axis, for smooth edges
+GRID = 48  # the large drawing's own pixel grid
 
 TILE = (0x1C, 0x35, 0x57)
 TILE_EDGE = (0x0F, 0x22, 0x3A)
@@ -94,34 +98,40 @@ SMALL = [
 SMALL_COLOURS = {"e": TILE_EDGE, "t": TILE, "w": WIRE, "c": COPPER, "p": PLATE}
 
 
+# The large drawing on its 48-pixel grid. Strokes are 3 pixels wide and
+# centred on pixel centres, so that straight edges come out sharp at 48.
+STROKE = 3.0
+TOP, BOTTOM = 17.5, 35.5
+LEFT, RIGHT = 5.0, 43.0
+TURN_CENTRES, TURN_RADIUS = (12.0, 20.0, 28.0), 4.0
+COIL_START, COIL_END = 8.0, 32.0
+CAP_X, PLATE_HALF = 35.5, 6.5
+PLATE_TOP, PLATE_BOTTOM = 23.5, 29.5
+# (x0, y0, x1, y1, corner radius)
+TILE_EDGE_RECT = (1, 1, 47, 47, 8)
+TILE_RECT = (2.5, 2.5, 45.5, 45.5, 6.5)
+WIRES = [
+    (LEFT, TOP, COIL_START, TOP),              # input to the coil
+    (COIL_END, TOP, RIGHT, TOP),               # coil to the output
+    (CAP_X, TOP, CAP_X, PLATE_TOP),            # rail to the capacitor
+    (CAP_X, PLATE_BOTTOM, CAP_X, BOTTOM),
+    (LEFT, BOTTOM, RIGHT, BOTTOM),             # return rail
+]
+PLATES = [
+    (CAP_X - PLATE_HALF, PLATE_TOP, CAP_X + PLATE_HALF, PLATE_TOP),
+    (CAP_X - PLATE_HALF, PLATE_BOTTOM, CAP_X + PLATE_HALF, PLATE_BOTTOM),
+]
+
+
 def large_layers():
-    """The 48-pixel drawing, as (colour, shape) layers from the bottom up.
-    Strokes are 3 pixels wide and centred on pixel centres, so that straight
-    edges come out sharp."""
-    w = 3.0
-    top, bottom = 17.5, 35.5
-    left, right = 5.0, 43.0
-    turns = [coil_turn(cx, top, 4.0, w) for cx in (12.0, 20.0, 28.0)]
-    coil_start, coil_end = 8.0, 32.0
-    cap_x, plate_half = 35.5, 6.5
-    plate_top, plate_bottom = 23.5, 29.5
-    wires = [
-        segment(left, top, coil_start, top, w),      # input to the coil
-        segment(coil_end, top, right, top, w),       # coil to the output
-        segment(cap_x, top, cap_x, plate_top, w),    # rail to the capacitor
-        segment(cap_x, plate_bottom, cap_x, bottom, w),
-        segment(left, bottom, right, bottom, w),     # return rail
-    ]
-    plates = [
-        segment(cap_x - plate_half, plate_top, cap_x + plate_half, plate_top, w),
-        segment(cap_x - plate_half, plate_bottom, cap_x + plate_half, plate_bottom, w),
-    ]
+    """The large drawing as (colour, shape) layers from the bottom up."""
+    w = STROKE
     return [
-        (TILE_EDGE, rounded_rect(1, 1, 47, 47, 8)),
-        (TILE, rounded_rect(2.5, 2.5, 45.5, 45.5, 6.5)),
-        (WIRE, union(*wires)),
-        (COPPER, union(*turns)),
-        (PLATE, union(*plates)),
+        (TILE_EDGE, rounded_rect(*TILE_EDGE_RECT)),
+        (TILE, rounded_rect(*TILE_RECT)),
+        (WIRE, union(*(segment(*wire, w) for wire in WIRES))),
+        (COPPER, union(*(coil_turn(cx, TOP, TURN_RADIUS, w) for cx in TURN_CENTRES))),
+        (PLATE, union(*(segment(*plate, w) for plate in PLATES))),
     ]
 
 
@@ -129,19 +139,22 @@ def render_small():
     return [[SMALL_COLOURS[c] + (255,) if c != "." else (0, 0, 0, 0) for c in line] for line in SMALL]
 
 
-def render_large():
-    """Returns rows of (r, g, b, a) tuples, straight (not premultiplied)."""
+def render_large(size=GRID, subsamples=SUBSAMPLES):
+    """The large drawing at size x size pixels. Returns rows of (r, g, b, a)
+    tuples, straight (not premultiplied)."""
     layers = large_layers()
-    n = SUBSAMPLES
+    n = subsamples
+    scale = GRID / size
     offsets = [(k + 0.5) / n for k in range(n)]
     rows = []
-    for j in range(48):
+    for j in range(size):
         row = []
-        for i in range(48):
+        for i in range(size):
             # Premultiplied "over" of each layer's coverage.
             r = g = b = a = 0.0
             for colour, shape in layers:
-                hits = sum(1 for dy in offsets for dx in offsets if shape(i + dx, j + dy))
+                hits = sum(1 for dy in offsets for dx in offsets
+                           if shape((i + dx) * scale, (j + dy) * scale))
                 cover = hits / (n * n)
                 if cover == 0:
                     continue
@@ -155,6 +168,48 @@ def render_large():
                 row.append((round(r / a * 255), round(g / a * 255), round(b / a * 255), round(a * 255)))
         rows.append(row)
     return rows
+
+
+# SVG -----------------------------------------------------------------------
+
+def svg_text():
+    """The large drawing as SVG, on the same 48-unit grid, from the same
+    figures as the pixels."""
+    def colour(rgb):
+        return "#%02x%02x%02x" % rgb
+
+    def number(value):
+        return f"{value:g}"
+
+    def rect(box, fill):
+        x0, y0, x1, y1, radius = box
+        return (f'  <rect x="{number(x0)}" y="{number(y0)}" width="{number(x1 - x0)}" '
+                f'height="{number(y1 - y0)}" rx="{number(radius)}" fill="{colour(fill)}"/>')
+
+    def lines(segments, stroke, cap):
+        path = " ".join(f"M{number(ax)} {number(ay)}L{number(bx)} {number(by)}"
+                        for ax, ay, bx, by in segments)
+        return (f'  <path d="{path}" fill="none" stroke="{colour(stroke)}" '
+                f'stroke-width="{number(STROKE)}" stroke-linecap="{cap}"/>')
+
+    # Each turn: up its left leg from the rail's lower edge, over the top
+    # half circle, down its right leg.
+    legs = STROKE / 2
+    turns = " ".join(
+        f"M{number(cx - TURN_RADIUS)} {number(TOP + legs)}V{number(TOP)}"
+        f"A{number(TURN_RADIUS)} {number(TURN_RADIUS)} 0 0 1 {number(cx + TURN_RADIUS)} {number(TOP)}"
+        f"V{number(TOP + legs)}"
+        for cx in TURN_CENTRES)
+    body = [
+        rect(TILE_EDGE_RECT, TILE_EDGE),
+        rect(TILE_RECT, TILE),
+        lines(WIRES, WIRE, "square"),
+        f'  <path d="{turns}" fill="none" stroke="{colour(COPPER)}" stroke-width="{number(STROKE)}"/>',
+        lines(PLATES, PLATE, "square"),
+    ]
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{GRID}" height="{GRID}" '
+            f'viewBox="0 0 {GRID} {GRID}">\n' + "\n".join(body) + "\n</svg>\n")
 
 
 # PNG -----------------------------------------------------------------------
@@ -256,6 +311,11 @@ def main(argv):
     outputs = {
         "korvane-16.png": png_bytes(small),
         "korvane-48.png": png_bytes(large),
+        # Scaled up from the 48-pixel grid; fewer subsamples keep the
+        # generator quick and are still finer than the 48-pixel image's.
+        "korvane-64.png": png_bytes(render_large(64, 6)),
+        "korvane-128.png": png_bytes(render_large(128, 3)),
+        "korvane.svg": svg_text().encode(),
         "korvane.ico": ico_bytes([(16, 24, ico_image_24(small)), (48, 8, ico_image_8(large))]),
         # The same pixels raw, for the program's own window icon: decoding a
         # PNG at start-up would load every image format plugin first.

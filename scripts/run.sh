@@ -13,10 +13,21 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVANE_BUILD_DIR:-$root/build}
 
 "$root/scripts/setup.sh"
+echo "Building Korvane in $build (the first run takes a few minutes)..."
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DKORVANE_WERROR=ON >/dev/null
+  # Configure's chatter only when it fails.
+  log=$(mktemp)
+  if ! cmake -S "$root" -B "$build" -G Ninja -DKORVANE_WERROR=ON >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log" "$build/CMakeCache.txt"
+    echo "Configuring the build failed." >&2
+    exit 1
+  fi
+  rm -f "$log"
 fi
-cmake --build "$build" --target korvane korvane-screenshot >/dev/null
+# Everything the package takes, so that cpack -G DEB works in the build
+# folder afterwards, and the screenshot helper for the no-display case.
+cmake --build "$build" --target korvane_package korvane-screenshot
 
 korvane=$build/src/app/korvane
 screenshot_tool=$build/src/app/korvane-screenshot

@@ -18,6 +18,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "Version.h"
 #include "settings/LocaleFormatSettings.h"
 
 namespace korvane {
@@ -192,7 +193,7 @@ private:
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
-    setApplicationVersion(QStringLiteral("1.0.0.0"));
+    setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     // Lets the desktop match the windows with the program's desktop entry.
     setDesktopFileName(QStringLiteral("org.korvane.Korvane"));
     // Closing the main form ends the program (see notify), whatever other

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Version.h"
 #include "cli/CommandLine.h"
 #include "core/Calculate.h"
 #include "core/Exceptions.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
             "Exit status: 0 on success, 1 when the calculation fails, 2 on a usage error.");
         return 0;
     case CommandLine::Action::Version:
-        WriteLine(stdout, "korvane-calc 1.0.0.0");
+        WriteLine(stdout, "korvane-calc " KORVANE_VERSION);
         return 0;
     case CommandLine::Action::UsageError:
         WriteLine(stderr, korvane::cli::kUsage);

@@ -10,6 +10,8 @@ usage: check_icons.py PACKAGING_DIR SCRATCH_DIR
 - Each image of the .ico shows the same picture as the PNG of its size
   (every pixel the PNG shows opaque has the same colour and is unmasked,
   every transparent one is masked).
+- The theme's PNGs are square RGBA images of the size their name gives, and
+  korvane.svg is a square SVG drawing.
 - The generator, run again, gives the committed files, so that nobody edits
   one without the other.
 """
@@ -19,6 +21,7 @@ import struct
 import subprocess
 import sys
 import zlib
+import xml.etree.ElementTree as ElementTree
 
 failures = []
 
@@ -147,11 +150,33 @@ def check_ico(packaging):
     check(all(a[1] <= b[0] for a, b in zip(spans, spans[1:])), "korvane.ico: images overlap")
 
 
+THEME_SIZES = (16, 48, 64, 128)
+
+
+def check_theme_images(packaging):
+    for size in THEME_SIZES:
+        name = f"korvane-{size}.png"
+        with open(os.path.join(packaging, name), "rb") as f:
+            rows = read_png(f.read())
+        check(len(rows) == size and all(len(row) == size for row in rows),
+              f"{name} is {len(rows[0])}x{len(rows)}, not {size}x{size}")
+    try:
+        root = ElementTree.parse(os.path.join(packaging, "korvane.svg")).getroot()
+    except ElementTree.ParseError as error:
+        check(False, f"korvane.svg is not well-formed XML: {error}")
+        return
+    check(root.tag == "{http://www.w3.org/2000/svg}svg", f"korvane.svg: root element {root.tag}")
+    box = root.get("viewBox", "").split()
+    check(len(box) == 4 and box[:2] == ["0", "0"] and box[2] == box[3],
+          f"korvane.svg: viewBox {root.get('viewBox')!r} is not a square from the origin")
+    check(len(root) > 0, "korvane.svg draws nothing")
+
+
 def check_regenerated(packaging, scratch):
     os.makedirs(scratch, exist_ok=True)
     subprocess.run([sys.executable, os.path.join(packaging, "make_icons.py"), scratch], check=True)
-    for name in ("korvane-16.png", "korvane-48.png", "korvane.ico", "korvane-16.rgba",
-                 "korvane-48.rgba"):
+    for name in ([f"korvane-{size}.png" for size in THEME_SIZES] +
+                 ["korvane.svg", "korvane.ico", "korvane-16.rgba", "korvane-48.rgba"]):
         with open(os.path.join(packaging, name), "rb") as f:
             committed = f.read()
         with open(os.path.join(scratch, name), "rb") as f:
@@ -166,6 +191,7 @@ def check_regenerated(packaging, scratch):
 def main(argv):
     packaging, scratch = argv[1], argv[2]
     check_ico(packaging)
+    check_theme_images(packaging)
     check_regenerated(packaging, scratch)
     for failure in failures:
         print("FAIL:", failure)

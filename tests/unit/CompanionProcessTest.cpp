@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "CaseName.h"
+#include "Version.h"
 
 extern char** environ;
 
@@ -114,7 +115,7 @@ const RunCase kRunCases[] = {
      "C",
      "usage: korvane-calc [-d CHAR] [-t CHAR] [--] R_TEXT F_TEXT\n",
      2},
-    {"Version", {"--version"}, "C", "korvane-calc 1.0.0.0\n", 0},
+    {"Version", {"--version"}, "C", "korvane-calc " KORVANE_VERSION "\n", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Companion, testing::ValuesIn(kRunCases), CaseName());
