@@ -1,6 +1,7 @@
 #include <cfenv>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,6 +28,8 @@ std::string Shortest(double value) {
 }
 
 // Records everything a run shows, in order: the two boxes and the pow report.
+// The working values start as NaN, so that no value left by an earlier test
+// can pass for one this run stored.
 class RunRecorder {
 public:
     class Slot final : public TTextSlot {
@@ -46,6 +49,8 @@ public:
               SetMathErrorHandler([this](const std::string& report) { events.push_back(report); })),
           previousSettings_(FormatSettings) {
         FormatSettings = {U'.', U','};
+        constexpr double kNotStored = std::numeric_limits<double>::quiet_NaN();
+        WorkingValues = {kNotStored, kNotStored, kNotStored, kNotStored};
     }
     ~RunRecorder() {
         SetMathErrorHandler(previousHandler_);
@@ -96,9 +101,9 @@ class CalculateRuns : public testing::TestWithParam<RunCase> {};
 
 TEST_P(CalculateRuns, ShowAndStoreExactlyUpToTheFailingStep) {
     const RunCase& c = GetParam();
+    RunRecorder recorder;
     constexpr double kUntouched = -12345.678;
     WorkingValues = {kUntouched, kUntouched, kUntouched, kUntouched};
-    RunRecorder recorder;
 
     EXPECT_EQ(RunCalculate(recorder, c.r, c.f), c.failure);
     EXPECT_EQ(recorder.events, c.events);
@@ -192,6 +197,43 @@ const StoredCase kStoredCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, StoredValues, testing::ValuesIn(kStoredCases), CaseName());
+
+// Ordinary inputs, found by probing, where one step done in doubles instead
+// of extended changes the stored bits. Each row names the steps it guards.
+struct PrecisionCase {
+    const char* name;
+    friend void PrintTo(const PrecisionCase& c, std::ostream* os) { *os << c.name; }
+    const char* r;
+    const char* f;
+    double c;
+    double l;
+};
+
+class StepPrecision : public testing::TestWithParam<PrecisionCase> {};
+
+TEST_P(StepPrecision, KeepsEveryBitOfTheStoredValues) {
+    const PrecisionCase& p = GetParam();
+    RunRecorder recorder;
+    ASSERT_EQ(RunCalculate(recorder, p.r, p.f), Failure::None);
+    EXPECT_EQ(WorkingValues.C, p.c) << std::hexfloat << WorkingValues.C;
+    EXPECT_EQ(WorkingValues.L, p.l) << std::hexfloat << WorkingValues.L;
+}
+
+const PrecisionCase kPrecisionCases[] = {
+    // W^2 is inexact in double: rounded there, L would be 605881.577345937.
+    {"SquareOfW", "2.7", "1", 0x1.46f384cb57cc2p+15, 0x1.27d732799e2fbp+19},
+    // The product W^2 * C rounded to double before the quotient moves L.
+    {"ProductBeforeInductanceQuotient", "2", "1", 0x1.b96259ac1ced3p+15, 0x1.b6484ac7233d3p+18},
+    // 8.85e-06 * F * R and its reciprocal all in doubles move C.
+    {"CapacitanceChain", "3", "43", 0x1.b5f66cd277fd4p+9, 0x1.e93ed6732162p+13},
+    // Only the product 8.85e-06 * F * R rounded to double before the
+    // reciprocal moves C.
+    {"ProductBeforeCapacitanceQuotient", "3", "35", 0x1.0d08bf30d4addp+10, 0x1.2c8957d902389p+14},
+    // Any one of the four steps above in doubles moves C or L.
+    {"EveryStep", "2", "29", 0x1.e70b6bc6bed0cp+10, 0x1.e39f3807e0438p+13},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, StepPrecision, testing::ValuesIn(kPrecisionCases), CaseName());
 
 TEST(StoredValues, ResistanceIsRoundedTwiceThroughExtended) {
     RunRecorder recorder;
