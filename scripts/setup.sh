@@ -13,6 +13,7 @@ packages="
   xvfb xauth x11-utils xdotool openbox wmctrl
   desktop-file-utils appstream lintian dpkg-dev file binutils-mingw-w64-x86-64
   valgrind
+  locales
 "
 
 missing=""
@@ -22,14 +23,22 @@ for p in $packages; do
   fi
 done
 
-[ -z "$missing" ] && exit 0
-
 if [ "$(id -u)" -ne 0 ]; then
   SUDO=sudo
 else
   SUDO=
 fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-# shellcheck disable=SC2086
-$SUDO apt-get install -y -qq --no-install-recommends $missing
+
+if [ -n "$missing" ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  # shellcheck disable=SC2086
+  $SUDO apt-get install -y -qq --no-install-recommends $missing
+fi
+
+# The tests run once more in the program's users' own locale. Qt reads the
+# separators from the locale's name alone, but the C library's locale is
+# set by QApplication too, so the run meets what a Russian desktop has.
+if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\{0,1\}8'; then
+  $SUDO localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi

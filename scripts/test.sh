@@ -1,7 +1,10 @@
 #!/bin/sh
-# Installs what is missing, then builds and runs every test: the optimised
-# build users get (warnings are errors), the same suite under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and a short run of each fuzz target.
+# Installs what is missing, then checks the formatting and builds and runs
+# every test: the optimised build users get (warnings are errors), its core,
+# companion and window tests once more under ru_RU.UTF-8, a build without the
+# window (core, settings, companion), the same suite built by clang++ under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each
+# fuzz target.
 #
 #   KORVANE_FUZZ_SECONDS  seconds per fuzz target (default 60; 0 skips fuzzing)
 #   KORVANE_JOBS          parallel build and test jobs (default: all cores)
@@ -15,13 +18,31 @@ fuzz_seconds=${KORVANE_FUZZ_SECONDS:-60}
 
 step() { printf '\n== %s\n' "$*"; }
 
-step "Release build and tests"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_WERROR=ON
-cmake --build "$root/build" -j "$jobs"
-ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
+step "Formatting"
+"$root/scripts/check-format.sh"
 
-step "Sanitizer build and tests (ASan + UBSan)"
-cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+step "Release build and tests"
+build=$root/build
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_WERROR=ON
+# What run.sh builds is enough for cpack, as the README promises.
+cmake --build "$build" -j "$jobs" --target korvane_package
+rm -rf "$build/package"
+(cd "$build" && cpack -G DEB >/dev/null)
+ls "$build"/package/korvane_*_amd64.deb
+cmake --build "$build" -j "$jobs"
+ctest --test-dir "$build" -j "$jobs" --output-on-failure
+
+step "Core, companion and window tests under ru_RU.UTF-8"
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 ctest --test-dir "$build" -j "$jobs" --output-on-failure -L 'core|cli|ui'
+
+step "Build without the window (core, settings, companion) and its tests"
+cmake -S "$root" -B "$root/build-nogui" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_WERROR=ON \
+  -DKORVANE_GUI=OFF -DKORVANE_BENCHMARKS=OFF
+cmake --build "$root/build-nogui" -j "$jobs"
+ctest --test-dir "$root/build-nogui" -j "$jobs" --output-on-failure
+
+step "Sanitizer build with clang++ and tests (ASan + UBSan)"
+cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKORVANE_WERROR=ON -DKORVANE_SANITIZE=ON -DKORVANE_BENCHMARKS=OFF
 cmake --build "$root/build-asan" -j "$jobs"
 ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1} \
@@ -31,7 +52,7 @@ LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressio
 
 if [ "$fuzz_seconds" -gt 0 ]; then
   step "Fuzzing, $fuzz_seconds s per target"
-  CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKORVANE_WERROR=ON -DKORVANE_FUZZ=ON -DKORVANE_GUI=OFF -DKORVANE_TESTS=OFF -DKORVANE_BENCHMARKS=OFF
   cmake --build "$root/build-fuzz" -j "$jobs"
   "$root/fuzz/run.sh" "$root/build-fuzz/fuzz" "$fuzz_seconds"
