@@ -271,7 +271,10 @@ long double StrToFloat(std::string_view text, const TFormatSettings& settings) {
     if (magnitude <= kZeroMagnitude)
         return negative ? -0.0L : 0.0L;
 
-    if (significant <= 19 && scale >= -27 && scale <= 27 && std::fegetround() == FE_TONEAREST) {
+    // An N of the most digits may itself lie beyond the range: that takes the
+    // exact path below.
+    if (digitsOfN < kMaxDigitsOfN && significant <= 19 && scale >= -27 && scale <= 27 &&
+        std::fegetround() == FE_TONEAREST) {
         // N < 10^19 < 2^64 and 10^|scale| are exact extended values, so one
         // multiplication or division rounds the value once, correctly.
         std::uint64_t n = 0;

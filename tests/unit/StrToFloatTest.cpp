@@ -99,6 +99,11 @@ const ReadCase kReadCases[] = {
     // N counts every digit, trailing fraction zeros too.
     {"FractionZerosWithinRange", "4." + std::string(4931, '0'), kPoint, 4},
     {"FractionZerosPushNBeyondExtended", "4." + std::string(4933, '0'), kPoint, std::nullopt},
+    // 4933 digits: refused by the value of N alone, though the number is small.
+    {"FractionZerosPushNJustBeyondExtended", "2." + std::string(4932, '0'), kPoint, std::nullopt},
+    {"ExponentKeepsNJustBeyondExtended", "2" + std::string(4932, '0') + "e-4932", kPoint,
+     std::nullopt},
+    {"NOfMostDigitsWithinExtended", "1" + std::string(4932, '0') + "e-4932", kPoint, 1},
     {"UnicodeSeparator", "4\u066B7", TFormatSettings{U'\u066B', 0}, 4.7L},
     {"NoDecimalSeparatorAcceptsNoFraction", "4.7", TFormatSettings{0, 0}, std::nullopt},
 };
