@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CalculateRuns, testing::ValuesIn(kRunCases), Cas
 
 struct StoredCase {
     const char* name;
-    friend void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const StoredCase& s, std::ostream* os) { *os << s.name; }
     const char* r;
     const char* f;
     const char* c; // shortest round-trip text of the stored double
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StoredValues, testing::ValuesIn(kStoredCases), C
 // of extended changes the stored bits. Each row names the steps it guards.
 struct PrecisionCase {
     const char* name;
-    friend void PrintTo(const PrecisionCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const PrecisionCase& p, std::ostream* os) { *os << p.name; }
     const char* r;
     const char* f;
     double c;
