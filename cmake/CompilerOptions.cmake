@@ -31,9 +31,9 @@ if(KORVANE_SANITIZE)
 endif()
 
 # Fuzzing instruments every target for coverage and checks it with the
-# sanitizers; the fuzz targets add libFuzzer's own main.
+# sanitizers, every finding fatal; the fuzz targets add libFuzzer's own main.
 if(KORVANE_FUZZ)
   target_compile_options(korvane_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
-                                                   -fno-omit-frame-pointer)
+                                                   -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(korvane_options INTERFACE -fsanitize=address,undefined)
 endif()

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Runs each fuzz target for a while from its seed corpus; a finding stops
-# the run with the crashing input saved in the working corpus folder.
+# Runs each fuzz target for a while from its seed corpus. A finding (a failed
+# check, a crash, undefined behaviour, a leak) fails the run and its input is
+# saved next to the fuzz targets as <target>-crash-... .
 #   fuzz/run.sh BUILD_FUZZ_DIR [SECONDS]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -9,15 +10,28 @@ seconds=${2:-60}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Undefined behaviour stops the target (the targets are also built with
+# -fno-sanitize-recover=all); later options win, so this holds whatever the
+# caller set.
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}halt_on_error=1:print_stacktrace=1"
+
+# Inputs may run past the 4933-digit limit of number texts.
+max_len=6000
+
+failed=""
 for target in StrToFloat Calculate; do
   mkdir -p "$work/$target"
+  rm -f "$bin/${target}-"*
   echo "fuzzing ${target} for ${seconds} s"
-  "$bin/${target}Fuzzer" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
-    -artifact_prefix="$bin/${target}-" "$work/$target" "$here/corpus/$target" 2>&1 |
-    grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|Test unit written' || true
-  # grep hides libFuzzer's exit status; a crash leaves an artifact behind.
-  if ls "$bin/${target}-"* >/dev/null 2>&1; then
-    echo "fuzz target $target found a failing input:" "$bin/${target}-"*
-    exit 1
+  status=0
+  "$bin/${target}Fuzzer" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
+    -artifact_prefix="$bin/${target}-" "$work/$target" "$here/corpus/$target" \
+    >"$work/$target.log" 2>&1 || status=$?
+  grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|Test unit written' "$work/$target.log" || true
+  if [ "$status" -ne 0 ] || ls "$bin/${target}-"* >/dev/null 2>&1; then
+    tail -n 40 "$work/$target.log"
+    echo "fuzz target $target failed (exit status $status):" "$bin/${target}-"* 2>/dev/null
+    failed="$failed $target"
   fi
 done
+[ -z "$failed" ] || { echo "fuzzing found failures in:$failed"; exit 1; }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvane::reference {
@@ -112,6 +113,86 @@ inline std::pair<std::string, long> ExactDecimal(Binary b) {
     }
     std::string digits = n.Digits();
     return {digits, static_cast<long>(digits.size()) + point};
+}
+
+// The unit of the smallest extended subnormal is 2^kMinExtendedExponent.
+constexpr long kMinExtendedExponent = -16445;
+
+// Whether x is the extended value nearest to N * 10^k (N given by its
+// decimal digits, leading zeros allowed), ties to even; the sign of x is not
+// looked at. Compares N * 10^k with the two midpoints around x; says in why
+// which one it passed.
+inline bool IsNearestExtended(const std::string& digits, long k, long double x, std::string& why) {
+    const Decimal n = Decimal::FromDigits(digits);
+    auto compareWith = [&](Decimal c, long twos) {
+        // N * 2^k * 5^k  vs  c * 2^twos, with negative powers moved across.
+        return CompareScaled(n, std::max(k, 0L) + std::max(-twos, 0L), std::max(k, 0L),
+                             std::move(c), std::max(twos, 0L) + std::max(-k, 0L), std::max(-k, 0L));
+    };
+    if (x == 0) {
+        // At most half the smallest subnormal; the tie goes to zero.
+        if (compareWith(Decimal(1), kMinExtendedExponent - 1) > 0) {
+            why = "nonzero value read as zero";
+            return false;
+        }
+        return true;
+    }
+    Binary b = Decompose(x);
+    // Subnormals and the smallest normal have a fixed unit.
+    if (b.exponent < kMinExtendedExponent) {
+        b.significand >>= kMinExtendedExponent - b.exponent;
+        b.exponent = kMinExtendedExponent;
+    }
+    const bool even = b.significand % 2 == 0;
+    const bool powerOfTwo =
+        b.significand == (std::uint64_t{1} << 63) && b.exponent > kMinExtendedExponent;
+    // Upper midpoint: (2M + 1) * 2^(e-1).
+    Decimal upper(b.significand);
+    upper.MulAdd(2, 1);
+    const int aboveUpper = compareWith(upper, b.exponent - 1);
+    // Lower midpoint: (2M - 1) * 2^(e-1), or (4M - 1) * 2^(e-2) below a power of two.
+    Decimal twice(b.significand);
+    twice.MulAdd(powerOfTwo ? 4 : 2);
+    std::string lowerDigits = twice.Digits();
+    for (std::size_t i = lowerDigits.size(); i-- > 0;) { // minus one, as text
+        if (lowerDigits[i] != '0') {
+            --lowerDigits[i];
+            break;
+        }
+        lowerDigits[i] = '9';
+    }
+    const int aboveLower =
+        compareWith(Decimal::FromDigits(lowerDigits), b.exponent - (powerOfTwo ? 2 : 1));
+    if (aboveUpper > 0 || (aboveUpper == 0 && !even)) {
+        why = "value lies above the upper midpoint";
+        return false;
+    }
+    if (aboveLower < 0 || (aboveLower == 0 && !even)) {
+        why = "value lies below the lower midpoint";
+        return false;
+    }
+    return true;
+}
+
+// Whether N * 10^k rounds past the largest extended value: reaches the
+// midpoint between it and 2^16384 (the tie goes to the even, infinite side).
+inline bool OverflowsExtended(const std::string& digits, long k) {
+    // The midpoint lies between 10^4932 and 10^4933: only a value of that
+    // decade needs the exact comparison.
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return false;
+    const long magnitude = static_cast<long>(digits.size() - first) + k; // value < 10^magnitude
+    if (magnitude <= 4932)
+        return false;
+    if (magnitude > 4933)
+        return true;
+    Decimal limit(~std::uint64_t{0}); // the largest significand
+    limit.MulAdd(2, 1);               // its upper midpoint...
+    const long twos = 16383 - 63 - 1; // ...times 2^(16320-1)
+    const Decimal n = Decimal::FromDigits(digits);
+    return CompareScaled(n, std::max(k, 0L), std::max(k, 0L), limit, twos + std::max(-k, 0L),
+                         std::max(-k, 0L)) >= 0;
 }
 
 } // namespace korvane::reference
