@@ -43,7 +43,7 @@ ctest --test-dir "$root/build-nogui" -j "$jobs" --output-on-failure
 
 step "Sanitizer build with clang++ and tests (ASan + UBSan)"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKORVANE_WERROR=ON -DKORVANE_SANITIZE=ON -DKORVANE_BENCHMARKS=OFF
+  -DKORVANE_WERROR=ON -DKORVANE_SANITIZE=ON
 cmake --build "$root/build-asan" -j "$jobs"
 ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1} \
 UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
