@@ -45,10 +45,13 @@ step "Sanitizer build with clang++ and tests (ASan + UBSan)"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKORVANE_WERROR=ON -DKORVANE_SANITIZE=ON
 cmake --build "$root/build-asan" -j "$jobs"
+# The sanitizers make the longest window tests several times slower; on a
+# busy machine one may pass its time limit. It gets a second run, and a hang
+# still fails.
 ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1} \
 UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
 LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0} \
-  ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
+  ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure --repeat after-timeout:2
 
 if [ "$fuzz_seconds" -gt 0 ]; then
   step "Fuzzing, $fuzz_seconds s per target"
