@@ -41,6 +41,7 @@ struct Plumbing {
     bool closeOutputReadEnd = false;   // stdout is a pipe that nobody reads
     bool ignoreSigpipe = false;        // the child starts with SIGPIPE ignored
     int errorTerminal = -1;            // the child's stderr, if not a pipe
+    std::vector<std::string> wrapper;  // a command that runs the program
 };
 
 std::string TemporaryFile(const std::string& contents) {
@@ -96,6 +97,8 @@ Outcome RunCompanion(const std::vector<std::string>& arguments, const char* lang
     sigaction(SIGPIPE, &ignore, &previous);
 
     std::vector<char*> argv;
+    for (const std::string& w : plumbing.wrapper)
+        argv.push_back(const_cast<char*>(w.c_str()));
     argv.push_back(const_cast<char*>(KORVANE_CALC));
     for (const std::string& a : arguments)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -112,7 +115,7 @@ Outcome RunCompanion(const std::vector<std::string>& arguments, const char* lang
     env.push_back(nullptr);
 
     pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, KORVANE_CALC, &actions, &attributes, argv.data(), env.data()), 0);
+    EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), env.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     close(outPipe[1]);
@@ -337,6 +340,23 @@ TEST(Companion, ClosedPipeFailsWhereSigpipeIsIgnored) {
         EXPECT_EQ(outcome.status, 1) << arguments[0];
         EXPECT_EQ(outcome.err, "korvane-calc: write error: Broken pipe\n") << arguments[0];
     }
+}
+
+TEST(Companion, RunningOutOfMemoryIsOneLine) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#else
+    if (access("/usr/bin/prlimit", X_OK) != 0)
+        GTEST_SKIP() << "needs prlimit (util-linux)";
+    // The program starts in about 8 MB of address space; holding a 10 MB
+    // line does not fit in 16 MB.
+    Plumbing limited;
+    limited.wrapper = {"/usr/bin/prlimit", "--as=16000000"};
+    limited.input = std::string(10'000'000, '0') + "4\t20000\n";
+    const Outcome outcome = RunCompanion({"-"}, "C", limited);
+    EXPECT_EQ(outcome.err, "korvane-calc: out of memory\n");
+    EXPECT_EQ(outcome.status, 1);
+#endif
 }
 
 TEST(Companion, ControlCharactersAreEscapedForATerminal) {
