@@ -42,6 +42,7 @@ struct Plumbing {
     bool ignoreSigpipe = false;        // the child starts with SIGPIPE ignored
     int errorTerminal = -1;            // the child's stderr, if not a pipe
     std::vector<std::string> wrapper;  // a command that runs the program
+    const char* stdinPath = nullptr;   // a file instead of `input`
 };
 
 std::string TemporaryFile(const std::string& contents) {
@@ -69,7 +70,9 @@ Outcome RunCompanion(const std::vector<std::string>& arguments, const char* lang
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO,
+                                     plumbing.stdinPath ? plumbing.stdinPath : inputPath.c_str(),
+                                     O_RDONLY, 0);
     if (plumbing.stdoutPath != nullptr)
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, plumbing.stdoutPath, O_WRONLY, 0);
     else
@@ -424,6 +427,15 @@ const BatchCase kBatchCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Batch, testing::ValuesIn(kBatchCases), CaseName());
+
+TEST(Batch, ReadErrorFails) {
+    Plumbing directory;
+    directory.stdinPath = "/";
+    const Outcome outcome = RunCompanion({"-"}, "C", directory);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "korvane-calc: read error: Is a directory\n");
+    EXPECT_EQ(outcome.status, 1);
+}
 
 TEST(Batch, TextsKeepTheirNulBytesInTheMessage) {
     Plumbing plumbing;
