@@ -24,6 +24,14 @@
 
 extern char** environ;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KORVANE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVANE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
 
 struct Outcome {
@@ -346,7 +354,7 @@ TEST(Companion, ClosedPipeFailsWhereSigpipeIsIgnored) {
 }
 
 TEST(Companion, RunningOutOfMemoryIsOneLine) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(KORVANE_ADDRESS_SANITIZER)
     GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
 #else
     if (access("/usr/bin/prlimit", X_OK) != 0)
