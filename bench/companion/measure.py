@@ -16,6 +16,9 @@ so that both see the same machine:
    one-line file; the median wall time of each and the ratio
    korvane-calc / awk (less is better).
 
+The CPU time of each run (user + system, from wait4) is printed beside the
+wall time: on a busy machine its ratio is the steadier one.
+
 Also prints the peak resident memory of a batch run over the rows and over
 a file with a 10 MB line, to show that memory does not grow with the input. Both programs run with LC_ALL=C and write to /dev/null (the first run
 of each is checked for one output line per input line).
@@ -64,7 +67,7 @@ def generate_rows(path, rows, seed=20261215):
 
 
 def run(argv, stdin_path, env, stdout_path=os.devnull):
-    """One whole process: (wall seconds, peak RSS in KiB, exit status)."""
+    """One whole process: (wall seconds, exit status, CPU seconds)."""
     actions = [(os.POSIX_SPAWN_OPEN, 0, stdin_path, os.O_RDONLY, 0),
                (os.POSIX_SPAWN_OPEN, 1, stdout_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600),
                (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
@@ -72,7 +75,7 @@ def run(argv, stdin_path, env, stdout_path=os.devnull):
     pid = os.posix_spawn(argv[0], argv, env, file_actions=actions)
     _, status, usage = os.wait4(pid, 0)
     wall = time.perf_counter() - start
-    return wall, os.waitstatus_to_exitcode(status)
+    return wall, os.waitstatus_to_exitcode(status), usage.ru_utime + usage.ru_stime
 
 
 def peak_rss(argv, stdin_path, env):
@@ -105,7 +108,7 @@ def count_lines(path):
 
 def alternate(commands, runs):
     """Runs each (name, argv, stdin) in turn, `runs` rounds; returns
-    {name: [(wall, status), ...]}."""
+    {name: [(wall, status, cpu), ...]}."""
     results = {name: [] for name, _, _, _ in commands}
     for _ in range(runs):
         for name, argv, stdin, env in commands:
@@ -147,7 +150,7 @@ def main():
             # Both must give one line per input line, or the race is not fair.
             out_path = os.path.join(tmp, "out")
             for name, argv in (("korvane-calc", calc_batch), ("awk", awk_batch)):
-                _, status = run(argv, rows_path, env, out_path)
+                _, status, _ = run(argv, rows_path, env, out_path)
                 lines = count_lines(out_path)
                 if lines != args.rows:
                     sys.exit(f"measure.py: {name} wrote {lines} lines for {args.rows} rows "
@@ -167,12 +170,17 @@ def measure_batch(args, calc_batch, awk_batch, rows_path, long_path, env):
                        ("awk", awk_batch, rows_path, env)], args.runs)
     print(f"Batch throughput, {args.rows} rows, median of {args.runs} alternating runs:")
     rate = {}
+    cpu_rate = {}
     for name, results in batch.items():
         wall = statistics.median(r[0] for r in results)
+        cpu = statistics.median(r[2] for r in results)
         rate[name] = args.rows / wall
-        print(f"  {name:13} {wall * 1000:9.1f} ms  {rate[name] / 1e6:6.3f} M rows/s")
+        cpu_rate[name] = args.rows / cpu
+        print(f"  {name:13} {wall * 1000:9.1f} ms  {rate[name] / 1e6:6.3f} M rows/s"
+              f"   (CPU {cpu * 1000:7.1f} ms, {cpu_rate[name] / 1e6:6.3f} M rows per CPU second)")
     print(f"  ratio korvane-calc / awk rows per second: "
-          f"{rate['korvane-calc'] / rate['awk']:.2f} (target >= 2)")
+          f"{rate['korvane-calc'] / rate['awk']:.2f} (target >= 2); "
+          f"per CPU second: {cpu_rate['korvane-calc'] / cpu_rate['awk']:.2f}")
 
     print(f"  korvane-calc peak RSS: {peak_rss(calc_batch, rows_path, env) / 1024:.1f} MiB "
           f"over the rows, {peak_rss(calc_batch, long_path, env) / 1024:.1f} MiB over a "
