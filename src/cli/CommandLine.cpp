@@ -60,7 +60,7 @@ std::string Quoted(char32_t c) {
 
 using ApplyOption = std::optional<std::string> (*)(CommandLine&, std::string_view value);
 
-struct OptionSpec {
+struct OptionEntry {
     char shortName; // 0: long form only
     std::string_view longName;
     bool takesValue;
@@ -101,7 +101,7 @@ std::optional<std::string> ShowVersion(CommandLine& line, std::string_view) {
     return std::nullopt;
 }
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionEntry kOptions[] = {
     {'d', "decimal-separator", true, SetDecimalSeparator},
     {'t', "thousands-separator", true, SetThousandSeparator},
     {0, "help", false, ShowHelp},
@@ -188,7 +188,7 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
         if (argument.size() < 2 || argument[0] != '-')
             break; // the first text, or "-"
 
-        const OptionSpec* option = nullptr;
+        const OptionEntry* option = nullptr;
         std::optional<std::string_view> value;
         if (argument.starts_with("--")) {
             std::string_view name = argument.substr(2);
@@ -196,7 +196,7 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
                 value = name.substr(equals + 1);
                 name = name.substr(0, equals);
             }
-            for (const OptionSpec& candidate : kOptions)
+            for (const OptionEntry& candidate : kOptions)
                 if (candidate.longName == name)
                     option = &candidate;
             if (option == nullptr)
@@ -204,7 +204,7 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
             if (value && !option->takesValue)
                 return usageError("option --" + std::string(name) + " takes no value");
         } else {
-            for (const OptionSpec& candidate : kOptions)
+            for (const OptionEntry& candidate : kOptions)
                 if (candidate.shortName != 0 && candidate.shortName == argument[1])
                     option = &candidate;
             if (option == nullptr || (!option->takesValue && argument.size() > 2))
