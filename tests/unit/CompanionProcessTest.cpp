@@ -90,7 +90,13 @@ Outcome RunCompanion(const std::vector<std::string>& arguments, const char* lang
     else
         posix_spawn_file_actions_adddup2(
             &actions, plumbing.mergeErrorIntoOutput ? outPipe[1] : errPipe[1], STDERR_FILENO);
-    for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]})
+    // A pipe nobody reads is closed before the child starts, so that its
+    // first write already meets the closed pipe.
+    if (plumbing.closeOutputReadEnd)
+        close(outPipe[0]);
+    else
+        posix_spawn_file_actions_addclose(&actions, outPipe[0]);
+    for (int fd : {outPipe[1], errPipe[0], errPipe[1]})
         posix_spawn_file_actions_addclose(&actions, fd);
 
     // The child inherits an ignored SIGPIPE; a default one is put back.
@@ -131,8 +137,6 @@ Outcome RunCompanion(const std::vector<std::string>& arguments, const char* lang
     posix_spawnattr_destroy(&attributes);
     close(outPipe[1]);
     close(errPipe[1]);
-    if (plumbing.closeOutputReadEnd)
-        close(outPipe[0]);
 
     Outcome outcome;
     std::vector<pollfd> open;
