@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
 #include "core/BigUInt.h"
+#include "core/DecimalRounding.h"
 #include "core/Exceptions.h"
+#include "core/Extended.h"
 
 namespace korvane {
 
@@ -41,43 +43,11 @@ std::string EncodeUtf8(char32_t c) {
 namespace {
 
 using detail::BigUInt;
-
-// The x87 extended format: 64-bit significand with an explicit integer bit,
-// 15-bit exponent biased by 16383.
-constexpr int kExponentBias = 16383;
-constexpr int kMaxExponent = 16383;        // of the leading bit of a finite value
-constexpr int kMinNormalExponent = -16382; // below it the value is subnormal
-
-struct ExtendedParts {
-    bool negative;
-    std::uint64_t significand;
-    int biasedExponent;
-};
-
-ExtendedParts SplitExtended(long double value) {
-    static_assert(sizeof(long double) >= 10 && std::numeric_limits<long double>::digits == 64,
-                  "Korvane needs the x87 80-bit long double");
-    std::array<unsigned char, sizeof(long double)> bytes{};
-    std::memcpy(bytes.data(), &value, sizeof value);
-    ExtendedParts parts{};
-    std::uint16_t top = 0;
-    std::memcpy(&parts.significand, bytes.data(), 8);
-    std::memcpy(&top, bytes.data() + 8, 2);
-    parts.negative = (top & 0x8000) != 0;
-    parts.biasedExponent = top & 0x7FFF;
-    return parts;
-}
-
-long double MakeExtended(const ExtendedParts& parts) {
-    std::array<unsigned char, sizeof(long double)> bytes{};
-    const auto top =
-        static_cast<std::uint16_t>(parts.biasedExponent | (parts.negative ? 0x8000 : 0));
-    std::memcpy(bytes.data(), &parts.significand, 8);
-    std::memcpy(bytes.data() + 8, &top, 2);
-    long double value;
-    std::memcpy(&value, bytes.data(), sizeof value);
-    return value;
-}
+using detail::ExtendedParts;
+using detail::kExponentBias;
+using detail::kMaxExponent;
+using detail::kMinNormalExponent;
+using detail::MakeExtended;
 
 // Rounds num / den * 2^binaryScale (num, den > 0) to the nearest extended
 // value, ties to even, subnormals included. Works on integers only, so the
@@ -314,63 +284,53 @@ namespace {
 
 constexpr int kMaxSignificantDigits = 18;
 
-// magnitude = 0.digits * 10^exponent, digits without trailing zeros.
-struct DecimalDigits {
-    std::string digits;
-    int exponent = 0;
+constexpr std::array<std::uint64_t, 19> kPowersOf10 = {1ULL,
+                                                       10ULL,
+                                                       100ULL,
+                                                       1000ULL,
+                                                       10000ULL,
+                                                       100000ULL,
+                                                       1000000ULL,
+                                                       10000000ULL,
+                                                       100000000ULL,
+                                                       1000000000ULL,
+                                                       10000000000ULL,
+                                                       100000000000ULL,
+                                                       1000000000000ULL,
+                                                       10000000000000ULL,
+                                                       100000000000000ULL,
+                                                       1000000000000000ULL,
+                                                       10000000000000000ULL,
+                                                       100000000000000000ULL,
+                                                       1000000000000000000ULL};
+
+// A separator's UTF-8 bytes, kept on the stack.
+struct EncodedSeparator {
+    std::array<char, 4> bytes{};
+    std::size_t size = 0;
+
+    explicit EncodedSeparator(char32_t c) {
+        const std::string text = EncodeUtf8(c);
+        size = std::min(text.size(), bytes.size());
+        std::memcpy(bytes.data(), text.data(), size);
+    }
 };
 
-// Drops trailing zeros; a carry out of the first digit leaves "1".
-void RoundUpLastDigit(DecimalDigits& d) {
-    std::size_t i = d.digits.size();
-    while (i > 0 && d.digits[i - 1] == '9')
-        --i;
-    if (i == 0) {
-        d.digits.assign(1, '1');
-        ++d.exponent;
-        return;
+class TextBuffer {
+public:
+    void Put(char c) { text_[size_++] = c; }
+    void Put(const EncodedSeparator& s) {
+        std::memcpy(text_.data() + size_, s.bytes.data(), s.size);
+        size_ += s.size;
     }
-    d.digits.resize(i);
-    ++d.digits[i - 1];
-}
+    std::string Take() const { return std::string(text_.data(), size_); }
 
-void DropTrailingZeros(DecimalDigits& d) {
-    const auto last = d.digits.find_last_not_of('0');
-    d.digits.resize(last == std::string::npos ? 0 : last + 1);
-}
-
-// The exact value of a finite nonzero magnitude, rounded to 18 significant
-// digits, ties to even.
-DecimalDigits EighteenDigits(long double magnitude) {
-    const ExtendedParts parts = SplitExtended(magnitude);
-    std::uint64_t significand = parts.significand;
-    int binaryExponent = std::max(parts.biasedExponent, 1) - kExponentBias - 63;
-    const int zeros = std::countr_zero(significand);
-    significand >>= zeros;
-    binaryExponent += zeros;
-
-    BigUInt exact(significand);
-    int fractionDigits = 0;
-    if (binaryExponent >= 0) {
-        exact.ShiftLeft(binaryExponent);
-    } else {
-        exact.MulPow5(-binaryExponent); // m / 2^j = m * 5^j / 10^j
-        fractionDigits = -binaryExponent;
-    }
-    DecimalDigits d{exact.ToDecimal(), 0};
-    d.exponent = static_cast<int>(d.digits.size()) - fractionDigits;
-    if (d.digits.size() > kMaxSignificantDigits) {
-        const char next = d.digits[kMaxSignificantDigits];
-        const bool beyondHalf =
-            d.digits.find_first_not_of('0', kMaxSignificantDigits + 1) != std::string::npos;
-        const bool odd = (d.digits[kMaxSignificantDigits - 1] - '0') % 2 != 0;
-        d.digits.resize(kMaxSignificantDigits);
-        if (next > '5' || (next == '5' && (beyondHalf || odd)))
-            RoundUpLastDigit(d);
-    }
-    DropTrailingZeros(d);
-    return d;
-}
+private:
+    // A sign, 18 integer digits with 5 separators of 4 bytes, the decimal
+    // separator and 18 decimals fill 61 bytes.
+    std::array<char, 64> text_{};
+    std::size_t size_ = 0;
+};
 
 } // namespace
 
@@ -383,60 +343,81 @@ std::string FloatToStrF(long double value, TFloatFormat /*format*/, int precisio
     precision = std::clamp(precision, 2, kMaxSignificantDigits);
     digits = std::clamp(digits, 0, kMaxSignificantDigits);
 
-    DecimalDigits d;
-    if (value != 0) {
-        d = EighteenDigits(std::fabs(value));
-        int kept = d.exponent + digits;
-        if (kept < 0 || (kept == 0 && d.digits[0] < '5')) {
-            d = {};
-        } else {
-            kept = std::min(kept, precision);
-            if (static_cast<std::size_t>(kept) < d.digits.size()) {
-                const bool up = d.digits[kept] >= '5';
-                d.digits.resize(kept);
-                if (up)
-                    RoundUpLastDigit(d);
-                DropTrailingZeros(d);
+    // The kept digits as the integer `kept` of `count` digits without
+    // trailing zeros (count 0: the value is written as zero), and E with
+    // magnitude ~ 0.digits * 10^E.
+    std::uint64_t kept = 0;
+    int count = 0;
+    int exponent = 0;
+    if (detail::SplitExtended(value).significand != 0) {
+        const detail::EighteenDigits d = detail::RoundToEighteenDigits(std::fabs(value));
+        const int wanted = d.exponent + digits;
+        const auto first = d.digits / kPowersOf10[17];
+        if (wanted > 0 || (wanted == 0 && first >= 5)) {
+            exponent = d.exponent;
+            count = std::min(wanted, precision);
+            if (count < kMaxSignificantDigits) {
+                // Half away from zero on the 18-digit string.
+                kept = d.digits / kPowersOf10[kMaxSignificantDigits - count];
+                const auto next = d.digits / kPowersOf10[kMaxSignificantDigits - 1 - count] % 10;
+                if (next >= 5 && ++kept == kPowersOf10[count]) {
+                    kept = 1; // a carry out of the first digit
+                    count = 1;
+                    ++exponent;
+                }
+            } else {
+                kept = d.digits;
+            }
+            while (kept % 10 == 0) {
+                kept /= 10;
+                --count;
             }
         }
     }
-    const bool zero = d.digits.empty();
-    const std::string decimal = EncodeUtf8(settings.DecimalSeparator);
-
-    std::string out;
-    if (value < 0 && !zero)
-        out += '-';
-    const auto digitAt = [&d](int i) {
-        return i >= 0 && static_cast<std::size_t>(i) < d.digits.size() ? d.digits[i] : '0';
+    std::array<char, kMaxSignificantDigits> digitText{};
+    for (int i = count - 1; i >= 0; --i, kept /= 10)
+        digitText[static_cast<std::size_t>(i)] = static_cast<char>('0' + kept % 10);
+    const auto digitAt = [&](int i) {
+        return i >= 0 && i < count ? digitText[static_cast<std::size_t>(i)] : '0';
     };
 
-    if (d.exponent > precision) {
-        out += d.digits[0];
-        if (d.digits.size() > 1) {
-            out += decimal;
-            out.append(d.digits, 1);
+    const EncodedSeparator decimal(settings.DecimalSeparator);
+    TextBuffer out;
+    if (value < 0 && count > 0)
+        out.Put('-');
+
+    if (exponent > precision) {
+        out.Put(digitText[0]);
+        if (count > 1) {
+            out.Put(decimal);
+            for (int i = 1; i < count; ++i)
+                out.Put(digitText[static_cast<std::size_t>(i)]);
         }
-        out += 'E';
-        out += std::to_string(d.exponent - 1);
-        return out;
+        out.Put('E');
+        std::array<char, 8> power{};
+        const auto [end, error] =
+            std::to_chars(power.data(), power.data() + power.size(), exponent - 1);
+        for (const char* c = power.data(); c != end; ++c)
+            out.Put(*c);
+        return out.Take();
     }
 
-    if (d.exponent <= 0) {
-        out += '0';
+    if (exponent <= 0) {
+        out.Put('0');
     } else {
-        const std::string thousands = EncodeUtf8(settings.ThousandSeparator);
-        for (int i = 0; i < d.exponent; ++i) {
-            if (i > 0 && (d.exponent - i) % 3 == 0)
-                out += thousands;
-            out += digitAt(i);
+        const EncodedSeparator thousands(settings.ThousandSeparator);
+        for (int i = 0; i < exponent; ++i) {
+            if (i > 0 && (exponent - i) % 3 == 0)
+                out.Put(thousands);
+            out.Put(digitAt(i));
         }
     }
     if (digits > 0) {
-        out += decimal;
+        out.Put(decimal);
         for (int j = 0; j < digits; ++j)
-            out += digitAt(d.exponent + j);
+            out.Put(digitAt(exponent + j));
     }
-    return out;
+    return out.Take();
 }
 
 std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits) {
