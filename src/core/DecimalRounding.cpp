@@ -144,6 +144,8 @@ PowerOfTen ApproximatePowerOfTen(int n) {
 
 EighteenDigits RoundToEighteenDigits(long double magnitude) {
     const ExtendedParts parts = SplitExtended(magnitude);
+    if (parts.significand == 0)
+        return {};
     const int zeros = std::countl_zero(parts.significand);
     const std::uint64_t m = parts.significand << zeros;
     const int e = UnitExponent(parts) - zeros;
@@ -187,6 +189,8 @@ EighteenDigits RoundToEighteenDigits(long double magnitude) {
 
 EighteenDigits RoundToEighteenDigitsExactly(long double magnitude) {
     const ExtendedParts parts = SplitExtended(magnitude);
+    if (parts.significand == 0)
+        return {};
     const int zeros = std::countl_zero(parts.significand);
     const std::uint64_t m = parts.significand << zeros;
     const int e = UnitExponent(parts) - zeros;

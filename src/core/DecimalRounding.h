@@ -17,7 +17,8 @@ struct EighteenDigits {
     friend bool operator==(const EighteenDigits&, const EighteenDigits&) = default;
 };
 
-// For any finite positive extended value, subnormals included. Scales by a
+// For any finite positive extended value, subnormals included; zero gives
+// {0, 0}. Scales by a
 // 128-bit approximation of a power of ten; a value whose rounding that
 // approximation cannot decide (its 19th digit onwards reads within about
 // 2^-60 of one half) goes to RoundToEighteenDigitsExactly. Constant time on
