@@ -368,7 +368,7 @@ std::string FloatToStrF(long double value, TFloatFormat /*format*/, int precisio
             } else {
                 kept = d.digits;
             }
-            while (kept % 10 == 0) {
+            while (count > 0 && kept % 10 == 0) {
                 kept /= 10;
                 --count;
             }
