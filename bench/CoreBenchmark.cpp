@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/Calculate.h"
+#include "core/DecimalRounding.h"
 #include "core/NumberText.h"
 
 namespace {
@@ -22,13 +23,14 @@ public:
 };
 
 // Texts the window sees: its initial pair, a pair whose results are grouped,
-// an ordinary pair with fractions, and long texts that take the slow reading.
+// an ordinary pair with fractions, and texts of more than 19 digits, which
+// StrToFloat reads on big integers (no target for those).
 #define KORVANE_CALCULATE_PAIRS(X)                                                                 \
     X(initial_texts, "4", "20000")                                                                 \
     X(grouped_results, "1", "1")                                                                   \
     X(ordinary, "8", "33000")                                                                      \
     X(fractions, "4.7", "12500.5")                                                                 \
-    X(long_texts, "15.566569104117394140", "20000.000000000000000001")
+    X(long_texts_read_exactly, "15.566569104117394140", "20000.000000000000000001")
 
 void BM_Calculate(benchmark::State& state, const char* r, const char* f) {
     DiscardedText cap;
@@ -107,6 +109,18 @@ KORVANE_REGISTER_VALUE(extended_1e_minus_4940, 1e-4940L, 2)
 KORVANE_REGISTER_VALUE(smallest_subnormal_extended, 0x1p-16445L, 2)
 KORVANE_REGISTER_VALUE(largest_extended, 1.18973149535723176502e4932L, 0)
 
+// The big-integer path alone, which the fast one falls back to near a tie:
+// its worst cases are the ends of each range.
+void BM_EighteenDigitsExactly(benchmark::State& state, long double value) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(korvane::detail::RoundToEighteenDigitsExactly(value));
+}
+BENCHMARK_CAPTURE(BM_EighteenDigitsExactly, capacitance, 1.4124293785310735L);
+BENCHMARK_CAPTURE(BM_EighteenDigitsExactly, largest_double, 1.7976931348623157e308L);
+BENCHMARK_CAPTURE(BM_EighteenDigitsExactly, smallest_subnormal_double, 4.9406564584124654e-324L);
+BENCHMARK_CAPTURE(BM_EighteenDigitsExactly, largest_extended, 1.18973149535723176502e4932L);
+BENCHMARK_CAPTURE(BM_EighteenDigitsExactly, smallest_subnormal_extended, 0x1p-16445L);
+
 // Collects the CPU time of every run so that each core benchmark can be set
 // against its C library twin at the end.
 class RatioReporter final : public benchmark::ConsoleReporter {
@@ -120,8 +134,9 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\nCore time / C library time (at most 1.0 for Calculate, 1.5 for FloatToStrF "
-                    "on ordinary values):\n");
+        std::printf("\nCore time / C library time. Targets: at most 1.0 for Calculate on ordinary "
+                    "texts,\n1.5 for FloatToStrF on ordinary values, 20 us for FloatToStrF on any "
+                    "double:\n");
         for (const auto& [name, core] : nanoseconds_) {
             const std::string twin = "BM_Glibc" + name.substr(3);
             const auto found = nanoseconds_.find(twin);
