@@ -49,6 +49,43 @@ using detail::kMaxExponent;
 using detail::kMinNormalExponent;
 using detail::MakeExtended;
 
+// q holds 65 bits (the top one set) and sticky whether anything nonzero lies
+// below them; exponent is that of q's leading bit. Rounds to the 64-bit
+// significand, or to fewer bits where the value is subnormal, ties to even.
+// Returns false when the rounded magnitude exceeds the extended range.
+bool RoundSixtyFiveBits(unsigned __int128 q, bool sticky, long exponent, bool negative,
+                        long double& out) {
+    long drop = 1;
+    if (exponent < kMinNormalExponent)
+        drop += kMinNormalExponent - exponent;
+    if (drop >= 66) { // below half the smallest subnormal
+        out = negative ? -0.0L : 0.0L;
+        return true;
+    }
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (drop - 1);
+    const unsigned __int128 dropped = q & ((half << 1) - 1);
+    unsigned __int128 kept = q >> drop;
+    if (dropped > half || (dropped == half && (sticky || (kept & 1) != 0)))
+        ++kept;
+
+    ExtendedParts parts{negative, 0, 0};
+    if (drop == 1) {
+        if ((kept >> 64) != 0) {
+            kept >>= 1;
+            ++exponent;
+        }
+        if (exponent > kMaxExponent)
+            return false;
+        parts.biasedExponent = static_cast<int>(exponent + kExponentBias);
+    } else {
+        // Rounding up may carry into the integer bit: the smallest normal.
+        parts.biasedExponent = (kept >> 63) != 0 ? 1 : 0;
+    }
+    parts.significand = static_cast<std::uint64_t>(kept);
+    out = MakeExtended(parts);
+    return true;
+}
+
 // Rounds num / den * 2^binaryScale (num, den > 0) to the nearest extended
 // value, ties to even, subnormals included. Works on integers only, so the
 // result does not depend on the floating-point environment. Returns false
@@ -89,37 +126,81 @@ bool RoundQuotient(BigUInt num, BigUInt den, long binaryScale, bool negative, lo
         --scale;
     }
 
-    // q now holds 65 bits: the 64-bit significand and one rounding bit, or
-    // fewer significand bits where the value is subnormal.
-    long exponent = 64 - scale + binaryScale; // of the leading bit
-    long drop = 1;
-    if (exponent < kMinNormalExponent)
-        drop += kMinNormalExponent - exponent;
-    if (drop >= 66) { // below half the smallest subnormal
-        out = negative ? -0.0L : 0.0L;
-        return true;
-    }
-    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (drop - 1);
-    const unsigned __int128 dropped = q & ((half << 1) - 1);
-    unsigned __int128 kept = q >> drop;
-    if (dropped > half || (dropped == half && (sticky || (kept & 1) != 0)))
-        ++kept;
+    return RoundSixtyFiveBits(q, sticky, 64 - scale + binaryScale, negative, out);
+}
 
-    ExtendedParts parts{negative, 0, 0};
-    if (drop == 1) {
-        if ((kept >> 64) != 0) {
-            kept >>= 1;
-            ++exponent;
-        }
-        if (exponent > kMaxExponent)
-            return false;
-        parts.biasedExponent = static_cast<int>(exponent + kExponentBias);
-    } else {
-        // Rounding up may carry into the integer bit: the smallest normal.
-        parts.biasedExponent = (kept >> 63) != 0 ? 1 : 0;
+using U128 = unsigned __int128;
+
+// A 256-bit product, least significant word first.
+using Words = std::array<std::uint64_t, 4>;
+
+Words Multiply(U128 a, U128 b) {
+    const auto a0 = static_cast<std::uint64_t>(a);
+    const auto a1 = static_cast<std::uint64_t>(a >> 64);
+    const auto b0 = static_cast<std::uint64_t>(b);
+    const auto b1 = static_cast<std::uint64_t>(b >> 64);
+    const U128 p00 = U128{a0} * b0;
+    const U128 p01 = U128{a0} * b1;
+    const U128 p10 = U128{a1} * b0;
+    const U128 p11 = U128{a1} * b1;
+    const U128 t1 = (p00 >> 64) + static_cast<std::uint64_t>(p01) + static_cast<std::uint64_t>(p10);
+    const U128 t2 = (t1 >> 64) + (p01 >> 64) + (p10 >> 64) + static_cast<std::uint64_t>(p11);
+    return {static_cast<std::uint64_t>(p00), static_cast<std::uint64_t>(t1),
+            static_cast<std::uint64_t>(t2), static_cast<std::uint64_t>((t2 >> 64) + (p11 >> 64))};
+}
+
+void Add(Words& sum, U128 addend) {
+    U128 carry = addend;
+    for (auto& word : sum) {
+        const U128 next = U128{word} + static_cast<std::uint64_t>(carry);
+        word = static_cast<std::uint64_t>(next);
+        carry = (carry >> 64) + (next >> 64);
     }
-    parts.significand = static_cast<std::uint64_t>(kept);
-    out = MakeExtended(parts);
+}
+
+// p * 2^binaryScale rounded as above (p nonzero).
+bool RoundWords(const Words& p, long binaryScale, bool negative, long double& out) {
+    std::size_t top = 3;
+    while (p[top] == 0)
+        --top;
+    // The three words from the leading one down, shifted so that it is bit
+    // 191; then its 65 bits and whether anything is below them.
+    const int c = std::countl_zero(p[top]);
+    const std::uint64_t mid = top >= 1 ? p[top - 1] : 0;
+    const std::uint64_t low = top >= 2 ? p[top - 2] : 0;
+    const std::uint64_t h = c == 0 ? p[top] : p[top] << c | mid >> (64 - c);
+    const std::uint64_t m = c == 0 ? mid : mid << c | low >> (64 - c);
+    const std::uint64_t l = low << c;
+    bool sticky = (m << 1) != 0 || l != 0;
+    for (std::size_t i = 0; i + 2 < top; ++i)
+        sticky = sticky || p[i] != 0;
+    const U128 q = U128{h} << 1 | m >> 63;
+    const long lead = 64 * static_cast<long>(top) + 63 - c;
+    return RoundSixtyFiveBits(q, sticky, lead + binaryScale, negative, out);
+}
+
+// w * 10^k rounded as above from a 128-bit approximation P * 2^b of 10^k,
+// where w holds the first 38 significant digits and `cut` says whether
+// nonzero digits followed. The value lies in [w * P, (w + cut) * (P + 3))
+// * 2^b; returns false, leaving the decision to the big integers, when the
+// two ends round differently or either leaves the range.
+bool RoundScaled(U128 w, bool cut, long k, bool negative, long double& out) {
+    if (k < detail::kMinPowerOfTen || k > detail::kMaxPowerOfTen)
+        return false;
+    const detail::PowerOfTen power = detail::ApproximatePowerOfTen(static_cast<int>(k));
+    const Words lowerProduct = Multiply(w, power.significand);
+    const U128 upperFactor = w + (cut ? 1 : 0);
+    Words upperProduct = Multiply(upperFactor, power.significand);
+    if (!power.exact)
+        Add(upperProduct, upperFactor * 3);
+    long double lower = 0;
+    long double upper = 0;
+    if (!RoundWords(lowerProduct, power.binaryExponent, negative, lower) ||
+        !RoundWords(upperProduct, power.binaryExponent, negative, upper))
+        return false;
+    if (std::memcmp(&lower, &upper, 10) != 0)
+        return false;
+    out = lower;
     return true;
 }
 
@@ -251,6 +332,18 @@ long double StrToFloat(std::string_view text, const TFormatSettings& settings) {
         const long double value =
             scale >= 0 ? exact * kExactPowersOf10[scale] : exact / kExactPowersOf10[-scale];
         return negative ? -value : value;
+    }
+
+    if (digitsOfN < kMaxDigitsOfN) {
+        // The first 38 significant digits and whether more follow: the last
+        // one is nonzero, so any cut-off part is strictly between 0 and 1.
+        const long kept = std::min(significant, 38L);
+        U128 w = 0;
+        for (long i = first; i < first + kept; ++i)
+            w = w * 10 + static_cast<std::uint64_t>(digitAt(i) - '0');
+        long double value = 0;
+        if (RoundScaled(w, significant > kept, scale + (significant - kept), negative, value))
+            return value;
     }
 
     BigUInt n;

@@ -27,6 +27,20 @@ using reference::CompareScaled;
 using reference::Decimal;
 
 constexpr TFormatSettings kPoint{U'.', U','};
+
+// The long sweeps run in full in the optimised build and at a twentieth of
+// their size under the sanitizers, which slow the reference tenfold.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kSweepDivisor = 20;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr long kSweepDivisor = 20;
+#else
+constexpr long kSweepDivisor = 1;
+#endif
+#else
+constexpr long kSweepDivisor = 1;
+#endif
 constexpr long kMinExtendedExponent = -16445; // of the smallest subnormal's unit
 
 // The decimal N * 10^k that a generated text stands for.
@@ -189,6 +203,56 @@ TEST(Differential, StrToFloatIsCorrectlyRounded) {
     }
 }
 
+// Texts that the 128-bit scaling reads: more than 19 digits, or a power of
+// ten beyond 10^27; one in fifty at either end of the extended range.
+DecimalText ScaledText(std::mt19937_64& random, long i) {
+    auto pick = [&random](long low, long high) {
+        return std::uniform_int_distribution<long>(low, high)(random);
+    };
+    DecimalText t;
+    const long length = i % 2 == 0 ? pick(20, 45) : pick(1, 19);
+    const long style = pick(0, 2);
+    for (long k = 0; k < length; ++k) {
+        char digit = static_cast<char>('0' + pick(k == 0 ? 1 : 0, 9));
+        if (style == 1 && k > 0 && pick(0, 4) != 0)
+            digit = '9';
+        if (style == 2 && k > 0 && pick(0, 4) != 0)
+            digit = '0';
+        t.digits += digit;
+    }
+    long exponent = pick(-340, 340);
+    if (i % 50 == 7)
+        exponent = pick(0, 1) == 0 ? pick(4925, 4933) : pick(-4952, -4940);
+    t.negative = pick(0, 1) == 1;
+    t.scale = exponent - (length - 1);
+    t.text = (t.negative ? "-" : "") + t.digits.substr(0, 1) + "." + t.digits.substr(1) + "e" +
+             std::to_string(exponent);
+    return t;
+}
+
+TEST(Differential, StrToFloatOfLongAndScaledTextsIsCorrectlyRounded) {
+    std::mt19937_64 random(20261219);
+    const long cases = 200000 / kSweepDivisor;
+    for (long i = 0; i < cases; ++i) {
+        const DecimalText t = ScaledText(random, i);
+        // Only the top end can overflow, and the exact test is slow.
+        const bool overflows = t.scale + static_cast<long>(t.digits.size()) > 4900 && Overflows(t);
+        long double x = 0;
+        try {
+            x = StrToFloat(t.text, kPoint);
+        } catch (const EConvertError&) {
+            ASSERT_TRUE(overflows) << "case " << i << ": refused " << t.text;
+            continue;
+        }
+        ASSERT_FALSE(overflows) << "case " << i << ": accepted " << t.text;
+        if (t.negative)
+            x = -x;
+        std::string why;
+        ASSERT_TRUE(IsCorrectlyRounded(t, x, why))
+            << "case " << i << ": " << t.text << " read as " << std::hexfloat << x << ": " << why;
+    }
+}
+
 // The exact value of a finite nonzero magnitude rounded half-even to 18
 // significant digits: the digits and E with magnitude ~ 0.d1...d18 * 10^E.
 std::pair<std::string, long> ReferenceEighteenDigits(long double magnitude) {
@@ -323,20 +387,6 @@ TEST(Differential, FloatToStrFMatchesTheExactReference) {
             << digits << " decimals";
     }
 }
-
-// The sweeps below run in full in the optimised build and at a twentieth of
-// their size under the sanitizers, which slow the reference tenfold.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr long kSweepDivisor = 20;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr long kSweepDivisor = 20;
-#else
-constexpr long kSweepDivisor = 1;
-#endif
-#else
-constexpr long kSweepDivisor = 1;
-#endif
 
 std::string ToDigits(unsigned __int128 v) {
     std::string digits;
