@@ -43,7 +43,16 @@ extern TFormatSettings FormatSettings;
 // the text copied verbatim, when the syntax does not match or when N or the
 // value exceeds the extended range (about 1.19e4932). A value beyond the
 // double range is returned, not refused. Raises no floating-point error and
-// leaves the rounding mode as it found it. Runs in time linear in the text.
+// leaves the rounding mode as it found it.
+//
+// Cost: a pass over the text, then tens of nanoseconds with no allocation
+// (the first 38 significant digits times a 128-bit power of ten, which
+// bounds the value from both sides). Only when the two bounds round apart
+// (a value within about 2^-120 of the midpoint between two extended values,
+// every exact midpoint, or a tail beyond 38 digits that decides it), when a
+// bound leaves the range, or for N of 4933 digits, does the text go to exact
+// big-integer arithmetic, whose time grows with the number of digits and
+// the exponent.
 long double StrToFloat(std::string_view text, const TFormatSettings& settings);
 long double StrToFloat(std::string_view text);
 
