@@ -377,25 +377,14 @@ namespace {
 
 constexpr int kMaxSignificantDigits = 18;
 
-constexpr std::array<std::uint64_t, 19> kPowersOf10 = {1ULL,
-                                                       10ULL,
-                                                       100ULL,
-                                                       1000ULL,
-                                                       10000ULL,
-                                                       100000ULL,
-                                                       1000000ULL,
-                                                       10000000ULL,
-                                                       100000000ULL,
-                                                       1000000000ULL,
-                                                       10000000000ULL,
-                                                       100000000000ULL,
-                                                       1000000000000ULL,
-                                                       10000000000000ULL,
-                                                       100000000000000ULL,
-                                                       1000000000000000ULL,
-                                                       10000000000000000ULL,
-                                                       100000000000000000ULL,
-                                                       1000000000000000000ULL};
+constexpr std::array<std::uint64_t, 19> MakePowersOf10() {
+    std::array<std::uint64_t, 19> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}
+constexpr auto kPowersOf10 = MakePowersOf10();
 
 // A separator's UTF-8 bytes, kept on the stack.
 struct EncodedSeparator {
