@@ -29,7 +29,7 @@ using reference::Decimal;
 constexpr TFormatSettings kPoint{U'.', U','};
 
 // The long sweeps run in full in the optimised build and at a twentieth of
-// their size under the sanitizers, which slow the reference tenfold.
+// their size under the sanitizers, which slow the reference about eightfold.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr long kSweepDivisor = 20;
 #elif defined(__has_feature)
