@@ -151,8 +151,10 @@ EighteenDigits RoundToEighteenDigits(long double magnitude) {
     const int e = UnitExponent(parts) - zeros;
 
     for (int n = FirstScale(e);; --n) {
-        // x = m * 2^e * 10^n = m * P * 2^(e + b) / ~(1 + 3/P): an integer part
-        // of 17 to 19 digits and a fraction of 128 + t bits.
+        // x = m * 2^e * 10^n, computed as m * P * 2^(e + b) with P at most 3
+        // units below the true significand: an integer part of 18 digits (19
+        // when the estimate of n was one too high) and a fraction of 128 + t
+        // bits.
         const PowerOfTen power = ApproximatePowerOfTen(n);
         const Product192 p = Multiply(static_cast<std::uint64_t>(power.significand >> 64),
                                       static_cast<std::uint64_t>(power.significand), m);
