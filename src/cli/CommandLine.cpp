@@ -83,6 +83,14 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
                 argument == "--help" ? CommandLine::Action::Help : CommandLine::Action::Version;
             return result;
         }
+        switch (TakeReportOption(arguments, i, result.report, result.error)) {
+        case OptionTaken::Yes:
+            continue;
+        case OptionTaken::Error:
+            return usageError();
+        case OptionTaken::No:
+            break;
+        }
 
         const SeparatorOption* option = nullptr;
         std::optional<std::string_view> value;

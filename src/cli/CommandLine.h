@@ -2,7 +2,7 @@
 
 // The arguments of korvane-calc:
 //
-//     korvane-calc [-d CHAR] [-t CHAR] [--] R_TEXT F_TEXT
+//     korvane-calc [-d CHAR] [-t CHAR] [report options] [--] R_TEXT F_TEXT
 //
 // Options come before the texts; "--" or the first text ends them, so texts
 // such as "-4" pass after "--". The texts are taken verbatim.
@@ -10,6 +10,8 @@
 #include <optional>
 #include <span>
 #include <string>
+
+#include "cli/ReportOptions.h"
 
 namespace korvane::cli {
 
@@ -22,6 +24,8 @@ struct CommandLine {
     std::optional<char32_t> thousandSeparator; // 0: no grouping
     std::string rText;
     std::string fText;
+    ReportOptions report;
+    std::string error; // a usage error's own line; empty: the usage line
 };
 
 CommandLine ParseCommandLine(std::span<const char* const> arguments);

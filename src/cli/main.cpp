@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/CommandLine.h"
+#include "cli/Report.h"
 #include "core/Calculate.h"
 #include "core/Exceptions.h"
 #include "core/FilterFormulas.h"
@@ -40,21 +41,24 @@ int main(int argc, char** argv) {
         WriteLine(stdout, korvane::cli::kUsage);
         WriteLine(
             stdout,
-            "Prints the capacitance C (uF) and the inductance L (uH) of the LC output filter\n"
-            "for the load resistance R_TEXT (ohm) and the cut-off frequency F_TEXT (Hz).\n"
-            "\n"
-            "  -d, --decimal-separator CHAR    decimal separator (default: the locale's)\n"
-            "  -t, --thousands-separator CHAR  thousands separator; empty for none\n"
-            "      --help                      show this help\n"
-            "      --version                   show the version\n"
-            "\n"
-            "Exit status: 0 on success, 1 when the calculation fails, 2 on a usage error.");
+            std::string("       korvane-calc [-d CHAR] [-t CHAR] ") + korvane::cli::kReportUsage +
+                " [--] R_TEXT F_TEXT\n"
+                "Prints the capacitance C (uF) and the inductance L (uH) of the LC output filter\n"
+                "for the load resistance R_TEXT (ohm) and the cut-off frequency F_TEXT (Hz).\n"
+                "\n"
+                "  -d, --decimal-separator CHAR    decimal separator (default: the locale's)\n"
+                "  -t, --thousands-separator CHAR  thousands separator; empty for none\n"
+                "      --help                      show this help\n"
+                "      --version                   show the version\n" +
+                korvane::cli::kReportHelp +
+                "\n\n"
+                "Exit status: 0 on success, 1 when the calculation fails, 2 on a usage error.");
         return 0;
     case CommandLine::Action::Version:
         WriteLine(stdout, "korvane-calc 1.0.0.0");
         return 0;
     case CommandLine::Action::UsageError:
-        WriteLine(stderr, korvane::cli::kUsage);
+        WriteLine(stderr, commandLine.error.empty() ? korvane::cli::kUsage : commandLine.error);
         return kUsageError;
     case CommandLine::Action::Calculate:
         break;
@@ -66,6 +70,8 @@ int main(int argc, char** argv) {
     if (commandLine.thousandSeparator)
         korvane::FormatSettings.ThousandSeparator = *commandLine.thousandSeparator;
     korvane::SetMathErrorHandler([](const std::string& report) { WriteLine(stderr, report); });
+    if (commandLine.report.requested)
+        return korvane::cli::RunReport(commandLine.rText, commandLine.fText, commandLine.report);
 
     OutputLine cap;
     OutputLine ind;

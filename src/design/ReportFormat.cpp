@@ -73,6 +73,8 @@ struct Words {
 
     std::string Part(double v) const { return SignificantText(v, kPartDigits, settings); }
     std::string Frequency(double v) const { return SignificantText(v, kFrequencyDigits, settings); }
+    // A standard value as it is printed on the part: "47", "1.5".
+    std::string Standard(double v) const { return CompactText(v, kPartDigits, settings); }
     std::string Db(double v) const { return FixedText(v, kDbDecimals, settings); }
     std::string Load(double v) const {
         return std::isinf(v) ? "open" : CompactText(v, kCompactDigits, settings);
@@ -266,7 +268,7 @@ std::string FormatReportText(const TReport& report, const TWindowTexts& window,
     values.Add({"Stored vs Butterworth (%)", w.Part(report.Ldeviation_percent),
                 w.Part(report.Cdeviation_percent)});
     out += values.Render();
-    out += "Nominal load, lossless: f0 = " + w.Frequency(report.f0_Hz) +
+    out += "\nNominal load, lossless: f0 = " + w.Frequency(report.f0_Hz) +
            " Hz, Q = " + w.Part(report.Q) + "\n\n";
 
     out += "Loads, " + DcrWords(report.dcr_ohm, w) + ":\n";
