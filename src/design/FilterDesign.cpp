@@ -19,6 +19,8 @@ constexpr Ld kMega = 1e6L;
 constexpr Ld kInf = std::numeric_limits<Ld>::infinity();
 // 2 Q^2 must exceed 1 by more than this for a peak (see Peak).
 constexpr Ld kFlatMargin = 1e-12L;
+// Two pairs whose Q differ by less than this, relatively, are as good.
+constexpr Ld kSameQ = 1e-9L;
 
 Ld Log10Of1Plus(Ld x) {
     return std::log1p(x) / kLn10;
@@ -107,7 +109,7 @@ TLoadResponse AnalyseLoad(const TFilter& filter, double load_ohm, double F_Hz) {
     row.f0_Hz = form.f0_Hz;
     row.Q = static_cast<double>(std::sqrt(static_cast<Ld>(form.q2)));
     row.dcGain_dB =
-        std::isinf(load_ohm)
+        std::isinf(load_ohm) || filter.dcr_ohm == 0 // no divider, and no "-0"
             ? 0.0
             : static_cast<double>(-20 * Log10Of1Plus(static_cast<Ld>(filter.dcr_ohm) / load_ohm));
     row.gainAtF_dB = GainDb(form, F_Hz);
@@ -213,8 +215,11 @@ TSeriesChoice ChooseParts(TSeries series, double L_uH, double C_uF, double R_ohm
             const Ld offF = std::fabs(static_cast<Ld>(candidate.f0_Hz) - F_Hz);
             if (!(offF <= static_cast<Ld>(0.1L * F_Hz)))
                 continue;
+            // Pairs with the same C / L give the same Q up to rounding:
+            // Q within 1e-9 counts as equal, and then f0 nearer F wins.
             const Ld offQ = std::fabs(static_cast<Ld>(candidate.Q) - kSqrt2 / 2);
-            if (offQ < bestQ || (offQ == bestQ && offF < bestF)) {
+            const Ld sameQ = kSameQ * candidate.Q;
+            if (offQ < bestQ - sameQ || (std::fabs(offQ - bestQ) <= sameQ && offF < bestF)) {
                 bestQ = offQ;
                 bestF = offF;
                 choice.bestNeighbour = candidate;

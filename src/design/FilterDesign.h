@@ -169,8 +169,12 @@ struct TSeriesChoice {
     TPartPair nearest; // the nearest series values of L and C
     // Of the nine pairs with each value of `nearest` moved by -1, 0 or +1
     // steps in the series: those with |f0 - F| <= 0.1 F, and of them the one
-    // with Q closest to 1/sqrt2 (then f0 closest to F, then the first in the
-    // order L step, C step from -1 to +1). Nullopt when none is within 10 %.
+    // with Q closest to 1/sqrt2. Pairs whose distances from 1/sqrt2 differ
+    // by at most 1e-9 Q count as equally close (pairs with the same ratio
+    // C / L, such as 240 and 12 against 220 and 11, have the same Q but for
+    // rounding); of those the one with f0 closest to F wins, then the first
+    // in the order L step, C step from -1 to +1. Nullopt when none is
+    // within 10 %.
     std::optional<TPartPair> bestNeighbour;
 };
 TSeriesChoice ChooseParts(TSeries series, double L_uH, double C_uF, double R_ohm, double F_Hz);

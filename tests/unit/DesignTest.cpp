@@ -315,13 +315,18 @@ TEST_P(Parts, NearestAndBestNeighbour) {
 
     std::optional<std::pair<double, double>> best;
     Ld bestOff = 1e300L;
+    Ld bestF = 1e300L;
     for (const std::size_t l : {il - 1, il, il + 1}) {
         for (const std::size_t k : {ic - 1, ic, ic + 1}) {
             const Ld f0 = 1 / (2 * kPi * std::sqrt(values[l] * 1e-6L * values[k] * 1e-6L));
             const Ld q = c.R * std::sqrt(static_cast<Ld>(values[k]) / values[l]);
             const Ld off = std::fabs(q - 1 / std::sqrt(2.0L));
-            if (std::fabs(f0 / c.F - 1) <= 0.1L && off < bestOff) {
+            const Ld offF = std::fabs(f0 / c.F - 1);
+            // The same Q to 1e-9 is a tie, which the nearer f0 breaks.
+            const bool tie = std::fabs(off - bestOff) <= 1e-9L * q;
+            if (offF <= 0.1L && ((!tie && off < bestOff) || (tie && offF < bestF))) {
                 bestOff = off;
+                bestF = offF;
                 best = {values[l], values[k]};
             }
         }
@@ -334,10 +339,16 @@ TEST_P(Parts, NearestAndBestNeighbour) {
 }
 
 const PairCase kPairCases[] = {
-    {"Initial", TSeries::E12, 4, 20000},      {"E6At8Ohm", TSeries::E6, 8, 30000},
-    {"E24At2Ohm", TSeries::E24, 2, 80000},    {"E6At3Ohm", TSeries::E6, 3, 25000},
-    {"E12At16Ohm", TSeries::E12, 16, 400000}, {"E6At6Ohm", TSeries::E6, 6, 47000},
-    {"E24Tiny", TSeries::E24, 0.01, 10},      {"E12Huge", TSeries::E12, 1e5, 1e8},
+    {"Initial", TSeries::E12, 4, 20000},
+    {"E6At8Ohm", TSeries::E6, 8, 30000},
+    {"E24At2Ohm", TSeries::E24, 2, 80000},
+    {"E6At3Ohm", TSeries::E6, 3, 25000},
+    {"E12At16Ohm", TSeries::E12, 16, 400000},
+    {"E6At6Ohm", TSeries::E6, 6, 47000},
+    {"E24Tiny", TSeries::E24, 0.01, 10},
+    {"E12Huge", TSeries::E12, 1e5, 1e8},
+    // 240 uH with 12 nF and 220 uH with 11 nF: the same Q, f0 decides.
+    {"E24SameQTwice", TSeries::E24, 1e5, 1e8},
 };
 INSTANTIATE_TEST_SUITE_P(Table, Parts, testing::ValuesIn(kPairCases), CaseName());
 

@@ -91,8 +91,8 @@ bool IsCorrectlyRounded(const DecimalText& t, long double x, std::string& why) {
 // Whether N * 10^k rounds past the largest extended value.
 bool Overflows(const DecimalText& t) {
     Decimal limit(~std::uint64_t{0}); // the largest significand
-    limit.MulAdd(2, 1);                                         // its upper midpoint...
-    const long twos = 16383 - 63 - 1;                           // ...times 2^(16320-1)
+    limit.MulAdd(2, 1);               // its upper midpoint...
+    const long twos = 16383 - 63 - 1; // ...times 2^(16320-1)
     const Decimal n = Decimal::FromDigits(t.digits);
     const long k = t.scale;
     return CompareScaled(n, std::max(k, 0L), std::max(k, 0L), limit, twos + std::max(-k, 0L),

@@ -1,0 +1,77 @@
+// The report's options as korvane-calc's command line takes them.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CaseName.h"
+
+#include "cli/CommandLine.h"
+#include "cli/ReportOptions.h"
+
+namespace korvane::cli {
+namespace {
+
+CommandLine Parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "korvane-calc");
+    return ParseCommandLine(arguments);
+}
+
+TEST(ReportOptions, EveryOptionInBothSpellings) {
+    const CommandLine line =
+        Parse({"--load", "8", "--load=open", "--btl", "--json", "--series", "E6", "--fsw=4e5",
+               "--dcr", "0,1", "--plot", "out.png", "-d", ",", "4", "20000"});
+    ASSERT_EQ(line.action, CommandLine::Action::Calculate);
+    EXPECT_TRUE(line.report.requested);
+    EXPECT_TRUE(line.report.btl);
+    EXPECT_TRUE(line.report.json);
+    EXPECT_EQ(line.report.loads, (std::vector<std::string>{"8", "open"}));
+    EXPECT_EQ(line.report.series, "E6");
+    EXPECT_EQ(line.report.fsw, "4e5");
+    EXPECT_EQ(line.report.dcr, "0,1"); // read later, with the separator in force
+    EXPECT_EQ(line.report.plot, "out.png");
+    EXPECT_EQ(line.decimalSeparator, U',');
+    EXPECT_EQ(line.rText, "4");
+}
+
+TEST(ReportOptions, NoneGivenLeavesThePlainRun) {
+    const CommandLine line = Parse({"4", "20000"});
+    ASSERT_EQ(line.action, CommandLine::Action::Calculate);
+    EXPECT_FALSE(line.report.requested);
+    EXPECT_TRUE(Parse({"--report", "4", "20000"}).report.requested);
+}
+
+struct BadCase {
+    const char* name;
+    friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+    std::vector<const char*> arguments;
+    const char* error; // empty: the usage line
+};
+
+class BadReportOption : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadReportOption, IsAUsageErrorWithItsOwnLine) {
+    const BadCase& c = GetParam();
+    const CommandLine line = Parse(c.arguments);
+    EXPECT_EQ(line.action, CommandLine::Action::UsageError);
+    EXPECT_EQ(line.error, c.error);
+}
+
+const BadCase kBadCases[] = {
+    {"UnknownSeries",
+     {"--series", "E48", "4", "1"},
+     "korvane-calc: --series must be E6, E12 or E24, not 'E48'"},
+    {"SeriesWithBlank",
+     {"--series=E12 ", "4", "1"},
+     "korvane-calc: --series must be E6, E12 or E24, not 'E12 '"},
+    {"FlagWithValue", {"--btl=1", "4", "1"}, "korvane-calc: --btl takes no value"},
+    {"EmptyPlotName", {"--plot=", "4", "1"}, "korvane-calc: --plot needs a file name"},
+    {"ValueMissingAtTheEnd", {"--fsw"}, "korvane-calc: --fsw needs a value"},
+    {"ValueTakesATextLeavingOne", {"--load", "4", "1"}, ""},
+};
+INSTANTIATE_TEST_SUITE_P(Table, BadReportOption, testing::ValuesIn(kBadCases), CaseName());
+
+} // namespace
+} // namespace korvane::cli
