@@ -22,6 +22,9 @@ namespace {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 600;
+// Twice the pixels would be sharper but costs about three times the
+// drawing and encoding time (measured with korvane_plot_bench).
+constexpr int kPngScale = 1;
 constexpr double kTopLimit_dB = 40;      // an undamped resonance would flatten the rest
 constexpr double kBottomLimit_dB = -120; // below that nothing is of interest
 constexpr double kGridStep_dB = 10;
@@ -150,7 +153,7 @@ QByteArray RenderPlot(const design::TPlot& plot, TImageFormat format) {
         svg.setTitle(QString::fromStdString(plot.title));
         Paint(scene, svg, QRectF(0, 0, kWidth, kHeight));
     } else {
-        QImage image(2 * kWidth, 2 * kHeight, QImage::Format_ARGB32_Premultiplied);
+        QImage image(kPngScale * kWidth, kPngScale * kHeight, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         Paint(scene, image, QRectF(image.rect()));
         if (!image.save(&buffer, "PNG"))

@@ -12,8 +12,8 @@ namespace korvane::plot {
 
 enum class TImageFormat { Svg, Png };
 
-// The finished file's bytes: an SVG document or a PNG image of 960 x 600
-// (PNG at twice that for sharp lines). Empty when drawing failed.
+// The finished file's bytes: an SVG document or a PNG image, both 960 x 600.
+// Empty when drawing failed.
 QByteArray RenderPlot(const design::TPlot& plot, TImageFormat format);
 
 } // namespace korvane::plot
