@@ -144,6 +144,19 @@ TEST(LoadResponse, ExactButterworthIsFlatWithMinus3dBAtF0) {
     EXPECT_EQ(row.fMinus3dB_Hz, row.f0_Hz);
 }
 
+// Just above flat the peak is a few 1e-12 dB, the difference of two numbers
+// near 3 dB if written naively. Here its excess over 1 is formed in binary128
+// from the parts, and only the final logarithm is long double.
+TEST(LoadResponse, PeakJustAboveFlatKeepsItsDigits) {
+    const double R = 4, L = 32, C = 1.000001;
+    const __float128 q2 = static_cast<__float128>(R) * R * C / L;
+    const __float128 u = (2 * q2 - 1) / (2 * q2);
+    const Ld expected = -10 * std::log1p(-static_cast<Ld>(u * u)) / std::log(10.0L);
+    const auto peak = AnalyseLoad({L, C, 0}, R, 1000).peak;
+    ASSERT_TRUE(peak);
+    ExpectRelative(peak->height_dB, expected, 1e-9, "peak height");
+}
+
 TEST(LoadResponse, OpenLoadWithoutDcrIsUnboundedButHasAMinus3dBPoint) {
     const TLoadResponse row = AnalyseLoad({kL, kC, 0}, kOpenLoad, 20000);
     EXPECT_EQ(row.Q, kInf);
