@@ -180,6 +180,8 @@ TSeriesValue SeriesValue(std::span<const int> mantissas, long index) {
 }
 
 TSeriesValue NearestInSeries(double value, std::span<const int> mantissas) {
+    if (!(value > 0) || std::isinf(value)) // e.g. an L that underflowed to zero
+        return {0, std::numeric_limits<double>::quiet_NaN()};
     const long size = static_cast<long>(mantissas.size());
     // A first guess from the logarithm, then corrected against the series
     // values themselves, so that the decade is exact.

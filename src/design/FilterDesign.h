@@ -154,6 +154,7 @@ TSeriesValue SeriesValue(std::span<const int> mantissas, long index);
 // they are within one part in 2^63. For the E series no double lies exactly
 // on a middle, since no product of two neighbours is a perfect square; the
 // rule matters for other series and for the doubles next to the middle.
+// A value that is not finite and above zero has no nearest: NaN, index 0.
 TSeriesValue NearestInSeries(double value, std::span<const int> mantissas);
 
 // A pair of standard parts and what it gives at the nominal load, without

@@ -281,6 +281,16 @@ TEST(NearestSeries, ExactMiddleGoesUp) {
     EXPECT_EQ(NearestInSeries(std::nextafter(2.0, 0.0), mantissas).value, 1);
 }
 
+// An L stored as zero (its formula's square overflowed) has no part.
+TEST(NearestSeries, NothingForZeroOrUnbounded) {
+    for (const double value : {0.0, -0.0, -4.7, kInf})
+        EXPECT_TRUE(std::isnan(NearestInSeries(value, SeriesMantissas(TSeries::E12)).value));
+    const TSeriesChoice choice = ChooseParts(TSeries::E12, 0, 2.8e-156, 4, 1e160);
+    EXPECT_TRUE(std::isnan(choice.nearest.L_uH));
+    EXPECT_EQ(choice.nearest.C_uF, 2.7e-156);
+    EXPECT_FALSE(choice.bestNeighbour);
+}
+
 TEST(SeriesByName, KnowsThreeSeries) {
     EXPECT_EQ(SeriesByName("E6"), TSeries::E6);
     EXPECT_EQ(SeriesByName("e12"), TSeries::E12);
