@@ -58,6 +58,8 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, int point
         return std::isinf(r) ? std::string("open") : CompactText(r, 6, settings) + " ohm";
     };
     plot.title = "Magnitude response, R = " + load(report.R_ohm) + ", F = " + hz(report.F_Hz);
+    if (report.dcr_ohm > 0)
+        plot.title += ", DCR " + load(report.dcr_ohm);
     plot.fMin_Hz = report.F_Hz / 100;
     plot.fMax_Hz = std::max(10 * report.F_Hz, report.fsw_Hz ? 2 * *report.fsw_Hz : 0.0);
     plot.levels.push_back({-10 * std::log10(2.0), "-3 dB"});

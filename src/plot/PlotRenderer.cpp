@@ -135,9 +135,13 @@ QByteArray RenderPlot(const design::TPlot& plot, TImageFormat format) {
     for (const auto& level : plot.levels)
         attach(StraightLine(*chart, QString::fromStdString(level.label), {plot.fMin_Hz, level.at},
                             {plot.fMax_Hz, level.at}, Qt::darkGray, Qt::DashLine));
-    for (const auto& mark : plot.marks)
-        attach(StraightLine(*chart, QString::fromStdString(mark.label), {mark.at, range.low},
-                            {mark.at, range.high}, Qt::black, Qt::DotLine));
+    // F black, the switching frequency (when marked) dark red.
+    const QColor markColours[] = {Qt::black, Qt::darkRed};
+    std::size_t mark = 0;
+    for (const auto& line : plot.marks)
+        attach(StraightLine(*chart, QString::fromStdString(line.label), {line.at, range.low},
+                            {line.at, range.high}, markColours[std::min<std::size_t>(mark++, 1)],
+                            Qt::DotLine));
 
     chart->setGeometry(0, 0, kWidth, kHeight);
     scene.setSceneRect(0, 0, kWidth, kHeight);
