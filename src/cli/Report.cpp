@@ -94,8 +94,19 @@ int RunReport(const std::string& rText, const std::string& fText, const ReportOp
             return kUsageError;
         }
     }
-    if (options.series)
-        design.series = *design::SeriesByName(*options.series);
+    if (options.series) {
+        const auto series = design::SeriesByName(*options.series);
+        if (!series) {
+            ErrorLine("korvane-calc: --series must be E6, E12 or E24, not " +
+                      Quoted(*options.series));
+            return kUsageError;
+        }
+        design.series = *series;
+    }
+    if (options.plot && options.plot->empty()) {
+        ErrorLine("korvane-calc: --plot needs a file name");
+        return kUsageError;
+    }
     design.btl = options.btl;
 
     TextRecorder cap;

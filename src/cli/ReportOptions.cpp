@@ -2,17 +2,7 @@
 
 #include <string_view>
 
-#include "design/FilterDesign.h"
-
 namespace korvane::cli {
-
-namespace {
-
-std::string Quoted(const std::string& text) {
-    return "'" + text + "'";
-}
-
-} // namespace
 
 OptionTaken TakeReportOption(std::span<const char* const> arguments, std::size_t& i,
                              ReportOptions& options, std::string& error) {
@@ -25,7 +15,7 @@ OptionTaken TakeReportOption(std::span<const char* const> arguments, std::size_t
         if (name != flag)
             continue;
         if (equals != std::string_view::npos) {
-            error = "korvane-calc: " + std::string(flag) + " takes no value";
+            error = std::string(flag) + " takes no value";
             return OptionTaken::Error;
         }
         options.requested = true;
@@ -46,7 +36,7 @@ OptionTaken TakeReportOption(std::span<const char* const> arguments, std::size_t
     } else if (i + 1 < arguments.size()) {
         value = arguments[++i];
     } else {
-        error = "korvane-calc: " + std::string(name) + " needs a value";
+        error = std::string(name) + " needs a value";
         return OptionTaken::Error;
     }
     options.requested = true;
@@ -57,16 +47,8 @@ OptionTaken TakeReportOption(std::span<const char* const> arguments, std::size_t
     } else if (name == "--fsw") {
         options.fsw = value;
     } else if (name == "--series") {
-        if (!design::SeriesByName(value)) {
-            error = "korvane-calc: --series must be E6, E12 or E24, not " + Quoted(value);
-            return OptionTaken::Error;
-        }
         options.series = value;
     } else {
-        if (value.empty()) {
-            error = "korvane-calc: --plot needs a file name";
-            return OptionTaken::Error;
-        }
         options.plot = value;
     }
     return OptionTaken::Yes;

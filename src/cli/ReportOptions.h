@@ -42,8 +42,10 @@ inline constexpr const char* kReportHelp =
 enum class OptionTaken { No, Yes, Error };
 
 // Takes the report option at arguments[i], with its value as the next
-// argument or after "=", and moves i to its last argument. On Error,
-// `error` holds the one line to show.
+// argument or after "=", and moves i to its last argument. Values are taken
+// as they are and judged by RunReport; Error is only for a flag given a
+// value or a value missing at the end, and then `error` says which, without
+// the program's name, e.g. "--fsw needs a value".
 OptionTaken TakeReportOption(std::span<const char* const> arguments, std::size_t& i,
                              ReportOptions& options, std::string& error);
 

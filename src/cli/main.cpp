@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
         WriteLine(stdout, "korvane-calc 1.0.0.0");
         return 0;
     case CommandLine::Action::UsageError:
-        WriteLine(stderr, commandLine.error.empty() ? korvane::cli::kUsage : commandLine.error);
+        WriteLine(stderr, commandLine.error.empty() ? korvane::cli::kUsage
+                                                    : "korvane-calc: " + commandLine.error);
         return kUsageError;
     case CommandLine::Action::Calculate:
         break;

@@ -36,6 +36,15 @@ TEST(ReportOptions, EveryOptionInBothSpellings) {
     EXPECT_EQ(line.rText, "4");
 }
 
+// Values are judged when the report runs, with the separators in force.
+TEST(ReportOptions, ValuesAreTakenAsTyped) {
+    const CommandLine line = Parse({"--series", "E48", "--plot=", "--load", "-4", "4", "1"});
+    ASSERT_EQ(line.action, CommandLine::Action::Calculate);
+    EXPECT_EQ(line.report.series, "E48");
+    EXPECT_EQ(line.report.plot, "");
+    EXPECT_EQ(line.report.loads, std::vector<std::string>{"-4"});
+}
+
 TEST(ReportOptions, NoneGivenLeavesThePlainRun) {
     const CommandLine line = Parse({"4", "20000"});
     ASSERT_EQ(line.action, CommandLine::Action::Calculate);
@@ -60,15 +69,8 @@ TEST_P(BadReportOption, IsAUsageErrorWithItsOwnLine) {
 }
 
 const BadCase kBadCases[] = {
-    {"UnknownSeries",
-     {"--series", "E48", "4", "1"},
-     "korvane-calc: --series must be E6, E12 or E24, not 'E48'"},
-    {"SeriesWithBlank",
-     {"--series=E12 ", "4", "1"},
-     "korvane-calc: --series must be E6, E12 or E24, not 'E12 '"},
-    {"FlagWithValue", {"--btl=1", "4", "1"}, "korvane-calc: --btl takes no value"},
-    {"EmptyPlotName", {"--plot=", "4", "1"}, "korvane-calc: --plot needs a file name"},
-    {"ValueMissingAtTheEnd", {"--fsw"}, "korvane-calc: --fsw needs a value"},
+    {"FlagWithValue", {"--btl=1", "4", "1"}, "--btl takes no value"},
+    {"ValueMissingAtTheEnd", {"--fsw"}, "--fsw needs a value"},
     {"ValueTakesATextLeavingOne", {"--load", "4", "1"}, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Table, BadReportOption, testing::ValuesIn(kBadCases), CaseName());
