@@ -95,10 +95,13 @@ std::optional<TPeak> Peak(const TSecondOrder& form) {
     const Ld excess = 2 * q2 - 1;
     if (!(excess > kFlatMargin))
         return std::nullopt;
-    // u = x^2 at the peak = 1 - 1/(2 q2), and |H/K|^2 there is 1/(1 - u^2);
-    // written so that a Q just above 1/sqrt2 loses no digits.
+    // u = x^2 at the peak = 1 - 1/(2 q2), and |H/K|^2 there is
+    // 1/(1 - u^2) = q2 / (1 - 1/(4 q2)). The first form keeps its digits
+    // for a Q just above 1/sqrt2, the second for a large Q, where u is 1 to
+    // the last bit.
     const Ld u = excess / (2 * q2);
-    const Ld height = -10 * std::log1p(-u * u) / kLn10;
+    const Ld height = u * u < 0.5L ? -10 * std::log1p(-u * u) / kLn10
+                                   : 10 * std::log10(q2) - 10 * Log10Of1Plus(-1 / (4 * q2));
     return TPeak{static_cast<double>(height), static_cast<double>(form.f0_Hz * std::sqrt(u))};
 }
 

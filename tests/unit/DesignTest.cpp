@@ -157,6 +157,18 @@ TEST(LoadResponse, PeakJustAboveFlatKeepsItsDigits) {
     ExpectRelative(peak->height_dB, expected, 1e-9, "peak height");
 }
 
+// A Q of a billion: at the peak u = 1 - 1/(2 Q^2) is 1 to the last bit of
+// a long double, so the height must come from Q itself.
+TEST(LoadResponse, HugeQKeepsItsPeakFinite) {
+    const double r = 1e-9;
+    const TLoadResponse row = AnalyseLoad({kL, kC, r}, kOpenLoad, 20000);
+    const Ld q2 = static_cast<Ld>(kL) / kC / (static_cast<Ld>(r) * r);
+    ASSERT_TRUE(row.peak);
+    ExpectRelative(row.peak->height_dB, 10 * std::log10(q2) - 10 * std::log10(1 - 1 / (4 * q2)),
+                   1e-15, "peak height");
+    ExpectRelative(row.peak->f_Hz, row.f0_Hz, 1e-15, "peak frequency");
+}
+
 TEST(LoadResponse, OpenLoadWithoutDcrIsUnboundedButHasAMinus3dBPoint) {
     const TLoadResponse row = AnalyseLoad({kL, kC, 0}, kOpenLoad, 20000);
     EXPECT_EQ(row.Q, kInf);

@@ -10,7 +10,6 @@ usage: check_report.py KORVANE_CALC plot|noplot
   noplot: the build has no korvane-plot, and --plot must say so
 """
 
-import cmath
 import json
 import math
 import os
@@ -19,6 +18,7 @@ import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
+from decimal import Decimal, getcontext
 from fractions import Fraction
 
 CALC = sys.argv[1]
@@ -56,51 +56,69 @@ def close(actual, expected, what, rel=1e-9):
 
 
 # --- the circuit ----------------------------------------------------------
+# In 40-digit decimals, whose exponent range takes R and F from 1e-300 to
+# 1e300 without overflow.
+
+getcontext().prec = 40
+PI = Decimal("3.141592653589793238462643383279502884197")
+TWO = Decimal(2)
+
+
+def D(x):
+    return Decimal(repr(x)) if isinstance(x, float) else Decimal(x)
+
 
 def gain(L, C, r, R, f):
-    """|V_load / V_source|: L (uH) with r in series, C (uF) across load R."""
-    w = 2 * math.pi * f
-    zl = complex(r, w * L * 1e-6)
-    yc = complex(0, w * C * 1e-6)
-    zload = 1 / yc if R is None else 1 / (1 / R + yc)
-    try:
-        return abs(zload / (zload + zl))
-    except ZeroDivisionError:
-        return math.inf  # an undamped filter right at its resonance
+    """|V_load / V_source|: L (uH) with r in series, C (uF) across load R
+    (None: open). The denominator R + (r + jwL)(1 + jwRC), over R."""
+    w = 2 * PI * D(f)
+    L, C, r = D(L) / 10**6, D(C) / 10**6, D(r)
+    if R is None:  # 1 / (1 + (r + jwL) jwC)
+        re, im = 1 - w * w * L * C, w * r * C
+        num = Decimal(1)
+    else:
+        R = D(R)
+        re, im = R + r - w * w * L * R * C, w * (L + r * R * C)
+        num = R
+    den = re * re + im * im
+    return math.inf if den == 0 else num / den.sqrt()
 
 
 def db(x):
-    return 20 * math.log10(x)
+    return math.inf if x == math.inf else float(20 * D(x).log10())
 
 
 def expected_row(L, C, r, R, F):
+    Ld, Cd, rd = D(L) / 10**6, D(C) / 10**6, D(r)
     if R is None:
-        w0 = 1 / math.sqrt(L * 1e-6 * C * 1e-6)
-        q = math.sqrt(L / C) / r if r > 0 else math.inf
-        k = 1.0
+        w0 = 1 / (Ld * Cd).sqrt()
+        q = (Ld / Cd).sqrt() / rd if r > 0 else math.inf
+        k = Decimal(1)
     else:
-        w0 = math.sqrt((R + r) / (L * 1e-6 * R * C * 1e-6))
-        q = (R + r) / (w0 * (L * 1e-6 + r * R * C * 1e-6))
-        k = R / (R + r)
-    f0 = w0 / (2 * math.pi)
+        Rd = D(R)
+        w0 = ((Rd + rd) / (Ld * Rd * Cd)).sqrt()
+        q = (Rd + rd) / (w0 * (Ld + rd * Rd * Cd))
+        k = Rd / (Rd + rd)
+    f0 = w0 / (2 * PI)
     # -3 dB: bisection on a log scale for half the DC power.
-    lo, hi = math.log(f0) - 40, math.log(f0) + 10
-    for _ in range(200):
+    lo, hi = f0.ln() - 40, f0.ln() + 10
+    half = Decimal("0.5").sqrt()
+    for _ in range(150):
         mid = (lo + hi) / 2
-        if gain(L, C, r, R, math.exp(mid)) / k > math.sqrt(0.5):
+        if gain(L, C, r, R, mid.exp()) / k > half:
             lo = mid
         else:
             hi = mid
-    f3 = math.exp((lo + hi) / 2)
-    row = {"load_ohm": R, "Q": None if math.isinf(q) else q, "f0_Hz": f0,
-           "dc_gain_dB": db(k), "f_minus3dB_Hz": f3}
-    g = gain(L, C, r, R, F)
-    row["gain_at_F_dB"] = db(g) if g != math.inf else math.inf
-    if math.isinf(q):
-        row.update(peak=True, peak_dB=None, peak_Hz=f0)
-    elif 2 * q * q - 1 > 1e-12:
-        row.update(peak=True, peak_dB=db(q / math.sqrt(1 - 1 / (4 * q * q))),
-                   peak_Hz=f0 * math.sqrt(1 - 1 / (2 * q * q)))
+    f3 = ((lo + hi) / 2).exp()
+    row = {"load_ohm": R, "Q": None if q == math.inf else float(q), "f0_Hz": float(f0),
+           "dc_gain_dB": db(k), "f_minus3dB_Hz": float(f3)}
+    row["gain_at_F_dB"] = db(gain(L, C, r, R, F))
+    if q == math.inf:
+        row.update(peak=True, peak_dB=None, peak_Hz=float(f0))
+    elif 2 * q * q - 1 > Decimal("1e-12"):
+        row.update(peak=True,
+                   peak_dB=float(20 * (q / (1 - 1 / (4 * q * q)).sqrt()).log10()),
+                   peak_Hz=float(f0 * (1 - 1 / (2 * q * q)).sqrt()))
     else:
         row.update(peak=False, peak_dB=None, peak_Hz=None)
     return row
@@ -149,8 +167,10 @@ def nearest_index(mantissas, value):
 
 
 def pair(L, C, R):
-    return {"L_uH": L, "C_uF": C, "f0_Hz": 1 / (2 * math.pi * math.sqrt(L * 1e-6 * C * 1e-6)),
-            "Q": R * math.sqrt(C / L)}
+    if not (L > 0 and C > 0) or math.isinf(L) or math.isinf(C):
+        return {"L_uH": L, "C_uF": C, "f0_Hz": None, "Q": None}
+    f0 = 10**6 / (2 * PI * (D(L) * D(C)).sqrt())
+    return {"L_uH": L, "C_uF": C, "f0_Hz": float(f0), "Q": float(D(R) * (D(C) / D(L)).sqrt())}
 
 
 def check_series(got, name, L, C, R, F):
@@ -163,7 +183,7 @@ def check_series(got, name, L, C, R, F):
     for dl in (-1, 0, 1):
         for dc in (-1, 0, 1):
             p = pair(float(series_value(m, il + dl)), float(series_value(m, ic + dc)), R)
-            if abs(p["f0_Hz"] - F) <= 0.1 * F:
+            if p["f0_Hz"] is not None and abs(p["f0_Hz"] - F) <= 0.1 * F:
                 key = (abs(p["Q"] - 1 / math.sqrt(2)), abs(p["f0_Hz"] - F))
                 # Q within 1e-9 counts as equal (12/240 and 11/220 give the
                 # same Q); then f0 nearer F wins.
@@ -268,8 +288,8 @@ def check_case(r_text, f_text, extra):
         fail(f"{where}: window texts {report['window']} against {plain!r}")
     dcr = report["dcr_ohm"]
 
-    bw_L = 1e6 * math.sqrt(2) * R / (2 * math.pi * F)
-    bw_C = 1e6 / (2 * math.pi * math.sqrt(2) * F * R)
+    bw_L = float(10**6 * TWO.sqrt() * D(R) / (2 * PI * D(F)))
+    bw_C = float(10**6 / (2 * PI * TWO.sqrt() * D(F) * D(R)))
     close(report["butterworth"]["L_uH"], bw_L, f"{where} Butterworth L")
     close(report["butterworth"]["C_uF"], bw_C, f"{where} Butterworth C")
     close(report["butterworth"]["L_deviation_percent"], (L - bw_L) / bw_L * 100,
@@ -332,6 +352,8 @@ CASES = [
     ("1e5", "1e8", ["--btl", "--series", "E24"]),
     ("6", "47000", ["--dcr", "2", "--btl", "--fsw", "350000"]),
     ("4", "20000", ["--load", "8", "--load", "open", "--dcr", "0.01"]),
+    ("1e150", "1e-150", ["--btl", "--dcr", "1e140"]),
+    ("1e-6", "1e12", ["--btl", "--series", "E6", "--fsw", "1e13"]),
 ]
 
 
