@@ -1,9 +1,6 @@
 #include "cli/Report.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #include "cli/PlotFile.h"
@@ -32,17 +29,6 @@ public:
     std::string value;
 };
 
-void ErrorLine(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
-}
-
-bool Write(const std::string& text) {
-    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-           std::fflush(stdout) == 0;
-}
-
 // A number option's value, read like R and F; nullopt when it is not a
 // number or not in the allowed range.
 std::optional<double> ReadNumber(const std::string& text, bool zeroAllowed) {
@@ -63,7 +49,8 @@ std::string Quoted(const std::string& text) {
 
 } // namespace
 
-int RunReport(const std::string& rText, const std::string& fText, const ReportOptions& options) {
+int RunReport(const std::string& rText, const std::string& fText, const ReportOptions& options,
+              Writer& output) {
     // Bad option values are usage errors and come before any calculation.
     design::TReportOptions design;
     for (const std::string& text : options.loads) {
@@ -72,16 +59,15 @@ int RunReport(const std::string& rText, const std::string& fText, const ReportOp
         } else if (const auto load = ReadNumber(text, false)) {
             design.loads.push_back(*load);
         } else {
-            ErrorLine("korvane-calc: --load needs a positive resistance in ohms or \"open\", not " +
-                      Quoted(text));
+            ProgramError("--load needs a positive resistance in ohms or \"open\", not " +
+                         Quoted(text));
             return kUsageError;
         }
     }
     if (options.dcr) {
         const auto dcr = ReadNumber(*options.dcr, true);
         if (!dcr) {
-            ErrorLine("korvane-calc: --dcr needs a resistance of 0 ohms or more, not " +
-                      Quoted(*options.dcr));
+            ProgramError("--dcr needs a resistance of 0 ohms or more, not " + Quoted(*options.dcr));
             return kUsageError;
         }
         design.dcr_ohm = *dcr;
@@ -89,22 +75,20 @@ int RunReport(const std::string& rText, const std::string& fText, const ReportOp
     if (options.fsw) {
         design.fsw_Hz = ReadNumber(*options.fsw, false);
         if (!design.fsw_Hz) {
-            ErrorLine("korvane-calc: --fsw needs a positive frequency in hertz, not " +
-                      Quoted(*options.fsw));
+            ProgramError("--fsw needs a positive frequency in hertz, not " + Quoted(*options.fsw));
             return kUsageError;
         }
     }
     if (options.series) {
         const auto series = design::SeriesByName(*options.series);
         if (!series) {
-            ErrorLine("korvane-calc: --series must be E6, E12 or E24, not " +
-                      Quoted(*options.series));
+            ProgramError("--series must be E6, E12 or E24, not " + Quoted(*options.series));
             return kUsageError;
         }
         design.series = *series;
     }
     if (options.plot && options.plot->empty()) {
-        ErrorLine("korvane-calc: --plot needs a file name");
+        ProgramError("--plot needs a file name");
         return kUsageError;
     }
     design.btl = options.btl;
@@ -120,8 +104,8 @@ int RunReport(const std::string& rText, const std::string& fText, const ReportOp
     const double R = WorkingValues.R;
     const double F = WorkingValues.F;
     if (!(R > 0 && F > 0)) {
-        ErrorLine("korvane-calc: the report needs a positive load resistance and cut-off "
-                  "frequency");
+        ProgramError("the report needs a positive load resistance and cut-off "
+                     "frequency");
         return kFailed;
     }
     const design::TReport report =
@@ -138,13 +122,8 @@ int RunReport(const std::string& rText, const std::string& fText, const ReportOp
     }
 
     const design::TWindowTexts window{cap.value, ind.value};
-    const std::string text = options.json
-                                 ? design::FormatReportJson(report, window)
-                                 : design::FormatReportText(report, window, FormatSettings);
-    if (!Write(text)) {
-        ErrorLine("korvane-calc: cannot write the report: " + std::string(std::strerror(errno)));
-        return kFailed;
-    }
+    output.Write(options.json ? design::FormatReportJson(report, window)
+                              : design::FormatReportText(report, window, FormatSettings));
     return 0;
 }
 

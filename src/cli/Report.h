@@ -5,14 +5,17 @@
 
 #include <string>
 
+#include "cli/Output.h"
 #include "cli/ReportOptions.h"
 
 namespace korvane::cli {
 
 // Reads R and F and the option values with the current format settings,
-// computes and prints the report (and writes the plot). Returns the exit
+// computes the report, writes the plot and puts the report into `output`
+// (the caller flushes it and reports a write error). Returns the exit
 // status: 0, 1 when the calculation or the plot fails, 2 for a bad option
 // value. Every failure is one line on standard error.
-int RunReport(const std::string& rText, const std::string& fText, const ReportOptions& options);
+int RunReport(const std::string& rText, const std::string& fText, const ReportOptions& options,
+              Writer& output);
 
 } // namespace korvane::cli

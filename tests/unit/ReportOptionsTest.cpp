@@ -56,7 +56,7 @@ struct BadCase {
     const char* name;
     friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
     std::vector<const char*> arguments;
-    const char* error; // empty: the usage line
+    const char* error;
 };
 
 class BadReportOption : public testing::TestWithParam<BadCase> {};
@@ -69,9 +69,10 @@ TEST_P(BadReportOption, IsAUsageErrorWithItsOwnLine) {
 }
 
 const BadCase kBadCases[] = {
-    {"FlagWithValue", {"--btl=1", "4", "1"}, "--btl takes no value"},
-    {"ValueMissingAtTheEnd", {"--fsw"}, "--fsw needs a value"},
-    {"ValueTakesATextLeavingOne", {"--load", "4", "1"}, ""},
+    {"FlagWithValue", {"--btl=1", "4", "1"}, "option --btl takes no value"},
+    {"ValueMissingAtTheEnd", {"--fsw"}, "option --fsw needs a value"},
+    {"ValueTakesATextLeavingOne", {"--load", "4", "1"}, "missing F_TEXT after '1'"},
+    {"NotForBatch", {"--json", "-"}, "the report is for one R_TEXT and F_TEXT, not for -"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, BadReportOption, testing::ValuesIn(kBadCases), CaseName());
 

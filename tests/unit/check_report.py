@@ -364,7 +364,6 @@ def check_bad_input():
         (["--load", "x"], 2, "--load"),
         (["--load", "4,7"], 2, "--load"),
         (["--load", "1e400"], 2, "--load"),
-        (["--load"], 2, "usage: korvane-calc"),  # takes R as its value
         (["--dcr", "-0.1"], 2, "--dcr"),
         (["--dcr", "abc"], 2, "--dcr"),
         (["--fsw", "0"], 2, "--fsw"),
@@ -373,7 +372,6 @@ def check_bad_input():
         (["--series", "E48"], 2, "--series"),
         (["--series", "e 12"], 2, "--series"),
         (["--plot", ""], 2, "--plot"),
-        (["--json=yes"], 2, "--json"),
         (["--plot", "/nonexistent-folder/plot.svg"], 1, "cannot write"),
         (["--plot", "/etc/hostname/plot.svg"], 1, "cannot write"),
         (["--plot", "/tmp/"], 1, "cannot write"),
@@ -382,6 +380,14 @@ def check_bad_input():
         rc, out, err = run([*extra, "4", "20000"])
         if rc != status or out or err.count("\n") != 1 or words not in err:
             fail(f"bad input {extra}: exit {rc}, out {out!r}, err {err!r}")
+    # Mistakes of the command line itself name the problem, then the usage.
+    for extra, words in [(["--load"], "missing F_TEXT after '20000'"),
+                         (["--json=yes"], "option --json takes no value"),
+                         (["--report", "-"], "not for -")]:
+        rc, out, err = run([*extra, "4", "20000"] if "-" not in extra else extra)
+        first = err.split("\n")[0]
+        if rc != 2 or out or words not in first or "usage: korvane-calc" not in err:
+            fail(f"command line {extra}: exit {rc}, out {out!r}, err {err!r}")
     # The calculation's own failures keep their messages.
     for args, message in [(["--report", "0", "20000"], "Floating point division by zero.\n"),
                           (["--report", "4x", "1"], "'4x' is not a valid floating point value.\n")]:
