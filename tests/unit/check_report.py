@@ -388,6 +388,13 @@ def check_bad_input():
         first = err.split("\n")[0]
         if rc != 2 or out or words not in first or "usage: korvane-calc" not in err:
             fail(f"command line {extra}: exit {rc}, out {out!r}, err {err!r}")
+    # A report that cannot be written fails like the plain output.
+    env = {k: v for k, v in os.environ.items() if k not in ("LANG", "LC_ALL", "LC_NUMERIC")}
+    with open("/dev/full", "wb") as full:
+        done = subprocess.run([CALC, "--json", "4", "20000"], stdout=full, stderr=subprocess.PIPE,
+                              env=env, check=False)
+    if done.returncode != 1 or b"write error" not in done.stderr:
+        fail(f"report into a full disk: exit {done.returncode}, {done.stderr!r}")
     # The calculation's own failures keep their messages.
     for args, message in [(["--report", "0", "20000"], "Floating point division by zero.\n"),
                           (["--report", "4x", "1"], "'4x' is not a valid floating point value.\n")]:
