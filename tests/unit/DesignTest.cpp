@@ -411,7 +411,7 @@ TEST(Report, DefaultLoadsAndTheSwitchingFrequency) {
                    1e-13, "C deviation");
 }
 
-TEST(Report, IssueExampleEightOhmPeak) {
+TEST(Report, FourOhmDesignPeaksAtEightOhm) {
     // A 4 ohm design driving 8 ohm: Q about 1.41 and a peak of about 3.6 dB.
     const TLoadResponse row = AnalyseLoad({kL, kC, 0}, 8, 20000);
     EXPECT_NEAR(row.Q, 1.419, 0.001);
