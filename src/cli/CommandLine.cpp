@@ -101,11 +101,41 @@ std::optional<std::string> ShowVersion(CommandLine& line, std::string_view) {
     return std::nullopt;
 }
 
+// The report's options: their values are judged when the report runs, where
+// the numbers are read with the separators in force.
+template <auto Field>
+std::optional<std::string> SetReportText(CommandLine& line, std::string_view value) {
+    line.report.requested = true;
+    line.report.*Field = std::string(value);
+    return std::nullopt;
+}
+
+template <auto Field>
+std::optional<std::string> SetReportFlag(CommandLine& line, std::string_view) {
+    line.report.requested = true;
+    line.report.*Field = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> AddReportLoad(CommandLine& line, std::string_view value) {
+    line.report.requested = true;
+    line.report.loads.emplace_back(value);
+    return std::nullopt;
+}
+
 constexpr OptionEntry kOptions[] = {
     {'d', "decimal-separator", true, SetDecimalSeparator},
     {'t', "thousands-separator", true, SetThousandSeparator},
     {0, "help", false, ShowHelp},
     {0, "version", false, ShowVersion},
+    {0, "report", false, SetReportFlag<&ReportOptions::requested>},
+    {0, "json", false, SetReportFlag<&ReportOptions::json>},
+    {0, "btl", false, SetReportFlag<&ReportOptions::btl>},
+    {0, "load", true, AddReportLoad},
+    {0, "dcr", true, SetReportText<&ReportOptions::dcr>},
+    {0, "fsw", true, SetReportText<&ReportOptions::fsw>},
+    {0, "series", true, SetReportText<&ReportOptions::series>},
+    {0, "plot", true, SetReportText<&ReportOptions::plot>},
 };
 
 bool StartsLikeANumber(std::string_view argument) {
@@ -212,7 +242,6 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
             if (option->takesValue && argument.size() > 2)
                 value = argument.substr(2);
         }
-
         if (option->takesValue && !value) {
             if (i + 1 == arguments.size())
                 return usageError("option " + std::string(argument) + " needs a value");
@@ -228,6 +257,8 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     const std::vector<std::string_view> texts(arguments.begin() + static_cast<std::ptrdiff_t>(i),
                                               arguments.end());
     if (texts.size() == 1 && texts[0] == "-") {
+        if (result.report.requested)
+            return usageError("the report is for one R_TEXT and F_TEXT, not for -");
         result.action = CommandLine::Action::Batch;
         return result;
     }

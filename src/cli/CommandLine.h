@@ -4,6 +4,8 @@
 //
 //     korvane-calc [OPTION]... [--] R_TEXT F_TEXT   one pair
 //     korvane-calc [OPTION]... [--] -               pairs from standard input
+//     korvane-calc [OPTION]... [--] R_TEXT F_TEXT   with a report option: the
+//                                                   design report (Report.h)
 //
 // Options come before the texts; "--" or the first text ends them, so texts
 // such as "-4" pass after "--". The texts are taken verbatim. A single "-"
@@ -21,6 +23,8 @@
 
 #include "core/NumberText.h"
 
+#include "cli/ReportOptions.h"
+
 namespace korvane::cli {
 
 inline constexpr const char* kUsage =
@@ -37,6 +41,7 @@ struct CommandLine {
     // UsageError: the problem in one line, without the program's name and
     // without a final period, e.g. "-d needs exactly one character".
     std::string error;
+    ReportOptions report; // the design report: any of its options asks for it
 };
 
 // Parses argv (arguments[0] is the program's name). Never throws but

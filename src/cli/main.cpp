@@ -14,6 +14,7 @@
 #include "cli/Batch.h"
 #include "cli/CommandLine.h"
 #include "cli/Output.h"
+#include "cli/Report.h"
 #include "core/Calculate.h"
 #include "core/Exceptions.h"
 #include "core/FilterFormulas.h"
@@ -40,6 +41,10 @@ constexpr const char* kHelp =
     "  -t, --thousands-separator CHAR  thousands separator; empty for none\n"
     "      --help                      show this help\n"
     "      --version                   show the version\n"
+    "\n"
+    "Design report (any of these options asks for it):\n";
+
+constexpr const char* kHelpEnd =
     "\n"
     "The locale is named by LC_ALL, LC_NUMERIC or LANG, the first one set.\n"
     "Exit status: 0 on success (a pow report included), 1 when the calculation or\n"
@@ -87,7 +92,10 @@ int Run(int argc, char** argv) {
     switch (commandLine.action) {
     case CommandLine::Action::Help:
         WriteLine(output, korvane::cli::kUsage);
+        WriteLine(output, korvane::cli::kReportUsage);
         output.Write(kHelp);
+        output.Write(korvane::cli::kReportHelp);
+        output.Write(kHelpEnd);
         return Finish(output, 0);
     case CommandLine::Action::Version:
         WriteLine(output, "korvane-calc " KORVANE_VERSION);
@@ -111,6 +119,9 @@ int Run(int argc, char** argv) {
 
     korvane::SetMathErrorHandler(
         [](const std::string& report) { korvane::cli::ErrorLine(report); });
+    if (commandLine.report.requested)
+        return Finish(output, korvane::cli::RunReport(commandLine.rText, commandLine.fText,
+                                                      commandLine.report, output));
     OutputLine cap(output);
     OutputLine ind(output);
     try {
