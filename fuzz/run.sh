@@ -15,11 +15,12 @@ trap 'rm -rf "$work"' EXIT
 # caller set.
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}halt_on_error=1:print_stacktrace=1"
 
-# Inputs may run past the 4933-digit limit of number texts.
-max_len=6000
-
 failed=""
-for target in StrToFloat Calculate; do
+for target in StrToFloat Calculate FloatToStrF; do
+  case $target in
+    FloatToStrF) max_len=12 ;; # a value's ten bytes, the precision and the digits
+    *) max_len=6000 ;;         # past the 4933-digit limit of number texts
+  esac
   mkdir -p "$work/$target"
   rm -f "$bin/${target}-"*
   echo "fuzzing ${target} for ${seconds} s"
