@@ -377,6 +377,8 @@ def check_bad_input():
         (["--plot", "/tmp/"], 1, "cannot write"),
     ]
     for extra, status, words in bad:
+        if status == 1 and extra[0] == "--plot" and not WITH_PLOT:
+            words = "is missing"  # without the helper no file is tried
         rc, out, err = run([*extra, "4", "20000"])
         if rc != status or out or err.count("\n") != 1 or words not in err:
             fail(f"bad input {extra}: exit {rc}, out {out!r}, err {err!r}")
