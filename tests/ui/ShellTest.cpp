@@ -3,6 +3,7 @@
 // loop.
 
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <stdexcept>
 
@@ -73,6 +74,27 @@ TEST(ShowException, MarkupIsShownAsWritten) {
     Application->ShowException(EConvertError("'<b>1</b>' is not a valid floating point value"));
     ASSERT_TRUE(boxes.WaitFor(1));
     EXPECT_EQ(boxes.seen[0].text, "'<b>1</b>' is not a valid floating point value.");
+}
+
+TEST(ShowException, QuotedTextCannotTurnTheMessageAround) {
+    // A pasted right-to-left override inside the quoted input.
+    const QString message =
+        QString("'20") + QChar(0x202E) + "000' is not a valid floating point value";
+    TBoxWatcher boxes;
+    Application->ShowException(EConvertError(message.toStdString()));
+    ASSERT_TRUE(boxes.WaitFor(1));
+    EXPECT_EQ(boxes.seen[0].text, message + ".");
+    // Laid out as the box lays it out, each character after the quote
+    // stands to the right of the one before it.
+    const QString& shown = boxes.seen[0].shown;
+    QTextLayout layout(shown, QApplication::font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qsizetype tail = shown.indexOf("' is not");
+    ASSERT_GT(tail, 0);
+    for (qsizetype i = tail + 1; i <= shown.size(); ++i)
+        EXPECT_GT(line.cursorToX(i), line.cursorToX(i - 1)) << "at " << i;
 }
 
 // --- The guard around events ----------------------------------------------
