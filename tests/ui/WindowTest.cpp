@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenu>
 #include <QScrollBar>
@@ -160,6 +161,51 @@ TEST_F(FormDescription, ScreenReaderTellsTheBoxesApart) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Window->Button)->role(), QAccessible::Button);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Window->Res)->role(),
               QAccessible::EditableText);
+}
+
+// Run on its own without Liberation Sans (tests/ui/no-liberation.conf): the
+// stand-in font is sized so that every caption fits the width its control
+// has in the design.
+using StandInFont = WindowTest;
+
+TEST_F(StandInFont, EveryCaptionFitsItsWidth) {
+    if (QFontDatabase::hasFamily("Liberation Sans"))
+        GTEST_SKIP() << "Liberation Sans is installed";
+    int pixels = 0;
+    for (const TControlRow& row : kControls) {
+        SCOPED_TRACE(row.name);
+        auto* control = Window->findChild<QWidget*>(row.name, Qt::FindDirectChildrenOnly);
+        ASSERT_NE(control, nullptr);
+        const QFontInfo font(control->font());
+        EXPECT_NE(font.family(), "Liberation Sans");
+        EXPECT_LE(font.pixelSize(), 16);
+        // One size for all of them.
+        if (pixels == 0)
+            pixels = font.pixelSize();
+        EXPECT_EQ(font.pixelSize(), pixels);
+        const int width = QFontMetrics(control->font()).horizontalAdvance(TextOf(control));
+        if (row.measuredWidth != kLabel) {
+            EXPECT_LE(control->width(), row.place.width());
+            EXPECT_LE(control->geometry().right(), Window->width());
+        } else if (auto* box = qobject_cast<TEdit*>(control)) {
+            EXPECT_LE(width, box->CaptionRoom());
+        } else {
+            EXPECT_LE(width, Window->Button->CaptionRoom());
+        }
+    }
+    // As large as fits: a pixel more (up to the designed 16) and some
+    // caption would not.
+    if (pixels < 16) {
+        const QFontMetrics larger(DescribedFont("Liberation Sans", -(pixels + 1)));
+        bool oneWouldNotFit = false;
+        for (const TControlRow& row : kControls) {
+            auto* control = Window->findChild<QWidget*>(row.name, Qt::FindDirectChildrenOnly);
+            const auto* described = dynamic_cast<TFontDescription*>(control);
+            oneWouldNotFit = oneWouldNotFit || larger.horizontalAdvance(described->Caption()) >
+                                                   described->CaptionRoom();
+        }
+        EXPECT_TRUE(oneWouldNotFit);
+    }
 }
 
 // At a higher density Qt scales the whole window: the places stay those of
