@@ -2,28 +2,71 @@
 
 // The arguments of korvane-calc:
 //
-//     korvane-calc [-d CHAR] [-t CHAR] [--] R_TEXT F_TEXT
+//     korvane-calc [OPTION]... [--] R_TEXT F_TEXT   one pair
+//     korvane-calc [OPTION]... [--] -               pairs from standard input
+//     korvane-calc [OPTION]... [--] R_TEXT F_TEXT   with a report option: the
+//                                                   design report (Report.h)
 //
 // Options come before the texts; "--" or the first text ends them, so texts
-// such as "-4" pass after "--". The texts are taken verbatim.
+// such as "-4" pass after "--". The texts are taken verbatim. A single "-"
+// in place of the two texts asks for batch mode: one pair per input line.
+//
+// Options are described by one table in CommandLine.cpp (short name, long
+// name, whether they take a value, what they set); a new option is a new row
+// there and, if it carries a value, a new field here. A value is given as
+// "-dX", "-d X", "--name=X" or "--name X".
 
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+
+#include "core/NumberText.h"
+
+#include "cli/ReportOptions.h"
 
 namespace korvane::cli {
 
-inline constexpr const char* kUsage = "usage: korvane-calc [-d CHAR] [-t CHAR] [--] R_TEXT F_TEXT";
+inline constexpr const char* kUsage =
+    "usage: korvane-calc [-d CHAR] [-t CHAR] [--] {R_TEXT F_TEXT | -}";
+inline constexpr const char* kTryHelp = "Try 'korvane-calc --help' for more information.";
 
 struct CommandLine {
-    enum class Action { Calculate, Help, Version, UsageError };
+    enum class Action { Calculate, Batch, Help, Version, UsageError };
     Action action = Action::UsageError;
     std::optional<char32_t> decimalSeparator;
     std::optional<char32_t> thousandSeparator; // 0: no grouping
-    std::string rText;
-    std::string fText;
+    std::string rText;                         // Calculate only
+    std::string fText;                         // Calculate only
+    // UsageError: the problem in one line, without the program's name and
+    // without a final period, e.g. "-d needs exactly one character".
+    std::string error;
+    ReportOptions report; // the design report: any of its options asks for it
 };
 
+// Parses argv (arguments[0] is the program's name). Never throws but
+// bad_alloc. A separator that would corrupt the written numbers is a usage
+// error (see SeparatorProblem).
 CommandLine ParseCommandLine(std::span<const char* const> arguments);
+
+// Why `c` cannot be the separator named by `option` ("-d" or "-t"), in one
+// line, or nothing when it can: a digit, "+", "-", "e" or "E" would read as a
+// part of a number; a line break, a control character (C0, DEL, C1) or a
+// format character (such as U+202E) would break or disguise the line. Those
+// last three are named by code point, never written raw.
+std::optional<std::string> SeparatorProblem(std::string_view option, char32_t c);
+
+// The separators in force once the options are laid over the locale's, or
+// the problem when an option makes both the same character. The locale's own
+// pair is never refused: only a clash that an option brings in is.
+struct Separators {
+    TFormatSettings settings;
+    std::string error; // empty when the pair can be used
+};
+Separators ApplySeparatorOptions(const CommandLine& line, TFormatSettings locale);
+
+// True for the Unicode format characters (general category Cf), such as the
+// bidirectional overrides U+202A..U+202E and the zero-width joiners.
+bool IsFormatCharacter(char32_t c);
 
 } // namespace korvane::cli

@@ -35,15 +35,30 @@ void BigUInt::MulAdd(std::uint32_t factor, std::uint32_t addend) {
     Trim();
 }
 
+void BigUInt::MulAdd64(std::uint64_t factor) {
+    unsigned __int128 carry = 0;
+    for (auto& limb : limbs_) {
+        const unsigned __int128 product = static_cast<unsigned __int128>(limb) * factor + carry;
+        limb = static_cast<std::uint32_t>(product);
+        carry = product >> 32;
+    }
+    for (; carry != 0; carry >>= 32)
+        limbs_.push_back(static_cast<std::uint32_t>(carry));
+}
+
 void BigUInt::MulPow5(int exponent) {
-    constexpr std::uint32_t kPow5_13 = 1220703125; // the largest power of 5 below 2^32
-    for (; exponent >= 13; exponent -= 13)
-        MulAdd(kPow5_13);
-    std::uint32_t rest = 1;
+    if (limbs_.empty())
+        return;
+    // 5^n has n * log2(5) < 2.33 n bits: one allocation.
+    limbs_.reserve(limbs_.size() + static_cast<std::size_t>(exponent) * 233 / 3200 + 2);
+    constexpr std::uint64_t kPow5_27 = 7450580596923828125; // the largest power of 5 below 2^64
+    for (; exponent >= 27; exponent -= 27)
+        MulAdd64(kPow5_27);
+    std::uint64_t rest = 1;
     for (; exponent > 0; --exponent)
         rest *= 5;
     if (rest != 1)
-        MulAdd(rest);
+        MulAdd64(rest);
 }
 
 void BigUInt::ShiftLeft(int bits) {
@@ -104,15 +119,9 @@ bool BigUInt::HasLowBits(int count) const {
     return part != 0 && whole < limbs_.size() && (limbs_[whole] & ((1U << part) - 1)) != 0;
 }
 
-std::uint32_t BigUInt::DivRem(std::uint32_t divisor) {
-    std::uint64_t remainder = 0;
-    for (auto it = limbs_.rbegin(); it != limbs_.rend(); ++it) {
-        const std::uint64_t current = (remainder << 32) | *it;
-        *it = static_cast<std::uint32_t>(current / divisor);
-        remainder = current % divisor;
-    }
-    Trim();
-    return static_cast<std::uint32_t>(remainder);
+bool BigUInt::HasBit(int index) const {
+    const auto limb = static_cast<std::size_t>(index / 32);
+    return limb < limbs_.size() && ((limbs_[limb] >> (index % 32)) & 1U) != 0;
 }
 
 int Compare(const BigUInt& a, const BigUInt& b) {
@@ -123,23 +132,6 @@ int Compare(const BigUInt& a, const BigUInt& b) {
             return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
     }
     return 0;
-}
-
-std::string BigUInt::ToDecimal() const {
-    constexpr std::uint32_t kChunk = 1000000000; // nine digits at a time
-    BigUInt rest = *this;
-    std::vector<std::uint32_t> chunks;
-    while (!rest.IsZero())
-        chunks.push_back(rest.DivRem(kChunk));
-    if (chunks.empty())
-        return {};
-    std::string text = std::to_string(chunks.back());
-    for (std::size_t i = chunks.size() - 1; i-- > 0;) {
-        const std::string part = std::to_string(chunks[i]);
-        text.append(9 - part.size(), '0');
-        text += part;
-    }
-    return text;
 }
 
 } // namespace korvane::detail

@@ -5,7 +5,6 @@
 // numbers, no signs. Internal to the calculation core.
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace korvane::detail {
@@ -28,15 +27,12 @@ public:
     unsigned __int128 TopBits(int shift) const;
     // Whether any of the lowest `count` bits is set.
     bool HasLowBits(int count) const;
-    // Divides by divisor and returns the remainder.
-    std::uint32_t DivRem(std::uint32_t divisor);
+    bool HasBit(int index) const;
 
     friend int Compare(const BigUInt& a, const BigUInt& b);
 
-    // Decimal digits, most significant first; "" for zero.
-    std::string ToDecimal() const;
-
 private:
+    void MulAdd64(std::uint64_t factor);
     void Trim();
     std::vector<std::uint32_t> limbs_; // little-endian, no leading zero limbs
 };

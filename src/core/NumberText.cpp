@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
 #include "core/BigUInt.h"
+#include "core/DecimalRounding.h"
 #include "core/Exceptions.h"
+#include "core/Extended.h"
 
 namespace korvane {
 
@@ -41,42 +43,47 @@ std::string EncodeUtf8(char32_t c) {
 namespace {
 
 using detail::BigUInt;
+using detail::ExtendedParts;
+using detail::kExponentBias;
+using detail::kMaxExponent;
+using detail::kMinNormalExponent;
+using detail::MakeExtended;
 
-// The x87 extended format: 64-bit significand with an explicit integer bit,
-// 15-bit exponent biased by 16383.
-constexpr int kExponentBias = 16383;
-constexpr int kMaxExponent = 16383;        // of the leading bit of a finite value
-constexpr int kMinNormalExponent = -16382; // below it the value is subnormal
+// q holds 65 bits (the top one set) and sticky whether anything nonzero lies
+// below them; exponent is that of q's leading bit. Rounds to the 64-bit
+// significand, or to fewer bits where the value is subnormal, ties to even.
+// Returns false when the rounded magnitude exceeds the extended range.
+bool RoundSixtyFiveBits(unsigned __int128 q, bool sticky, long exponent, bool negative,
+                        long double& out) {
+    long drop = 1;
+    if (exponent < kMinNormalExponent)
+        drop += kMinNormalExponent - exponent;
+    if (drop >= 66) { // below half the smallest subnormal
+        out = negative ? -0.0L : 0.0L;
+        return true;
+    }
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (drop - 1);
+    const unsigned __int128 dropped = q & ((half << 1) - 1);
+    unsigned __int128 kept = q >> drop;
+    if (dropped > half || (dropped == half && (sticky || (kept & 1) != 0)))
+        ++kept;
 
-struct ExtendedParts {
-    bool negative;
-    std::uint64_t significand;
-    int biasedExponent;
-};
-
-ExtendedParts SplitExtended(long double value) {
-    static_assert(sizeof(long double) >= 10 && std::numeric_limits<long double>::digits == 64,
-                  "Korvane needs the x87 80-bit long double");
-    std::array<unsigned char, sizeof(long double)> bytes{};
-    std::memcpy(bytes.data(), &value, sizeof value);
-    ExtendedParts parts{};
-    std::uint16_t top = 0;
-    std::memcpy(&parts.significand, bytes.data(), 8);
-    std::memcpy(&top, bytes.data() + 8, 2);
-    parts.negative = (top & 0x8000) != 0;
-    parts.biasedExponent = top & 0x7FFF;
-    return parts;
-}
-
-long double MakeExtended(const ExtendedParts& parts) {
-    std::array<unsigned char, sizeof(long double)> bytes{};
-    const auto top =
-        static_cast<std::uint16_t>(parts.biasedExponent | (parts.negative ? 0x8000 : 0));
-    std::memcpy(bytes.data(), &parts.significand, 8);
-    std::memcpy(bytes.data() + 8, &top, 2);
-    long double value;
-    std::memcpy(&value, bytes.data(), sizeof value);
-    return value;
+    ExtendedParts parts{negative, 0, 0};
+    if (drop == 1) {
+        if ((kept >> 64) != 0) {
+            kept >>= 1;
+            ++exponent;
+        }
+        if (exponent > kMaxExponent)
+            return false;
+        parts.biasedExponent = static_cast<int>(exponent + kExponentBias);
+    } else {
+        // Rounding up may carry into the integer bit: the smallest normal.
+        parts.biasedExponent = (kept >> 63) != 0 ? 1 : 0;
+    }
+    parts.significand = static_cast<std::uint64_t>(kept);
+    out = MakeExtended(parts);
+    return true;
 }
 
 // Rounds num / den * 2^binaryScale (num, den > 0) to the nearest extended
@@ -119,37 +126,81 @@ bool RoundQuotient(BigUInt num, BigUInt den, long binaryScale, bool negative, lo
         --scale;
     }
 
-    // q now holds 65 bits: the 64-bit significand and one rounding bit, or
-    // fewer significand bits where the value is subnormal.
-    long exponent = 64 - scale + binaryScale; // of the leading bit
-    long drop = 1;
-    if (exponent < kMinNormalExponent)
-        drop += kMinNormalExponent - exponent;
-    if (drop >= 66) { // below half the smallest subnormal
-        out = negative ? -0.0L : 0.0L;
-        return true;
-    }
-    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (drop - 1);
-    const unsigned __int128 dropped = q & ((half << 1) - 1);
-    unsigned __int128 kept = q >> drop;
-    if (dropped > half || (dropped == half && (sticky || (kept & 1) != 0)))
-        ++kept;
+    return RoundSixtyFiveBits(q, sticky, 64 - scale + binaryScale, negative, out);
+}
 
-    ExtendedParts parts{negative, 0, 0};
-    if (drop == 1) {
-        if ((kept >> 64) != 0) {
-            kept >>= 1;
-            ++exponent;
-        }
-        if (exponent > kMaxExponent)
-            return false;
-        parts.biasedExponent = static_cast<int>(exponent + kExponentBias);
-    } else {
-        // Rounding up may carry into the integer bit: the smallest normal.
-        parts.biasedExponent = (kept >> 63) != 0 ? 1 : 0;
+using U128 = unsigned __int128;
+
+// A 256-bit product, least significant word first.
+using Words = std::array<std::uint64_t, 4>;
+
+Words Multiply(U128 a, U128 b) {
+    const auto a0 = static_cast<std::uint64_t>(a);
+    const auto a1 = static_cast<std::uint64_t>(a >> 64);
+    const auto b0 = static_cast<std::uint64_t>(b);
+    const auto b1 = static_cast<std::uint64_t>(b >> 64);
+    const U128 p00 = U128{a0} * b0;
+    const U128 p01 = U128{a0} * b1;
+    const U128 p10 = U128{a1} * b0;
+    const U128 p11 = U128{a1} * b1;
+    const U128 t1 = (p00 >> 64) + static_cast<std::uint64_t>(p01) + static_cast<std::uint64_t>(p10);
+    const U128 t2 = (t1 >> 64) + (p01 >> 64) + (p10 >> 64) + static_cast<std::uint64_t>(p11);
+    return {static_cast<std::uint64_t>(p00), static_cast<std::uint64_t>(t1),
+            static_cast<std::uint64_t>(t2), static_cast<std::uint64_t>((t2 >> 64) + (p11 >> 64))};
+}
+
+void Add(Words& sum, U128 addend) {
+    U128 carry = addend;
+    for (auto& word : sum) {
+        const U128 next = U128{word} + static_cast<std::uint64_t>(carry);
+        word = static_cast<std::uint64_t>(next);
+        carry = (carry >> 64) + (next >> 64);
     }
-    parts.significand = static_cast<std::uint64_t>(kept);
-    out = MakeExtended(parts);
+}
+
+// p * 2^binaryScale rounded as above (p nonzero).
+bool RoundWords(const Words& p, long binaryScale, bool negative, long double& out) {
+    std::size_t top = 3;
+    while (p[top] == 0)
+        --top;
+    // The three words from the leading one down, shifted so that it is bit
+    // 191; then its 65 bits and whether anything is below them.
+    const int c = std::countl_zero(p[top]);
+    const std::uint64_t mid = top >= 1 ? p[top - 1] : 0;
+    const std::uint64_t low = top >= 2 ? p[top - 2] : 0;
+    const std::uint64_t h = c == 0 ? p[top] : p[top] << c | mid >> (64 - c);
+    const std::uint64_t m = c == 0 ? mid : mid << c | low >> (64 - c);
+    const std::uint64_t l = low << c;
+    bool sticky = (m << 1) != 0 || l != 0;
+    for (std::size_t i = 0; i + 2 < top; ++i)
+        sticky = sticky || p[i] != 0;
+    const U128 q = U128{h} << 1 | m >> 63;
+    const long lead = 64 * static_cast<long>(top) + 63 - c;
+    return RoundSixtyFiveBits(q, sticky, lead + binaryScale, negative, out);
+}
+
+// w * 10^k rounded as above from a 128-bit approximation P * 2^b of 10^k,
+// where w holds the first 38 significant digits and `cut` says whether
+// nonzero digits followed. The value lies in [w * P, (w + cut) * (P + 3))
+// * 2^b; returns false, leaving the decision to the big integers, when the
+// two ends round differently or either leaves the range.
+bool RoundScaled(U128 w, bool cut, long k, bool negative, long double& out) {
+    if (k < detail::kMinPowerOfTen || k > detail::kMaxPowerOfTen)
+        return false;
+    const detail::PowerOfTen power = detail::ApproximatePowerOfTen(static_cast<int>(k));
+    const Words lowerProduct = Multiply(w, power.significand);
+    const U128 upperFactor = w + (cut ? 1 : 0);
+    Words upperProduct = Multiply(upperFactor, power.significand);
+    if (!power.exact)
+        Add(upperProduct, upperFactor * 3);
+    long double lower = 0;
+    long double upper = 0;
+    if (!RoundWords(lowerProduct, power.binaryExponent, negative, lower) ||
+        !RoundWords(upperProduct, power.binaryExponent, negative, upper))
+        return false;
+    if (std::memcmp(&lower, &upper, 10) != 0)
+        return false;
+    out = lower;
     return true;
 }
 
@@ -283,6 +334,18 @@ long double StrToFloat(std::string_view text, const TFormatSettings& settings) {
         return negative ? -value : value;
     }
 
+    if (digitsOfN < kMaxDigitsOfN) {
+        // The first 38 significant digits and whether more follow: the last
+        // one is nonzero, so any cut-off part is strictly between 0 and 1.
+        const long kept = std::min(significant, 38L);
+        U128 w = 0;
+        for (long i = first; i < first + kept; ++i)
+            w = w * 10 + static_cast<std::uint64_t>(digitAt(i) - '0');
+        long double value = 0;
+        if (RoundScaled(w, significant > kept, scale + (significant - kept), negative, value))
+            return value;
+    }
+
     BigUInt n;
     std::uint32_t chunk = 0;
     std::uint32_t chunkScale = 1;
@@ -314,63 +377,42 @@ namespace {
 
 constexpr int kMaxSignificantDigits = 18;
 
-// magnitude = 0.digits * 10^exponent, digits without trailing zeros.
-struct DecimalDigits {
-    std::string digits;
-    int exponent = 0;
+constexpr std::array<std::uint64_t, 19> MakePowersOf10() {
+    std::array<std::uint64_t, 19> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}
+constexpr auto kPowersOf10 = MakePowersOf10();
+
+// A separator's UTF-8 bytes, kept on the stack.
+struct EncodedSeparator {
+    std::array<char, 4> bytes{};
+    std::size_t size = 0;
+
+    explicit EncodedSeparator(char32_t c) {
+        const std::string text = EncodeUtf8(c);
+        size = std::min(text.size(), bytes.size());
+        std::memcpy(bytes.data(), text.data(), size);
+    }
 };
 
-// Drops trailing zeros; a carry out of the first digit leaves "1".
-void RoundUpLastDigit(DecimalDigits& d) {
-    std::size_t i = d.digits.size();
-    while (i > 0 && d.digits[i - 1] == '9')
-        --i;
-    if (i == 0) {
-        d.digits.assign(1, '1');
-        ++d.exponent;
-        return;
+class TextBuffer {
+public:
+    void Put(char c) { text_[size_++] = c; }
+    void Put(const EncodedSeparator& s) {
+        std::memcpy(text_.data() + size_, s.bytes.data(), s.size);
+        size_ += s.size;
     }
-    d.digits.resize(i);
-    ++d.digits[i - 1];
-}
+    std::string Take() const { return std::string(text_.data(), size_); }
 
-void DropTrailingZeros(DecimalDigits& d) {
-    const auto last = d.digits.find_last_not_of('0');
-    d.digits.resize(last == std::string::npos ? 0 : last + 1);
-}
-
-// The exact value of a finite nonzero magnitude, rounded to 18 significant
-// digits, ties to even.
-DecimalDigits EighteenDigits(long double magnitude) {
-    const ExtendedParts parts = SplitExtended(magnitude);
-    std::uint64_t significand = parts.significand;
-    int binaryExponent = std::max(parts.biasedExponent, 1) - kExponentBias - 63;
-    const int zeros = std::countr_zero(significand);
-    significand >>= zeros;
-    binaryExponent += zeros;
-
-    BigUInt exact(significand);
-    int fractionDigits = 0;
-    if (binaryExponent >= 0) {
-        exact.ShiftLeft(binaryExponent);
-    } else {
-        exact.MulPow5(-binaryExponent); // m / 2^j = m * 5^j / 10^j
-        fractionDigits = -binaryExponent;
-    }
-    DecimalDigits d{exact.ToDecimal(), 0};
-    d.exponent = static_cast<int>(d.digits.size()) - fractionDigits;
-    if (d.digits.size() > kMaxSignificantDigits) {
-        const char next = d.digits[kMaxSignificantDigits];
-        const bool beyondHalf =
-            d.digits.find_first_not_of('0', kMaxSignificantDigits + 1) != std::string::npos;
-        const bool odd = (d.digits[kMaxSignificantDigits - 1] - '0') % 2 != 0;
-        d.digits.resize(kMaxSignificantDigits);
-        if (next > '5' || (next == '5' && (beyondHalf || odd)))
-            RoundUpLastDigit(d);
-    }
-    DropTrailingZeros(d);
-    return d;
-}
+private:
+    // A sign, 18 integer digits with 5 separators of 4 bytes, the decimal
+    // separator and 18 decimals fill 61 bytes.
+    std::array<char, 64> text_{};
+    std::size_t size_ = 0;
+};
 
 } // namespace
 
@@ -383,60 +425,81 @@ std::string FloatToStrF(long double value, TFloatFormat /*format*/, int precisio
     precision = std::clamp(precision, 2, kMaxSignificantDigits);
     digits = std::clamp(digits, 0, kMaxSignificantDigits);
 
-    DecimalDigits d;
-    if (value != 0) {
-        d = EighteenDigits(std::fabs(value));
-        int kept = d.exponent + digits;
-        if (kept < 0 || (kept == 0 && d.digits[0] < '5')) {
-            d = {};
-        } else {
-            kept = std::min(kept, precision);
-            if (static_cast<std::size_t>(kept) < d.digits.size()) {
-                const bool up = d.digits[kept] >= '5';
-                d.digits.resize(kept);
-                if (up)
-                    RoundUpLastDigit(d);
-                DropTrailingZeros(d);
+    // The kept digits as the integer `kept` of `count` digits without
+    // trailing zeros (count 0: the value is written as zero), and E with
+    // magnitude ~ 0.digits * 10^E.
+    std::uint64_t kept = 0;
+    int count = 0;
+    int exponent = 0;
+    if (detail::SplitExtended(value).significand != 0) {
+        const detail::EighteenDigits d = detail::RoundToEighteenDigits(std::fabs(value));
+        const int wanted = d.exponent + digits;
+        const auto first = d.digits / kPowersOf10[17];
+        if (wanted > 0 || (wanted == 0 && first >= 5)) {
+            exponent = d.exponent;
+            count = std::min(wanted, precision);
+            if (count < kMaxSignificantDigits) {
+                // Half away from zero on the 18-digit string.
+                kept = d.digits / kPowersOf10[kMaxSignificantDigits - count];
+                const auto next = d.digits / kPowersOf10[kMaxSignificantDigits - 1 - count] % 10;
+                if (next >= 5 && ++kept == kPowersOf10[count]) {
+                    kept = 1; // a carry out of the first digit
+                    count = 1;
+                    ++exponent;
+                }
+            } else {
+                kept = d.digits;
+            }
+            while (count > 0 && kept % 10 == 0) {
+                kept /= 10;
+                --count;
             }
         }
     }
-    const bool zero = d.digits.empty();
-    const std::string decimal = EncodeUtf8(settings.DecimalSeparator);
-
-    std::string out;
-    if (value < 0 && !zero)
-        out += '-';
-    const auto digitAt = [&d](int i) {
-        return i >= 0 && static_cast<std::size_t>(i) < d.digits.size() ? d.digits[i] : '0';
+    std::array<char, kMaxSignificantDigits> digitText{};
+    for (int i = count - 1; i >= 0; --i, kept /= 10)
+        digitText[static_cast<std::size_t>(i)] = static_cast<char>('0' + kept % 10);
+    const auto digitAt = [&](int i) {
+        return i >= 0 && i < count ? digitText[static_cast<std::size_t>(i)] : '0';
     };
 
-    if (d.exponent > precision) {
-        out += d.digits[0];
-        if (d.digits.size() > 1) {
-            out += decimal;
-            out.append(d.digits, 1);
+    const EncodedSeparator decimal(settings.DecimalSeparator);
+    TextBuffer out;
+    if (value < 0 && count > 0)
+        out.Put('-');
+
+    if (exponent > precision) {
+        out.Put(digitText[0]);
+        if (count > 1) {
+            out.Put(decimal);
+            for (int i = 1; i < count; ++i)
+                out.Put(digitText[static_cast<std::size_t>(i)]);
         }
-        out += 'E';
-        out += std::to_string(d.exponent - 1);
-        return out;
+        out.Put('E');
+        std::array<char, 8> power{};
+        const auto [end, error] =
+            std::to_chars(power.data(), power.data() + power.size(), exponent - 1);
+        for (const char* c = power.data(); c != end; ++c)
+            out.Put(*c);
+        return out.Take();
     }
 
-    if (d.exponent <= 0) {
-        out += '0';
+    if (exponent <= 0) {
+        out.Put('0');
     } else {
-        const std::string thousands = EncodeUtf8(settings.ThousandSeparator);
-        for (int i = 0; i < d.exponent; ++i) {
-            if (i > 0 && (d.exponent - i) % 3 == 0)
-                out += thousands;
-            out += digitAt(i);
+        const EncodedSeparator thousands(settings.ThousandSeparator);
+        for (int i = 0; i < exponent; ++i) {
+            if (i > 0 && (exponent - i) % 3 == 0)
+                out.Put(thousands);
+            out.Put(digitAt(i));
         }
     }
     if (digits > 0) {
-        out += decimal;
+        out.Put(decimal);
         for (int j = 0; j < digits; ++j)
-            out += digitAt(d.exponent + j);
+            out.Put(digitAt(exponent + j));
     }
-    return out;
+    return out.Take();
 }
 
 std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits) {

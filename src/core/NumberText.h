@@ -43,7 +43,16 @@ extern TFormatSettings FormatSettings;
 // the text copied verbatim, when the syntax does not match or when N or the
 // value exceeds the extended range (about 1.19e4932). A value beyond the
 // double range is returned, not refused. Raises no floating-point error and
-// leaves the rounding mode as it found it. Runs in time linear in the text.
+// leaves the rounding mode as it found it.
+//
+// Cost: a pass over the text, then tens of nanoseconds with no allocation
+// (the first 38 significant digits times a 128-bit power of ten, which
+// bounds the value from both sides). Only when the two bounds round apart
+// (a value within about 2^-120 of the midpoint between two extended values,
+// every exact midpoint, or a tail beyond 38 digits that decides it), when a
+// bound leaves the range, or for N of 4933 digits, does the text go to exact
+// big-integer arithmetic, whose time grows with the number of digits and
+// the exponent.
 long double StrToFloat(std::string_view text, const TFormatSettings& settings);
 long double StrToFloat(std::string_view text);
 
@@ -63,9 +72,17 @@ using enum TFloatFormat;
 // (1234567.891, 15, 2) -> "1,234,567.89"; (-0.004, 15, 2) -> "0.00";
 // (999999999999999.5, 15, 0) -> "1E15".
 //
-// Never throws for a finite value (except bad_alloc) and changes no state.
-// Infinities and NaNs, which Korvane never formats, come out as "INF",
-// "-INF" and "NAN".
+// Never throws for a finite value (except bad_alloc) and changes no state;
+// the result does not depend on the caller's rounding mode. Infinities and
+// NaNs, which Korvane never formats, come out as "INF", "-INF" and "NAN".
+//
+// Cost: constant, tens of nanoseconds, with no allocation but the returned
+// text, for every value except those whose digits from the 19th on read
+// within about 2^-60 of one half without being exactly one half below 10^18:
+// the extended integers above 10^18 that end in 5 or 50, and any value that
+// happens to come that near (none of the millions of doubles tested did).
+// Those are decided on big integers: a few microseconds for a double at the
+// ends of its range, up to a few hundred for an extended one.
 std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits,
                         const TFormatSettings& settings);
 std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits);

@@ -2,12 +2,13 @@
 # Builds the Debian package from the build tree with cpack and checks it the
 # way a user's machine would meet it.
 #
-# usage: check_deb.sh BUILD_DIR OUT_DIR WITH_GUI WITH_WINDOW
+# usage: check_deb.sh BUILD_DIR OUT_DIR WITH_GUI WITH_WINDOW WITH_PLOT
 #   WITH_GUI     1 when the desktop files are part of the build
 #   WITH_WINDOW  1 when the korvane window program is part of the build
+#   WITH_PLOT    1 when korvane-plot, which draws the report's plot, is built
 set -u
 
-build=$1 out=$2 with_gui=$3 with_window=$4
+build=$1 out=$2 with_gui=$3 with_window=$4 with_plot=${5:-0}
 failed=0
 fail() {
   echo "FAIL: $*"
@@ -44,16 +45,19 @@ names=$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
 required="libc6 libstdc++6 libgcc-s1 libqt6core6"
 [ "$with_gui" = 1 ] && required="$required qt6-qpa-plugins fonts-liberation2"
 [ "$with_window" = 1 ] && required="$required libqt6gui6 libqt6widgets6"
+[ "$with_plot" = 1 ] && required="$required libqt6charts6 libqt6svg6 qt6-qpa-plugins"
 for package in $required; do
   echo "$names" | grep -qx "$package" || fail "Depends lacks $package"
 done
 dups=$(echo "$names" | sort | uniq -d)
 [ -z "$dups" ] || fail "Depends names twice: $dups"
 
-# Contents: everything under /usr, and the files users and desktops look for.
+# Contents: everything under /usr, and the files users and desktops look for;
+# korvane-plot is a helper of korvane-calc, not a command, so it is not in
+# /usr/bin.
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' >"$out/contents"
-stray=$(grep -v -e '^/usr$' -e '^/usr/bin' -e '^/usr/share' "$out/contents")
-[ -z "$stray" ] || fail "files outside /usr/bin and /usr/share: $stray"
+stray=$(grep -v -e '^/usr$' -e '^/usr/bin' -e '^/usr/share' -e '^/usr/libexec' "$out/contents")
+[ -z "$stray" ] || fail "files outside /usr/bin, /usr/libexec and /usr/share: $stray"
 expected="/usr/bin/korvane-calc
 /usr/share/man/man1/korvane-calc.1.gz
 /usr/share/doc/korvane/copyright
@@ -68,6 +72,8 @@ if [ "$with_gui" = 1 ]; then
 fi
 [ "$with_window" = 1 ] && expected="$expected
 /usr/bin/korvane"
+[ "$with_plot" = 1 ] && expected="$expected
+/usr/libexec/korvane/korvane-plot"
 for path in $expected; do
   grep -qx "$path" "$out/contents" || fail "package lacks $path"
 done
@@ -77,6 +83,13 @@ dpkg-deb -x "$deb" "$out/root"
 result=$(LC_ALL=C "$out/root/usr/bin/korvane-calc" 4 20000 2>&1)
 [ "$result" = "1.41
 45" ] || fail "packaged korvane-calc 4 20000 printed '$result'"
+
+# The packaged companion finds its plot helper where the package puts it.
+if [ "$with_plot" = 1 ]; then
+  LC_ALL=C "$out/root/usr/bin/korvane-calc" --plot "$out/plot.svg" 4 20000 >"$out/report.txt" 2>&1 ||
+    { cat "$out/report.txt"; fail "packaged korvane-calc --plot failed"; }
+  grep -q '<svg' "$out/plot.svg" 2>/dev/null || fail "packaged korvane-calc --plot wrote no SVG"
+fi
 
 # The packaged window program starts and keeps running (a start that fails
 # ends within the grace time; a slow one only passes).

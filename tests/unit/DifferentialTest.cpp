@@ -3,15 +3,20 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iomanip>
+#include <limits>
 #include <random>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "ExactReference.h"
+#include "core/DecimalRounding.h"
 #include "core/Exceptions.h"
+#include "core/Extended.h"
 #include "core/NumberText.h"
 
 namespace korvane {
@@ -22,6 +27,20 @@ using reference::CompareScaled;
 using reference::Decimal;
 
 constexpr TFormatSettings kPoint{U'.', U','};
+
+// The long sweeps run in full in the optimised build and at a twentieth of
+// their size under the sanitizers, which slow the reference about eightfold.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kSweepDivisor = 20;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr long kSweepDivisor = 20;
+#else
+constexpr long kSweepDivisor = 1;
+#endif
+#else
+constexpr long kSweepDivisor = 1;
+#endif
 constexpr long kMinExtendedExponent = -16445; // of the smallest subnormal's unit
 
 // The decimal N * 10^k that a generated text stands for.
@@ -91,8 +110,8 @@ bool IsCorrectlyRounded(const DecimalText& t, long double x, std::string& why) {
 // Whether N * 10^k rounds past the largest extended value.
 bool Overflows(const DecimalText& t) {
     Decimal limit(~std::uint64_t{0}); // the largest significand
-    limit.MulAdd(2, 1);                                         // its upper midpoint...
-    const long twos = 16383 - 63 - 1;                           // ...times 2^(16320-1)
+    limit.MulAdd(2, 1);               // its upper midpoint...
+    const long twos = 16383 - 63 - 1; // ...times 2^(16320-1)
     const Decimal n = Decimal::FromDigits(t.digits);
     const long k = t.scale;
     return CompareScaled(n, std::max(k, 0L), std::max(k, 0L), limit, twos + std::max(-k, 0L),
@@ -184,13 +203,60 @@ TEST(Differential, StrToFloatIsCorrectlyRounded) {
     }
 }
 
-// The written form by the textbook route: the exact value rounded half-even
-// to 18 significant digits, then half-up to a quantum of 10^-D or
-// 10^(E-P), whichever is coarser, then laid out.
-std::string ReferenceFormat(double value, int precision, int digits, const TFormatSettings& s) {
-    if (value == 0)
-        return digits > 0 ? "0." + std::string(digits, '0') : "0";
-    auto [exact, point] = reference::ExactDecimal(reference::Decompose(value));
+// Texts that the 128-bit scaling reads: more than 19 digits, or a power of
+// ten beyond 10^27; one in fifty at either end of the extended range.
+DecimalText ScaledText(std::mt19937_64& random, long i) {
+    auto pick = [&random](long low, long high) {
+        return std::uniform_int_distribution<long>(low, high)(random);
+    };
+    DecimalText t;
+    const long length = i % 2 == 0 ? pick(20, 45) : pick(1, 19);
+    const long style = pick(0, 2);
+    for (long k = 0; k < length; ++k) {
+        char digit = static_cast<char>('0' + pick(k == 0 ? 1 : 0, 9));
+        if (style == 1 && k > 0 && pick(0, 4) != 0)
+            digit = '9';
+        if (style == 2 && k > 0 && pick(0, 4) != 0)
+            digit = '0';
+        t.digits += digit;
+    }
+    long exponent = pick(-340, 340);
+    if (i % 50 == 7)
+        exponent = pick(0, 1) == 0 ? pick(4925, 4933) : pick(-4952, -4940);
+    t.negative = pick(0, 1) == 1;
+    t.scale = exponent - (length - 1);
+    t.text = (t.negative ? "-" : "") + t.digits.substr(0, 1) + "." + t.digits.substr(1) + "e" +
+             std::to_string(exponent);
+    return t;
+}
+
+TEST(Differential, StrToFloatOfLongAndScaledTextsIsCorrectlyRounded) {
+    std::mt19937_64 random(20261219);
+    const long cases = 200000 / kSweepDivisor;
+    for (long i = 0; i < cases; ++i) {
+        const DecimalText t = ScaledText(random, i);
+        // Only the top end can overflow, and the exact test is slow.
+        const bool overflows = t.scale + static_cast<long>(t.digits.size()) > 4900 && Overflows(t);
+        long double x = 0;
+        try {
+            x = StrToFloat(t.text, kPoint);
+        } catch (const EConvertError&) {
+            ASSERT_TRUE(overflows) << "case " << i << ": refused " << t.text;
+            continue;
+        }
+        ASSERT_FALSE(overflows) << "case " << i << ": accepted " << t.text;
+        if (t.negative)
+            x = -x;
+        std::string why;
+        ASSERT_TRUE(IsCorrectlyRounded(t, x, why))
+            << "case " << i << ": " << t.text << " read as " << std::hexfloat << x << ": " << why;
+    }
+}
+
+// The exact value of a finite nonzero magnitude rounded half-even to 18
+// significant digits: the digits and E with magnitude ~ 0.d1...d18 * 10^E.
+std::pair<std::string, long> ReferenceEighteenDigits(long double magnitude) {
+    auto [exact, point] = reference::ExactDecimal(reference::Decompose(magnitude));
     // 0.d1d2... * 10^point; the exact digits never start with a zero.
     std::string s18 = exact.substr(0, 18);
     s18.resize(18, '0');
@@ -211,6 +277,17 @@ std::string ReferenceFormat(double value, int precision, int digits, const TForm
             }
         }
     }
+    return {s18, point};
+}
+
+// The written form by the textbook route: the exact value rounded half-even
+// to 18 significant digits, then half-up to a quantum of 10^-D or
+// 10^(E-P), whichever is coarser, then laid out.
+std::string ReferenceFormat(double value, int precision, int digits, const TFormatSettings& s,
+                            const std::pair<std::string, long>& eighteen) {
+    if (value == 0)
+        return digits > 0 ? "0." + std::string(digits, '0') : "0";
+    const auto& [s18, point] = eighteen;
     // s18 * 10^(point-18); quantum exponent q.
     const long q = std::max<long>(-digits, point - precision);
     const long drop = q - (point - 18);
@@ -254,6 +331,12 @@ std::string ReferenceFormat(double value, int precision, int digits, const TForm
         grouped += integer[i];
     }
     return sign + grouped + (digits > 0 ? dec + fixed.substr(fixed.size() - digits) : "");
+}
+
+std::string ReferenceFormat(double value, int precision, int digits, const TFormatSettings& s) {
+    if (value == 0)
+        return ReferenceFormat(value, precision, digits, s, {});
+    return ReferenceFormat(value, precision, digits, s, ReferenceEighteenDigits(std::fabs(value)));
 }
 
 double RandomDouble(std::mt19937_64& random) {
@@ -303,6 +386,223 @@ TEST(Differential, FloatToStrFMatchesTheExactReference) {
             << std::setprecision(17) << value << ") with precision " << precision << " and "
             << digits << " decimals";
     }
+}
+
+std::string ToDigits(unsigned __int128 v) {
+    std::string digits;
+    for (; v != 0; v /= 10)
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+    return digits.empty() ? "0" : digits;
+}
+
+// Positive doubles of the whole range, most of them where the 18-digit
+// rounding is hardest: the case number picks the kind, so a failure names it.
+double BoundaryDouble(std::mt19937_64& random, long i) {
+    auto pick = [&random](long low, long high) {
+        return std::uniform_int_distribution<long>(low, high)(random);
+    };
+    auto bits = [&random] { return std::uniform_int_distribution<std::uint64_t>()(random); };
+    auto fromBits = [](std::uint64_t b) {
+        double d = 0;
+        std::memcpy(&d, &b, sizeof d);
+        return d;
+    };
+    auto step = [](double d, long ulps) {
+        for (; ulps > 0; --ulps)
+            d = std::nextafter(d, std::numeric_limits<double>::infinity());
+        for (; ulps < 0 && d > std::numeric_limits<double>::denorm_min(); ++ulps)
+            d = std::nextafter(d, 0.0);
+        return d;
+    };
+    switch (i % 8) {
+    case 0: { // any finite bit pattern
+        double d = 0;
+        do
+            d = fromBits(bits() >> 1);
+        while (!std::isfinite(d) || d == 0);
+        return d;
+    }
+    case 1: { // subnormal
+        const std::uint64_t fraction = bits() >> (pick(0, 1) == 0 ? 12 : pick(12, 63));
+        return fromBits(fraction == 0 ? 1 : fraction);
+    }
+    case 2: { // the nearest double to 10^k and its neighbours: E changes there
+        const std::string text = "1e" + std::to_string(pick(-323, 308));
+        double d = 0;
+        std::from_chars(text.data(), text.data() + text.size(), d);
+        return step(d, pick(-3, 3));
+    }
+    case 3: // 2^k and its neighbours: the binary exponent's estimate of E changes there
+        return step(std::ldexp(1.0, static_cast<int>(pick(-1074, 1023))), pick(-3, 3));
+    case 4: { // exactly a tie at the 18th digit: J * 2^-(n+1) with J * 5^n odd, 18 digits
+        const long n = pick(2, 26);
+        std::uint64_t five = 1;
+        for (long k = 0; k < n; ++k)
+            five *= 5;
+        const std::uint64_t low = (200000000000000000ULL + five - 1) / five;
+        const std::uint64_t high = std::min(1999999999999999999ULL / five, (1ULL << 53) - 1);
+        std::uint64_t j = std::uniform_int_distribution<std::uint64_t>(low, high)(random) | 1;
+        if (j > high)
+            j -= 2;
+        const double tie = std::ldexp(static_cast<double>(j), static_cast<int>(-n - 1));
+        return pick(0, 3) == 0 ? step(tie, pick(0, 1) == 0 ? -1 : 1) : tie;
+    }
+    case 5: { // nearest a 19-digit decimal ending in 5, anywhere in the range
+        double d = 0;
+        do {
+            const std::string text = std::to_string(pick(100000000000000000, 999999999999999999)) +
+                                     "5e" + std::to_string(pick(-342, 290));
+            std::from_chars(text.data(), text.data() + text.size(), d);
+        } while (d == 0 || !std::isfinite(d));
+        return step(d, pick(-1, 1));
+    }
+    case 6: // the two ends of the range
+        return pick(0, 1) == 0 ? step(std::numeric_limits<double>::max(), -pick(0, 1000))
+                               : step(std::numeric_limits<double>::min(), pick(-1000, 1000));
+    default: // magnitudes Korvane usually shows
+        return std::ldexp(std::uniform_real_distribution<double>(0.5, 1)(random),
+                          static_cast<int>(pick(-30, 60)));
+    }
+}
+
+// Millions of doubles: their 18 digits against the reference, and every
+// fourth one written in full.
+TEST(Differential, EighteenDigitsOfDoublesMatchTheExactReference) {
+    std::mt19937_64 random(20261216);
+    const TFormatSettings settings[] = {{U'.', U','}, {U',', U'\u00A0'}, {U'.', 0}};
+    const long cases = 3000000 / kSweepDivisor;
+    for (long i = 0; i < cases; ++i) {
+        const double value = BoundaryDouble(random, i);
+        const auto expected = ReferenceEighteenDigits(value);
+        const detail::EighteenDigits got = detail::RoundToEighteenDigits(value);
+        ASSERT_TRUE(ToDigits(got.digits) == expected.first && got.exponent == expected.second)
+            << "case " << i << " (kind " << i % 8 << "): " << std::hexfloat << value << " ("
+            << std::defaultfloat << std::setprecision(17) << value << ") gave " << got.digits
+            << " E" << got.exponent << ", exactly " << expected.first << " E" << expected.second;
+        if (i % 4 != 0)
+            continue;
+        const double signedValue = i % 3 == 0 ? -value : value;
+        const int precision = i % 5 == 0 ? 18 : 15;
+        const int digits = i % 5 == 0 ? 4 : i % 2 == 0 ? 2 : 0;
+        const TFormatSettings& s = settings[i % 7 % 3];
+        ASSERT_EQ(FloatToStrF(signedValue, ffNumber, precision, digits, s),
+                  ReferenceFormat(signedValue, precision, digits, s, expected))
+            << "case " << i << ": " << std::hexfloat << signedValue << " with precision "
+            << precision << " and " << digits << " decimals";
+    }
+}
+
+// Extended values that no double can be: ties above 10^18, where 10^-1 and
+// 10^-2 are inexact and only the big-integer path can decide, their
+// neighbours, and ties below, where the scaled product is exact.
+long double ExtendedTie(std::mt19937_64& random, long i) {
+    auto pick = [&random](long low, long high) {
+        return std::uniform_int_distribution<long>(low, high)(random);
+    };
+    long double tie = 0;
+    if (i % 2 == 0) {
+        // (I + 1/2) * 10^q for q = 1 or 2, within 64 bits
+        const long q = pick(1, 2);
+        const long top = q == 1 ? 999999999999999999 : 368934881474191031; // < 2^64 / 50
+        const auto half = static_cast<std::uint64_t>(pick(100000000000000000, top)) * 10 + 5;
+        tie = static_cast<long double>(half) * (q == 1 ? 1 : 10);
+    } else {
+        // J * 2^-(n+1) with J * 5^n an odd number of 18 digits, J < 2^64
+        const long n = pick(0, 27);
+        unsigned __int128 five = 1;
+        for (long k = 0; k < n; ++k)
+            five *= 5;
+        const auto low = static_cast<std::uint64_t>((200000000000000000 + five - 1) / five);
+        const auto high = static_cast<std::uint64_t>(
+            std::min<unsigned __int128>(1999999999999999999 / five, ~std::uint64_t{0}));
+        std::uint64_t j = std::uniform_int_distribution<std::uint64_t>(low, high)(random) | 1;
+        if (j > high)
+            j -= 2;
+        tie = std::ldexp(static_cast<long double>(j), static_cast<int>(-n - 1));
+    }
+    switch (pick(0, 3)) {
+    case 0:
+        return std::nextafter(tie, 0.0L);
+    case 1:
+        return std::nextafter(tie, std::numeric_limits<long double>::infinity());
+    default:
+        return tie;
+    }
+}
+
+TEST(Differential, EighteenDigitsOfExtendedTiesMatchTheExactReference) {
+    std::mt19937_64 random(20261217);
+    const long cases = 200000 / kSweepDivisor;
+    for (long i = 0; i < cases; ++i) {
+        const long double value = ExtendedTie(random, i);
+        const auto expected = ReferenceEighteenDigits(value);
+        const detail::EighteenDigits got = detail::RoundToEighteenDigits(value);
+        ASSERT_TRUE(ToDigits(got.digits) == expected.first && got.exponent == expected.second)
+            << "case " << i << ": " << std::hexfloat << value << " gave " << got.digits << " E"
+            << got.exponent << ", exactly " << expected.first << " E" << expected.second;
+    }
+}
+
+// Any extended value, from the smallest subnormal to the largest: the fast
+// path against the big-integer path, which the reference has judged above;
+// and a sample against the reference itself, whose expansion of 2^-16445 is
+// slow.
+TEST(Differential, EighteenDigitsOfAnyExtendedValueMatchTheBigIntegerPath) {
+    std::mt19937_64 random(20261218);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    const long cases = 100000 / kSweepDivisor;
+    for (long i = 0; i < cases; ++i) {
+        const std::uint64_t significand = i % 5 == 0 ? bits(random) >> (bits(random) % 64)
+                                                     : bits(random) | (std::uint64_t{1} << 63);
+        const int biased = i % 5 == 0 ? 0 : static_cast<int>(bits(random) % 32766) + 1;
+        if (significand == 0)
+            continue;
+        const long double value = detail::MakeExtended({false, significand, biased});
+        const detail::EighteenDigits got = detail::RoundToEighteenDigits(value);
+        ASSERT_EQ(got, detail::RoundToEighteenDigitsExactly(value))
+            << "case " << i << ": " << std::hexfloat << value;
+        if (i % 200 != 0)
+            continue;
+        const auto expected = ReferenceEighteenDigits(value);
+        ASSERT_TRUE(ToDigits(got.digits) == expected.first && got.exponent == expected.second)
+            << "case " << i << ": " << std::hexfloat << value << " gave " << got.digits << " E"
+            << got.exponent << ", exactly " << expected.first << " E" << expected.second;
+    }
+}
+
+// Every entry of the power-of-ten table is the truncated top 128 bits of the
+// exact power, the powers between entries lie within the stated bound, and
+// those with a 128-bit significand are exact.
+TEST(Differential, PowersOfTenAreWithinTheirBounds) {
+    auto check = [](int n) {
+        const detail::PowerOfTen p = detail::ApproximatePowerOfTen(n);
+        const bool entry = n % detail::kPowerOfTenStep == 0;
+        ASSERT_GE(p.significand >> 127, 1U) << "10^" << n << " is not normalised";
+        // 10^n / 2^b, as 2^n * 5^n vs 2^b * P, with negative powers moved across.
+        const long twos = n - p.binaryExponent;
+        auto compareWith = [&](unsigned __int128 significand) {
+            const Decimal candidate = Decimal::FromDigits(ToDigits(significand));
+            return CompareScaled(Decimal(1), std::max(twos, 0L), std::max(n, 0), candidate,
+                                 std::max(-twos, 0L), std::max(-n, 0));
+        };
+        ASSERT_GE(compareWith(p.significand), 0) << "10^" << n << " lies below its significand";
+        ASSERT_EQ(compareWith(p.significand) == 0, p.exact) << "10^" << n;
+        ASSERT_EQ(p.exact, n >= 0 && n <= 55) << "10^" << n;
+        ASSERT_LT(compareWith(p.significand + (entry ? 1 : 3)), 0)
+            << "10^" << n << " lies beyond its bound";
+    };
+    for (int a = detail::kMinPowerOfTen / detail::kPowerOfTenStep;
+         a <= detail::kMaxPowerOfTen / detail::kPowerOfTenStep; ++a) {
+        for (int b : {0, 1, 26}) {
+            const int n = a * detail::kPowerOfTenStep + b;
+            if (n >= detail::kMinPowerOfTen && n <= detail::kMaxPowerOfTen)
+                check(n);
+        }
+    }
+    for (int n = -400; n <= 400; ++n)
+        check(n);
+    check(detail::kMinPowerOfTen);
+    check(detail::kMaxPowerOfTen);
 }
 
 } // namespace

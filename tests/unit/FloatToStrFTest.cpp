@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -5,6 +7,7 @@
 
 #include "CaseName.h"
 
+#include "core/DecimalRounding.h"
 #include "core/NumberText.h"
 
 namespace korvane {
@@ -83,6 +86,51 @@ const WriteCase kWriteCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, WritingNumbers, testing::ValuesIn(kWriteCases), CaseName());
+
+// The 18-digit rounding behind every text, where the text itself would show
+// only zeros or an exponent: the ends of both ranges, and the ties that only
+// extended values can hold above 10^18, whose 19th digit the scaled product
+// cannot tell from one half. Both the fast path and the big-integer path.
+struct DigitsCase {
+    const char* name;
+    friend void PrintTo(const DigitsCase& c, std::ostream* os) { *os << c.name; }
+    long double value;
+    std::uint64_t digits;
+    int exponent;
+};
+
+class EighteenDigits : public testing::TestWithParam<DigitsCase> {};
+
+TEST_P(EighteenDigits, OfTheExactValue) {
+    const DigitsCase& c = GetParam();
+    const detail::EighteenDigits expected{c.digits, c.exponent};
+    EXPECT_EQ(detail::RoundToEighteenDigits(c.value), expected);
+    EXPECT_EQ(detail::RoundToEighteenDigitsExactly(c.value), expected);
+}
+
+using DoubleLimits = std::numeric_limits<double>;
+using ExtendedLimits = std::numeric_limits<long double>;
+const DigitsCase kDigitsCases[] = {
+    {"One", 1.0L, 100000000000000000, 1},
+    {"SmallestSubnormalDouble", DoubleLimits::denorm_min(), 494065645841246544, -323},
+    {"SmallestNormalDouble", DoubleLimits::min(), 222507385850720138, -307},
+    {"LargestDouble", DoubleLimits::max(), 179769313486231571, 309},
+    {"SmallestSubnormalExtended", ExtendedLimits::denorm_min(), 364519953188247460, -4950},
+    {"SmallestNormalExtended", ExtendedLimits::min(), 336210314311209351, -4931},
+    {"LargestExtended", ExtendedLimits::max(), 118973149535723177, 4933},
+    {"ExtendedNearestTenToTheMinus4940", 1e-4940L, 999999999996053252, -4940},
+    {"ExtendedNearestTenToTheMinus1000", 1e-1000L, 100000000000000000, -999},
+    // x.5 and x.25 at the 19th digit, exact in 61 bits.
+    {"TieCarriesOutOfTheFirstDigit", 999999999999999999.5L, 100000000000000000, 19},
+    {"BelowTheTieStays", 999999999999999999.25L, 999999999999999999, 18},
+    // Ties one and two places above the units: 10^-1 and 10^-2 are inexact.
+    {"TieOnePlaceUpStaysEven", 1234567890123456785.0L, 123456789012345678, 19},
+    {"TieOnePlaceUpRoundsToEven", 1234567890123456795.0L, 123456789012345680, 19},
+    {"TieTwoPlacesUpStaysEven", 12345678901234567850.0L, 123456789012345678, 20},
+    {"TieTwoPlacesUpRoundsToEven", 12345678901234567950.0L, 123456789012345680, 20},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, EighteenDigits, testing::ValuesIn(kDigitsCases), CaseName());
 
 TEST(WritingNumbers, PrecisionAndDigitsAreClamped) {
     EXPECT_EQ(FloatToStrF(1234.5678L, ffNumber, 1, 2, kPointComma), "1.2E3"); // as precision 2

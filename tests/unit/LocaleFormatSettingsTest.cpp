@@ -68,6 +68,21 @@ const LocaleCase kLocaleCases[] = {
     {"C", "C", U'.', U','},
     {"Posix", "POSIX", U'.', U','},
     {"WithModifier", "de_DE.UTF-8@euro", U',', U'.'},
+    {"GermanWithoutCodeset", "de_DE", U',', U'.'},
+    {"Swiss", "de_CH", U'.', U'\u2019'},
+    {"French", "fr_FR", U',', U'\u202F'},
+    {"BrazilianPortuguese", "pt_BR", U',', U'.'},
+    {"Hindi", "hi_IN", U'.', U','},
+    {"Egyptian", "ar_EG", U'\u066B', U'\u066C'},
+    {"LanguageAlone", "de", U',', U'.'},
+    {"CaseAndDashes", "DE-ch", U'.', U'\u2019'},
+    {"ScriptOfTheLanguage", "uz_Arab", U'\u066B', U'\u066C'},
+    {"LatinModifierIgnored", "sr_RS@latin", U',', U'.'},
+    {"ThreeLetterCode", "deu_CH", U'.', U'\u2019'},
+    {"UnknownTerritory", "de_XY", U',', U'.'},
+    {"UnknownLanguage", "xx_XX", U'.', U','},
+    {"Garbage", "!!garbage", U'.', U','},
+    {"CUtf8", "C.UTF-8", U'.', U','},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LoadingFormatSettings, testing::ValuesIn(kLocaleCases), CaseName());

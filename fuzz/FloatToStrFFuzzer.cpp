@@ -1,0 +1,38 @@
+// Any ten bytes as an extended value, any precision and digit count: the
+// fast 18-digit rounding agrees with the big-integer path, and writing never
+// throws nor runs past the longest text it can make.
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/DecimalRounding.h"
+#include "core/Extended.h"
+#include "core/NumberText.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 12)
+        return 0;
+    long double value = 0;
+    std::memcpy(&value, data, 10);
+    const int precision = static_cast<std::int8_t>(data[10]);
+    const int digits = static_cast<std::int8_t>(data[11]);
+
+    const korvane::detail::ExtendedParts parts = korvane::detail::SplitExtended(value);
+    if (parts.biasedExponent != 0x7FFF && parts.significand != 0) {
+        const long double magnitude =
+            korvane::detail::MakeExtended({false, parts.significand, parts.biasedExponent});
+        const auto fast = korvane::detail::RoundToEighteenDigits(magnitude);
+        if (fast != korvane::detail::RoundToEighteenDigitsExactly(magnitude) ||
+            fast.digits < 100000000000000000 || fast.digits >= 1000000000000000000)
+            std::abort();
+    }
+    for (const korvane::TFormatSettings settings :
+         {korvane::TFormatSettings{U'.', U','}, korvane::TFormatSettings{U',', U'\u00A0'}}) {
+        // A sign, 18 digits with five 2-byte groupings, a separator, 18 decimals.
+        if (korvane::FloatToStrF(value, korvane::ffNumber, precision, digits, settings).size() > 50)
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,284 @@
+#include "design/FilterDesign.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace korvane::design {
+
+namespace {
+
+using Ld = long double;
+
+constexpr Ld kPi = 3.141592653589793238462643383279502884L;
+constexpr Ld kSqrt2 = 1.414213562373095048801688724209698079L;
+constexpr Ld kLn10 = 2.302585092994045684017999235960555783L;
+constexpr Ld kMega = 1e6L;
+constexpr Ld kInf = std::numeric_limits<Ld>::infinity();
+// 2 Q^2 must exceed 1 by more than this for a peak (see Peak).
+constexpr Ld kFlatMargin = 1e-12L;
+// Two pairs whose Q differ by less than this, relatively, are as good.
+constexpr Ld kSameQ = 1e-9L;
+
+Ld Log10Of1Plus(Ld x) {
+    return std::log1p(x) / kLn10;
+}
+
+constexpr std::array kE6 = {10, 15, 22, 33, 47, 68};
+constexpr std::array kE12 = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
+constexpr std::array kE24 = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
+                             33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+
+long FloorDiv(long a, long b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+} // namespace
+
+TSecondOrder SecondOrder(const TFilter& filter, double load_ohm) {
+    // In uH, uF and ohm, L and r R C are both in uH and Q is free of units;
+    // only f0 carries the 10^6 of (uH uF)^-1/2.
+    const Ld L = filter.L_uH;
+    const Ld C = filter.C_uF;
+    const Ld r = filter.dcr_ohm;
+    TSecondOrder form;
+    if (std::isinf(load_ohm)) {
+        form.K = 1;
+        form.f0_Hz = static_cast<double>(kMega / (2 * kPi * std::sqrt(L * C)));
+        // Q = sqrt(L / C) / r, unbounded without losses.
+        form.q2 =
+            r > 0 ? static_cast<double>(L / C / (r * r)) : std::numeric_limits<double>::infinity();
+        return form;
+    }
+    const Ld R = load_ohm;
+    const Ld damping = L + r * R * C;
+    form.K = static_cast<double>(R / (R + r));
+    form.f0_Hz = static_cast<double>(kMega * std::sqrt((R + r) / (L * R * C)) / (2 * kPi));
+    form.q2 = static_cast<double>((R + r) * L * R * C / (damping * damping));
+    return form;
+}
+
+double NaturalFrequency(double L_uH, double C_uF) {
+    return static_cast<double>(kMega / (2 * kPi * std::sqrt(static_cast<Ld>(L_uH) * C_uF)));
+}
+
+double LosslessQ(double R_ohm, double L_uH, double C_uF) {
+    return static_cast<double>(R_ohm * std::sqrt(static_cast<Ld>(C_uF) / L_uH));
+}
+
+double GainDb(const TSecondOrder& form, double f_Hz) {
+    const Ld x = static_cast<Ld>(f_Hz) / form.f0_Hz;
+    const Ld x2 = x * x;
+    const Ld a = 1 / static_cast<Ld>(form.q2);
+    const Ld notch = (1 - x) * (1 + x);
+    const Ld d = notch * notch + x2 * a;
+    if (d == 0)
+        return std::numeric_limits<double>::infinity();
+    return static_cast<double>(20 * std::log10(static_cast<Ld>(form.K)) - 10 * std::log10(d));
+}
+
+double MinusThreeDbFrequency(const TSecondOrder& form) {
+    // The positive root of u^2 - b u - 1 = 0; the other root is -1/u, so the
+    // form without cancellation is picked by the sign of b.
+    const Ld b = 2 - 1 / static_cast<Ld>(form.q2);
+    const Ld s = std::sqrt(b * b + 4);
+    const Ld u = b >= 0 ? (b + s) / 2 : 2 / (s - b);
+    return static_cast<double>(form.f0_Hz * std::sqrt(u));
+}
+
+std::optional<TPeak> Peak(const TSecondOrder& form) {
+    const Ld q2 = form.q2;
+    if (std::isinf(q2))
+        return TPeak{std::numeric_limits<double>::infinity(), form.f0_Hz};
+    const Ld excess = 2 * q2 - 1;
+    if (!(excess > kFlatMargin))
+        return std::nullopt;
+    // u = x^2 at the peak = 1 - 1/(2 q2), and |H/K|^2 there is
+    // 1/(1 - u^2) = q2 / (1 - 1/(4 q2)). The first form keeps its digits
+    // for a Q just above 1/sqrt2, the second for a large Q, where u is 1 to
+    // the last bit.
+    const Ld u = excess / (2 * q2);
+    const Ld height = u * u < 0.5L ? -10 * std::log1p(-u * u) / kLn10
+                                   : 10 * std::log10(q2) - 10 * Log10Of1Plus(-1 / (4 * q2));
+    return TPeak{static_cast<double>(height), static_cast<double>(form.f0_Hz * std::sqrt(u))};
+}
+
+TLoadResponse AnalyseLoad(const TFilter& filter, double load_ohm, double F_Hz) {
+    const TSecondOrder form = SecondOrder(filter, load_ohm);
+    TLoadResponse row;
+    row.load_ohm = load_ohm;
+    row.f0_Hz = form.f0_Hz;
+    row.Q = static_cast<double>(std::sqrt(static_cast<Ld>(form.q2)));
+    row.dcGain_dB =
+        std::isinf(load_ohm) || filter.dcr_ohm == 0 // no divider, and no "-0"
+            ? 0.0
+            : static_cast<double>(-20 * Log10Of1Plus(static_cast<Ld>(filter.dcr_ohm) / load_ohm));
+    row.gainAtF_dB = GainDb(form, F_Hz);
+    row.fMinus3dB_Hz = MinusThreeDbFrequency(form);
+    row.peak = Peak(form);
+    return row;
+}
+
+TButterworth Butterworth(double R_ohm, double F_Hz) {
+    const Ld w = 2 * kPi * F_Hz;
+    return {static_cast<double>(kMega * kSqrt2 * R_ohm / w),
+            static_cast<double>(kMega / (kSqrt2 * R_ohm * w))};
+}
+
+TBridge BridgeButterworth(double R_ohm, double F_Hz) {
+    const Ld w = 2 * kPi * F_Hz;
+    const Ld L = kMega * kSqrt2 * R_ohm / w;
+    const Ld C = kMega / (kSqrt2 * R_ohm * w);
+    return {static_cast<double>(L / 2), static_cast<double>(C), static_cast<double>(2 * C)};
+}
+
+TFilter BridgeEquivalent(const TBridge& bridge, double dcr_ohm) {
+    return {2 * bridge.Lleg_uH, bridge.Cacross_uF, 2 * dcr_ohm};
+}
+
+std::optional<TSeries> SeriesByName(std::string_view name) {
+    if (name == "E6" || name == "e6")
+        return TSeries::E6;
+    if (name == "E12" || name == "e12")
+        return TSeries::E12;
+    if (name == "E24" || name == "e24")
+        return TSeries::E24;
+    return std::nullopt;
+}
+
+std::string_view SeriesName(TSeries series) {
+    switch (series) {
+    case TSeries::E6:
+        return "E6";
+    case TSeries::E12:
+        return "E12";
+    case TSeries::E24:
+        break;
+    }
+    return "E24";
+}
+
+std::span<const int> SeriesMantissas(TSeries series) {
+    switch (series) {
+    case TSeries::E6:
+        return kE6;
+    case TSeries::E12:
+        return kE12;
+    case TSeries::E24:
+        break;
+    }
+    return kE24;
+}
+
+TSeriesValue SeriesValue(std::span<const int> mantissas, long index) {
+    const long size = static_cast<long>(mantissas.size());
+    const long decade = FloorDiv(index, size);
+    const int mantissa = mantissas[static_cast<std::size_t>(index - decade * size)];
+    // Read back from its decimal text: the nearest double, as if typed.
+    char text[32];
+    std::snprintf(text, sizeof text, "%de%ld", mantissa, decade - 1);
+    return {index, std::strtod(text, nullptr)};
+}
+
+TSeriesValue NearestInSeries(double value, std::span<const int> mantissas) {
+    if (!(value > 0) || std::isinf(value)) // e.g. an L that underflowed to zero
+        return {0, std::numeric_limits<double>::quiet_NaN()};
+    const long size = static_cast<long>(mantissas.size());
+    // A first guess from the logarithm, then corrected against the series
+    // values themselves, so that the decade is exact.
+    long lower = static_cast<long>(std::floor(std::log10(value))) * size;
+    while (SeriesValue(mantissas, lower).value > value)
+        lower -= size;
+    while (SeriesValue(mantissas, lower + size).value <= value)
+        lower += size;
+    while (SeriesValue(mantissas, lower + 1).value <= value)
+        ++lower;
+    const TSeriesValue a = SeriesValue(mantissas, lower);
+    if (a.value == value)
+        return a;
+    const TSeriesValue b = SeriesValue(mantissas, lower + 1);
+    const Ld v = value;
+    return v * v < static_cast<Ld>(a.value) * b.value ? a : b;
+}
+
+TSeriesChoice ChooseParts(TSeries series, double L_uH, double C_uF, double R_ohm, double F_Hz) {
+    const std::span<const int> mantissas = SeriesMantissas(series);
+    auto pair = [&](double l, double c) {
+        return TPartPair{l, c, NaturalFrequency(l, c), LosslessQ(R_ohm, l, c)};
+    };
+    const TSeriesValue l = NearestInSeries(L_uH, mantissas);
+    const TSeriesValue c = NearestInSeries(C_uF, mantissas);
+    TSeriesChoice choice{series, pair(l.value, c.value), std::nullopt};
+    Ld bestQ = kInf;
+    Ld bestF = kInf;
+    for (long dl = -1; dl <= 1; ++dl) {
+        for (long dc = -1; dc <= 1; ++dc) {
+            const TPartPair candidate = pair(SeriesValue(mantissas, l.index + dl).value,
+                                             SeriesValue(mantissas, c.index + dc).value);
+            const Ld offF = std::fabs(static_cast<Ld>(candidate.f0_Hz) - F_Hz);
+            if (!(offF <= static_cast<Ld>(0.1L * F_Hz)))
+                continue;
+            // Pairs with the same C / L give the same Q up to rounding:
+            // Q within 1e-9 counts as equal, and then f0 nearer F wins.
+            const Ld offQ = std::fabs(static_cast<Ld>(candidate.Q) - kSqrt2 / 2);
+            const Ld sameQ = kSameQ * candidate.Q;
+            if (offQ < bestQ - sameQ || (std::fabs(offQ - bestQ) <= sameQ && offF < bestF)) {
+                bestQ = offQ;
+                bestF = offF;
+                choice.bestNeighbour = candidate;
+            }
+        }
+    }
+    return choice;
+}
+
+std::vector<double> ReportLoads(double R_ohm, const TReportOptions& options) {
+    if (!options.loads.empty())
+        return options.loads;
+    return {R_ohm, R_ohm / 2, R_ohm * 2, kOpenLoad};
+}
+
+TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
+                    const TReportOptions& options) {
+    TReport report{};
+    report.R_ohm = R_ohm;
+    report.F_Hz = F_Hz;
+    report.dcr_ohm = options.dcr_ohm;
+    report.L_uH = L_uH;
+    report.C_uF = C_uF;
+    report.butterworth = Butterworth(R_ohm, F_Hz);
+    report.Ldeviation_percent = static_cast<double>(
+        (static_cast<Ld>(L_uH) - report.butterworth.L_uH) / report.butterworth.L_uH * 100);
+    report.Cdeviation_percent = static_cast<double>(
+        (static_cast<Ld>(C_uF) - report.butterworth.C_uF) / report.butterworth.C_uF * 100);
+    report.f0_Hz = NaturalFrequency(L_uH, C_uF);
+    report.Q = LosslessQ(R_ohm, L_uH, C_uF);
+
+    const std::vector<double> loads = ReportLoads(R_ohm, options);
+    const TFilter filter{L_uH, C_uF, options.dcr_ohm};
+    for (const double load : loads)
+        report.loads.push_back(AnalyseLoad(filter, load, F_Hz));
+
+    if (options.btl) {
+        TBridgeReport bridge;
+        bridge.parts = BridgeButterworth(R_ohm, F_Hz);
+        const TFilter equivalent = BridgeEquivalent(bridge.parts, options.dcr_ohm);
+        bridge.f0_Hz = NaturalFrequency(equivalent.L_uH, equivalent.C_uF);
+        bridge.Q = LosslessQ(R_ohm, equivalent.L_uH, equivalent.C_uF);
+        for (const double load : loads)
+            bridge.loads.push_back(AnalyseLoad(equivalent, load, F_Hz));
+        if (options.fsw_Hz)
+            bridge.attenuationAtFsw_dB = -GainDb(SecondOrder(equivalent, R_ohm), *options.fsw_Hz);
+        report.bridge = std::move(bridge);
+    }
+
+    report.parts = ChooseParts(options.series, L_uH, C_uF, R_ohm, F_Hz);
+    report.fsw_Hz = options.fsw_Hz;
+    if (options.fsw_Hz)
+        report.attenuationAtFsw_dB = -GainDb(SecondOrder(filter, R_ohm), *options.fsw_Hz);
+    return report;
+}
+
+} // namespace korvane::design

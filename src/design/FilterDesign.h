@@ -1,0 +1,225 @@
+#pragma once
+
+// The filter behind Korvane's two numbers, as a designer checks it: the
+// textbook second-order RLC low-pass with a source of zero impedance, the
+// inductance L in series (with its resistance DCR in series with it, when
+// given) and the capacitance C across the load resistance R.
+//
+// Units: L in uH, C in uF, resistances in ohm, frequencies in Hz, gains in dB
+// (20 log10 of a voltage ratio). No Qt, no state, no exceptions: what cannot
+// be computed comes out as a non-finite value, and the contract of each
+// function says which.
+//
+// The transfer function, with r the DCR and all values in SI units:
+//
+//            V_load          R                       K
+//   H(s) = -------- = --------------------- = -------------------------
+//            V_src     R + (r + sL)(1 + sRC)   (s/w0)^2 + s/(w0 Q) + 1
+//
+//   K    = R / (R + r)                      (DC gain)
+//   w0^2 = (R + r) / (L R C)                (natural frequency f0 = w0 / 2pi)
+//   Q    = sqrt((R + r) L R C) / (L + r R C)
+//
+// so with DCR the response is still exactly second order, and the closed
+// forms below hold for every load. With x = f / f0 and q2 = Q^2:
+//
+//   |H/K|^2 = 1 / ((1 - x^2)^2 + x^2 / q2)
+//   -3 dB:  x^2 = (b + sqrt(b^2 + 4)) / 2,  b = 2 - 1/q2   (one root, always)
+//   peak:   where q2 > 1/2: x^2 = 1 - 1/(2 q2),
+//           height |H/K| = Q / sqrt(1 - 1/(4 q2))
+//
+// An open load (R = +infinity) is the limit: K = 1, w0^2 = 1/(LC),
+// Q = sqrt(L/C) / r, and without DCR Q is unbounded (+infinity), the peak
+// unbounded at f0 and the -3 dB point at f0 sqrt(1 + sqrt 2).
+//
+// Every function computes in long double and rounds its result to double
+// once.
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace korvane::design {
+
+// The load of an open output.
+inline constexpr double kOpenLoad = __builtin_huge_val();
+
+// 1/sqrt(2): the Q of a Butterworth response.
+inline constexpr double kButterworthQ = 0.70710678118654752440;
+
+// A filter as built: L (uH), C (uF) and the series resistance of L (ohm, 0 or
+// more).
+struct TFilter {
+    double L_uH = 0;
+    double C_uF = 0;
+    double dcr_ohm = 0;
+};
+
+// The second-order form of a filter driving one load.
+struct TSecondOrder {
+    double K = 1;     // DC gain, R / (R + r), 0 < K <= 1
+    double f0_Hz = 0; // natural frequency
+    double q2 = 0;    // Q squared; +infinity for an undamped filter
+};
+
+// The normalised form of `filter` driving `load_ohm` (> 0, or kOpenLoad).
+// Positive L and C give a positive f0; zero L or C give f0 = +infinity.
+TSecondOrder SecondOrder(const TFilter& filter, double load_ohm);
+
+// 1 / (2 pi sqrt(L C)), in Hz.
+double NaturalFrequency(double L_uH, double C_uF);
+
+// R sqrt(C / L): the Q of the lossless filter at load R.
+double LosslessQ(double R_ohm, double L_uH, double C_uF);
+
+// 20 log10 |H(j 2 pi f)|: the gain from the source to the load, DC divider
+// included. +infinity at the resonance of an undamped filter.
+double GainDb(const TSecondOrder& form, double f_Hz);
+
+// The frequency where the gain is 10 log10(2) dB (half the power) below the
+// DC gain. Finite for every filter with finite f0, undamped ones included.
+double MinusThreeDbFrequency(const TSecondOrder& form);
+
+// The peak of the response above its DC level.
+struct TPeak {
+    double height_dB; // above the DC gain; +infinity when undamped
+    double f_Hz;      // where it is; f0 when undamped
+};
+
+// The response peaks exactly when Q > 1/sqrt 2. A Q within a relative 1e-12
+// of 1/sqrt 2 (2 Q^2 <= 1 + 1e-12) counts as flat: the peak it would give is
+// below 1e-23 dB, and a design computed for 1/sqrt 2 must not show one from
+// its last rounding. Nullopt when flat or damped harder.
+std::optional<TPeak> Peak(const TSecondOrder& form);
+
+// One row of a load table: the filter with one load, evaluated at F.
+struct TLoadResponse {
+    double load_ohm; // kOpenLoad for an open output
+    double f0_Hz;
+    double Q;            // +infinity when undamped
+    double dcGain_dB;    // 20 log10 K: 0, or below with DCR
+    double gainAtF_dB;   // GainDb at F
+    double fMinus3dB_Hz; // MinusThreeDbFrequency
+    std::optional<TPeak> peak;
+};
+TLoadResponse AnalyseLoad(const TFilter& filter, double load_ohm, double F_Hz);
+
+// The exact second-order Butterworth values for load R at cut-off F:
+// C = 1 / (2 pi sqrt2 F R), L = sqrt2 R / (2 pi F).
+struct TButterworth {
+    double L_uH;
+    double C_uF;
+};
+TButterworth Butterworth(double R_ohm, double F_Hz);
+
+// A bridge-tied load R driven by two legs, each with its own inductor.
+// Across the bridge the circuit is the single-ended one with the two
+// inductances in series (2 L_leg, DCR 2 r) and the load's capacitance either
+// one capacitor across it or two from each side to ground, which in series
+// across the load are C_ground / 2. For a Butterworth response at F:
+// L_leg = L_bw / 2, C_across = C_bw, C_ground = 2 C_bw, with L_bw, C_bw the
+// single-ended Butterworth values for R.
+struct TBridge {
+    double Lleg_uH;
+    double Cacross_uF;
+    double Cground_uF;
+};
+TBridge BridgeButterworth(double R_ohm, double F_Hz);
+// The single-ended filter with the same response across the load as the
+// bridge with `dcr_ohm` in each leg.
+TFilter BridgeEquivalent(const TBridge& bridge, double dcr_ohm);
+
+// Standard values: the E series of preferred numbers, each a list of
+// mantissas 10..99 repeated in every decade.
+enum class TSeries { E6, E12, E24 };
+// "E6", "E12" or "E24" (upper or lower case "e"); nullopt otherwise.
+std::optional<TSeries> SeriesByName(std::string_view name);
+std::string_view SeriesName(TSeries series);
+std::span<const int> SeriesMantissas(TSeries series);
+
+// A value of a series counted by its index: index n is mantissa
+// n mod size, times 10^(floor(n / size) - 1), so index 0 is 1.0 and index
+// `size` is 10. `value` is the double nearest to that decimal number.
+struct TSeriesValue {
+    long index;
+    double value;
+};
+TSeriesValue SeriesValue(std::span<const int> mantissas, long index);
+
+// The series value nearest to `value` (finite, > 0) on a log scale: of the
+// two series values a <= value < b around it, a when value^2 < a b and b
+// otherwise, so a value on the geometric middle goes up. The comparison is
+// in long double, where the squares of two doubles compare exactly unless
+// they are within one part in 2^63. For the E series no double lies exactly
+// on a middle, since no product of two neighbours is a perfect square; the
+// rule matters for other series and for the doubles next to the middle.
+// A value that is not finite and above zero has no nearest: NaN, index 0.
+TSeriesValue NearestInSeries(double value, std::span<const int> mantissas);
+
+// A pair of standard parts and what it gives at the nominal load, without
+// losses: f0 = NaturalFrequency, Q = LosslessQ.
+struct TPartPair {
+    double L_uH;
+    double C_uF;
+    double f0_Hz;
+    double Q;
+};
+struct TSeriesChoice {
+    TSeries series;
+    TPartPair nearest; // the nearest series values of L and C
+    // Of the nine pairs with each value of `nearest` moved by -1, 0 or +1
+    // steps in the series: those with |f0 - F| <= 0.1 F, and of them the one
+    // with Q closest to 1/sqrt2. Pairs whose distances from 1/sqrt2 differ
+    // by at most 1e-9 Q count as equally close (pairs with the same ratio
+    // C / L, such as 240 and 12 against 220 and 11, have the same Q but for
+    // rounding); of those the one with f0 closest to F wins, then the first
+    // in the order L step, C step from -1 to +1. Nullopt when none is
+    // within 10 %.
+    std::optional<TPartPair> bestNeighbour;
+};
+TSeriesChoice ChooseParts(TSeries series, double L_uH, double C_uF, double R_ohm, double F_Hz);
+
+// What the companion's report asks for beyond R and F.
+struct TReportOptions {
+    std::vector<double> loads; // empty: R, R/2, 2R and open
+    double dcr_ohm = 0;        // per inductor
+    bool btl = false;
+    TSeries series = TSeries::E12;
+    std::optional<double> fsw_Hz;
+};
+
+struct TBridgeReport {
+    TBridge parts;
+    double f0_Hz; // lossless, at the nominal load
+    double Q;
+    std::vector<TLoadResponse> loads;
+    std::optional<double> attenuationAtFsw_dB;
+};
+
+// The whole report for the stored values of one Calculate run: R, F, C, L
+// positive and finite (the caller refuses others).
+struct TReport {
+    double R_ohm;
+    double F_Hz;
+    double dcr_ohm;
+    double L_uH; // as stored by Calculate
+    double C_uF;
+    TButterworth butterworth;
+    double Ldeviation_percent; // (stored - Butterworth) / Butterworth * 100
+    double Cdeviation_percent;
+    double f0_Hz; // lossless, from the stored L and C at R
+    double Q;
+    std::vector<TLoadResponse> loads; // stored L, C and the DCR
+    std::optional<TBridgeReport> bridge;
+    TSeriesChoice parts;
+    std::optional<double> fsw_Hz;
+    std::optional<double> attenuationAtFsw_dB; // -GainDb at fsw, nominal load, with DCR
+};
+TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
+                    const TReportOptions& options);
+
+// The loads a report shows: `options.loads`, or R, R/2, 2R and open.
+std::vector<double> ReportLoads(double R_ohm, const TReportOptions& options);
+
+} // namespace korvane::design

@@ -1,0 +1,53 @@
+#pragma once
+
+// The report as text for people and as JSON for scripts. Numbers in the text
+// are written with the given separators (the same rules as the results of
+// Calculate, ffNumber), in the JSON as shortest round-trip doubles. No Qt.
+
+#include <string>
+
+#include "core/NumberText.h"
+#include "design/FilterDesign.h"
+
+namespace korvane::design {
+
+// The two texts the window shows for the same R and F.
+struct TWindowTexts {
+    std::string C;
+    std::string L;
+};
+
+// `value` rounded to `significant` digits (1..15) and written grouped with
+// the separators, e.g. (44.88, 3) -> "44.9", (19998.3, 3) -> "20,000",
+// (0.01758, 3) -> "0.0176". Values of 10^15 or more, or below 10^-6, use the
+// scientific form "1.23E-7" (the decimal separator, no grouping).
+// +infinity -> "unbounded", -infinity -> "-unbounded", NaN -> "n/a".
+std::string SignificantText(double value, int significant, const TFormatSettings& settings);
+
+// SignificantText without the zeros that end a fraction: (4, 4) -> "4",
+// (4.7, 4) -> "4.7"; for resistances and other values people typed.
+std::string CompactText(double value, int significant, const TFormatSettings& settings);
+
+// `value` with `decimals` places, grouped ("-3.01"); the same non-finite
+// words as above.
+std::string FixedText(double value, int decimals, const TFormatSettings& settings);
+
+// The shortest decimal text that reads back as `value` ("0.1", "1e+300");
+// "null" for infinities and NaN.
+std::string JsonNumber(double value);
+
+// A JSON string literal of UTF-8 text, with quotes, backslashes and control
+// characters escaped.
+std::string JsonString(const std::string& text);
+
+// An aligned table in English, one line per item, ending in a line break.
+// Text columns: L and C in uH and uF with 3 significant digits, Q with 3,
+// frequencies with 4, gains in dB with 2 decimals.
+std::string FormatReportText(const TReport& report, const TWindowTexts& window,
+                             const TFormatSettings& settings);
+
+// One JSON object with every number of the report; the keys are listed in
+// the companion's manual page. Non-finite values and an open load are null.
+std::string FormatReportJson(const TReport& report, const TWindowTexts& window);
+
+} // namespace korvane::design
