@@ -4,10 +4,13 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QResource>
-#include <QMessageBox>
 #include <QScreen>
+#include <QTranslator>
 
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -19,6 +22,8 @@
 #include <typeinfo>
 
 #include "Version.h"
+#include "app/MessageText.h"
+#include "app/XServer.h"
 #include "settings/LocaleFormatSettings.h"
 
 namespace korvane {
@@ -37,98 +42,26 @@ std::string InitialTitle() {
     return name.toStdString();
 }
 
+// The locale for texts, as the C library chooses it: LC_ALL, then
+// LC_MESSAGES, then LANG.
+QLocale MessagesLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (value.isEmpty())
+            continue;
+        const QString name = value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        if (name == QLatin1String("C") || name == QLatin1String("POSIX"))
+            break;
+        return QLocale(name);
+    }
+    return QLocale::c();
+}
+
 std::string Demangled(const char* name) {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> readable(
         abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
     return status == 0 && readable ? std::string(readable.get()) : std::string(name);
-}
-
-// How much of a text a message box shows: words up to `wordWidth` pixels
-// wide (a wider one is cut to a row of `rowWidth`), lines up to `lineWidth`
-// pixels long (Qt wraps them at their blanks), and `lines` lines.
-struct TTextRoom {
-    int wordWidth = 0;
-    int rowWidth = 0;
-    int lineWidth = 0;
-    int lines = 0;
-
-    static constexpr int kFewestLines = 5; // two first, "…", two last
-    static constexpr int kNarrowest = 40;
-
-    // Less room after a try that came out too wide or too tall; false once
-    // there is no less.
-    bool Shrink(bool tooWide, bool tooTall) {
-        const TTextRoom before = *this;
-        if (tooWide) {
-            wordWidth = std::max(kNarrowest, wordWidth * 2 / 3);
-            rowWidth = std::min(rowWidth, wordWidth);
-        }
-        if (tooTall && lines > kFewestLines)
-            lines = std::max(kFewestLines, lines / 2);
-        else if (tooTall)
-            lineWidth = std::max(kNarrowest, lineWidth / 2);
-        return wordWidth != before.wordWidth || lineWidth != before.lineWidth ||
-               lines != before.lines;
-    }
-};
-
-const QChar kEllipsis(0x2026);
-
-// The first and last characters of a text of more than `keep` of them, with
-// "…" between. No glyph is narrower than a pixel here, so a text of more
-// characters than the pixels it may take is cut this way first: measuring
-// it whole would cost as much as laying it out.
-QString CutMiddle(const QString& text, qsizetype keep) {
-    keep = std::max<qsizetype>(keep, 2);
-    if (text.size() <= keep)
-        return text;
-    qsizetype headEnd = keep / 2;
-    qsizetype tailStart = text.size() - keep / 2;
-    // Never split a character outside the basic plane.
-    if (text.at(headEnd - 1).isHighSurrogate())
-        --headEnd;
-    if (text.at(tailStart).isLowSurrogate())
-        ++tailStart;
-    return text.left(headEnd) + kEllipsis + text.mid(tailStart);
-}
-
-// The text itself when it is at most `limit` pixels wide, else its start,
-// "…" and its end in `width` pixels.
-QString ElidedToWidth(const QString& text, const QFontMetrics& metrics, int limit, int width) {
-    const QString cut = CutMiddle(text, limit);
-    if (cut.size() == text.size() && metrics.horizontalAdvance(text) <= limit)
-        return text;
-    return metrics.elidedText(CutMiddle(cut, width), Qt::ElideMiddle, width);
-}
-
-// The part of a text that a message box shows. Qt lays a box out to fit its
-// whole text: a line of a megabyte (a pasted text quoted in an error) makes
-// the box thousands of pixels wide or tall and takes seconds to lay out. So
-// a word or a line longer than the room for it is shown as its start, "…"
-// and its end, and of a text of too many lines only the first and the last
-// ones are shown, with a line "…" between them. A text that fits is shown as
-// it is.
-QString ShownText(const QString& text, const QFontMetrics& metrics, const TTextRoom& room) {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (lines.size() > room.lines) {
-        const qsizetype head = (room.lines - 1) / 2;
-        const qsizetype tail = room.lines - 1 - head;
-        QStringList kept = lines.mid(0, head);
-        kept.append(QString(kEllipsis));
-        kept.append(lines.mid(lines.size() - tail));
-        lines = kept;
-    }
-    for (QString& line : lines) {
-        QStringList words = CutMiddle(line, room.lineWidth).split(QLatin1Char(' '));
-        for (QString& word : words) {
-            if (word.size() > 1)
-                word = ElidedToWidth(word, metrics, room.wordWidth, room.rowWidth);
-        }
-        const QString shortened = words.join(QLatin1Char(' '));
-        line = ElidedToWidth(shortened, metrics, room.lineWidth, room.lineWidth);
-    }
-    return lines.join(QLatin1Char('\n'));
 }
 
 // A message box that stays on its screen: a long text is shortened for
@@ -161,7 +94,7 @@ public:
         room.rowWidth = std::max(wrapWidth - beside, TTextRoom::kNarrowest);
         room.lineWidth = 6 * room.rowWidth;
         room.lines = std::clamp(area.height() / (2 * 3 * lineHeight), TTextRoom::kFewestLines, 30);
-        setText(ShownText(message, fontMetrics(), room));
+        setText(WithQuoteIsolated(ShownText(message, fontMetrics(), room)));
     }
 
 protected:
@@ -174,7 +107,7 @@ protected:
         // manager's frame. Each setText sizes the box again.
         const QSize fit = screenArea.size() - QSize(16, 64);
         while (room.Shrink(width() > fit.width(), height() > fit.height()))
-            setText(ShownText(message, fontMetrics(), room));
+            setText(WithQuoteIsolated(ShownText(message, fontMetrics(), room)));
         QRect place(QPoint(), size());
         place.moveCenter(screenArea.center());
         // Never past the top left corner, whatever the style adds.
@@ -218,6 +151,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
         setWindowIcon(icon);
 
     LoadFormatSettings();
+    LoadQtTranslations();
+    // A held key clicks a button once.
+    AskForPressOnlyKeyRepeat();
 
     // The math library's report is the one box captioned with the program's
     // file name, not with the title, and shown without the "." rule; the
@@ -292,9 +228,30 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 bool TApplication::event(QEvent* event) {
     // The desktop announces changed locale settings: the next conversion
     // uses the new separators.
-    if (event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LocaleChange) {
         LoadFormatSettings();
+        LoadQtTranslations();
+    }
     return QApplication::event(event);
+}
+
+void TApplication::LoadQtTranslations() {
+    // Qt's own texts (an edit box's menu, the buttons of a box) in the
+    // language of the desktop. The program's own texts are not translated.
+    const QLocale locale = MessagesLocale();
+    if (qtTranslator != nullptr) {
+        removeTranslator(qtTranslator);
+        delete qtTranslator;
+        qtTranslator = nullptr;
+    }
+    if (locale.language() == QLocale::C)
+        return;
+    auto translator = std::make_unique<QTranslator>(this);
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(translator.get());
+        qtTranslator = translator.release();
+    }
 }
 
 void TApplication::HandleException(TObject* Sender) {
@@ -334,12 +291,8 @@ void TApplication::ShowNonException() {
         address = reinterpret_cast<std::uintptr_t>(type) -
                   reinterpret_cast<std::uintptr_t>(info.dli_fbase);
     }
-    const QString text =
-        QStringLiteral("Exception %1 in module %2 at %3.\n\n")
-            .arg(QString::fromStdString(className), QString::fromStdString(module))
-            .arg(QStringLiteral("%1")
-                     .arg(static_cast<qulonglong>(address), 16, 16, QLatin1Char('0'))
-                     .toUpper());
+    const QString text = ApplicationErrorText(QString::fromStdString(className),
+                                              QString::fromStdString(module), address);
     MessageBox(text.toStdString(), "Application Error", MB_OK | MB_ICONSTOP | MB_TASKMODAL);
 }
 

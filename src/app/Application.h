@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QPointer>
 
+class QTranslator;
+
 #include <functional>
 #include <new>
 #include <string>
@@ -90,6 +92,7 @@ protected:
 
 private:
     void AddForm(TForm* form, std::function<void()> clearReference);
+    void LoadQtTranslations();
     void ShowNonException();
 
     struct TOwnedForm {
@@ -102,6 +105,7 @@ private:
     // is being destroyed, and the guard compares against it then.
     QPointer<QObject> mainForm;
     std::vector<TOwnedForm> forms;
+    QTranslator* qtTranslator = nullptr;
     TMathErrorHandler previousMathErrorHandler;
     TEventErrorHandler previousEventErrorHandler;
 };

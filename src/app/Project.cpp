@@ -11,13 +11,9 @@
 namespace {
 
 // Without any display Qt would stop with a message about platform plugins;
-// say plainly what is missing instead. Qt's own -platform option and
-// QT_QPA_PLATFORM still choose another platform.
-bool DisplayMissing(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
-            return false;
-    }
+// say plainly what is missing instead. QT_QPA_PLATFORM still chooses
+// another platform.
+bool DisplayMissing() {
     return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
            qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
@@ -25,7 +21,7 @@ bool DisplayMissing(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (DisplayMissing(argc, argv)) {
+    if (DisplayMissing()) {
         std::fprintf(stderr, "korvane: no display to open the window on (neither DISPLAY nor "
                              "WAYLAND_DISPLAY is set); scripts/run.sh shows it on a virtual one\n");
         return 1;

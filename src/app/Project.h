@@ -5,11 +5,24 @@
 // start-up error is shown; the result is 0 in every case.
 
 #include "app/Application.h"
+#include "app/StartGuard.h"
+
+#include <memory>
 
 namespace korvane {
 
-template <class TMainFormClass> int Project(int& argc, char** argv, TMainFormClass*& MainForm) {
-    TApplication application(argc, argv);
+template <class TMainFormClass> int Project(int argc, char** argv, TMainFormClass*& MainForm) {
+    // The program takes no arguments, and Qt gets none of them either: its
+    // own options (-style, -reverse, -qwindowtitle...) would change the
+    // window. Qt's environment variables still choose the platform.
+    char programName[] = "korvane";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
+    std::unique_ptr<TApplication> application;
+    {
+        TStartGuard guard;
+        application = std::make_unique<TApplication>(qtArgc, qtArgv);
+    }
     try {
         Application->Initialize();
         Application->SetTitle("Korvane");

@@ -8,10 +8,14 @@
 #include <QMetaProperty>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <utility>
@@ -56,10 +60,13 @@ void HandleEventError(TObject* Sender) noexcept {
     }
 }
 
-QFont DescribedFont(const QString& name, int height) {
-    // Asking fontconfig whether a family exists costs about a millisecond,
-    // and a form asks for the same family for each of its controls: the
-    // answer is kept for the run.
+namespace {
+
+// The installed family for a described one: itself, or the desktop's sans
+// serif. Asking fontconfig whether a family exists costs about a
+// millisecond, and a form asks for the same family for each of its
+// controls: the answer is kept for the run.
+const QString& ResolvedFamily(const QString& name) {
     static QHash<QString, QString> resolvedFamilies;
     auto family = resolvedFamilies.constFind(name);
     if (family == resolvedFamilies.cend()) {
@@ -68,17 +75,37 @@ QFont DescribedFont(const QString& name, int height) {
                       ? name
                       : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     }
+    return *family;
+}
+
+} // namespace
+
+QFont DescribedFont(const QString& name, int height) {
     QFont font;
-    font.setFamily(*family);
+    font.setFamily(ResolvedFamily(name));
     font.setStyleHint(QFont::SansSerif);
     if (height != 0)
         font.setPixelSize(height < 0 ? -height : height);
     return font;
 }
 
+bool FontFamilyMissing(const QString& name) {
+    return !name.isEmpty() && ResolvedFamily(name) != name;
+}
+
+void TFontDescription::SetFontName(const QString& name) {
+    fontName = name;
+    widget->setFont(DescribedFont(fontName, fontHeight));
+}
+
+void TFontDescription::SetFontHeight(int height) {
+    fontHeight = height;
+    widget->setFont(DescribedFont(fontName, fontHeight));
+}
+
 // --- TLabel ---------------------------------------------------------------
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+TLabel::TLabel(QWidget* parent) : QLabel(parent), TFontDescription(this) {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -91,16 +118,6 @@ void TLabel::SetAutoSize(bool value) {
     AdjustBounds();
 }
 
-void TLabel::SetFontName(const QString& name) {
-    fontName = name;
-    setFont(DescribedFont(fontName, fontHeight));
-}
-
-void TLabel::SetFontHeight(int height) {
-    fontHeight = height;
-    setFont(DescribedFont(fontName, fontHeight));
-}
-
 void TLabel::setText(const QString& text) {
     QLabel::setText(text);
     AdjustBounds();
@@ -111,7 +128,11 @@ void TLabel::AdjustBounds() {
     // name, height and caption each arrive separately, so the form measures
     // once when all are there.
     const auto* form = qobject_cast<const TForm*>(parentWidget());
-    if (!autoSize || (form != nullptr && form->Loading()))
+    if (form != nullptr && form->Loading()) {
+        designedWidth = width();
+        return;
+    }
+    if (!autoSize)
         return;
     // One line in the label's own font: the sum of the characters' advances,
     // as text extents are measured on other desktops too; tabs expanded.
@@ -131,8 +152,72 @@ void TLabel::changeEvent(QEvent* event) {
 
 // --- TEdit ----------------------------------------------------------------
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+namespace {
+
+// Characters that end a line of text.
+bool IsLineBreak(QChar c) {
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x1C: // the information separators count as paragraph ends too
+    case 0x1D:
+    case 0x1E:
+    case 0x85:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A blank between two runs of text. The no-break spaces are not: they hold
+// a number's digit groups together, as in "112 994,35".
+bool IsBlank(QChar c) {
+    switch (c.unicode()) {
+    case 0xA0:
+    case 0x2007:
+    case 0x202F:
+        return false;
+    default:
+        return c.isSpace();
+    }
+}
+
+// Keeps only the first line of what comes into a box. Every change of the
+// text passes here; the text before it held no line break, so a break lies
+// in the inserted part, which ends at the caret.
+class TFirstLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override {
+        const auto lineBreak = std::find_if(input.cbegin(), input.cend(), IsLineBreak);
+        if (lineBreak == input.cend())
+            return Acceptable;
+        const auto start = static_cast<int>(lineBreak - input.cbegin());
+        const int end = pos > start ? pos : static_cast<int>(input.size());
+        input.remove(start, end - start);
+        pos = start;
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent), TFontDescription(this) {
     setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new TFirstLineValidator(this));
+    // Qt's text control is the one child QObject that is not a widget or
+    // the validator; its timer makes the caret blink.
+    for (QObject* child : children()) {
+        if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0) {
+            lineControl = child;
+            lineControl->installEventFilter(this);
+        }
+    }
 }
 
 std::string TEdit::Text() const {
@@ -150,14 +235,13 @@ void TEdit::SetAutoSize(bool value) {
     FitHeight();
 }
 
-void TEdit::SetFontName(const QString& name) {
-    fontName = name;
-    setFont(DescribedFont(fontName, fontHeight));
-}
-
-void TEdit::SetFontHeight(int height) {
-    fontHeight = height;
-    setFont(DescribedFont(fontName, fontHeight));
+int TEdit::CaptionRoom() const {
+    // Where QLineEdit draws its text: the frame's contents less the text
+    // margins and its own two pixels on either side.
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    return contents.marginsRemoved(textMargins()).width() - 2 * 2;
 }
 
 void TEdit::FitHeight() {
@@ -189,6 +273,34 @@ void TEdit::keyReleaseEvent(QKeyEvent* event) {
     event->accept();
 }
 
+void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    // Qt selects a word by the locale's word boundaries, which end at a
+    // decimal or grouping separator: "1" of "1.41". A number is what the
+    // user wants here, so the selection is the whole run between blanks.
+    const QString content = text();
+    const int at = cursorPositionAt(event->position().toPoint());
+    int start = at;
+    while (start > 0 && !IsBlank(content.at(start - 1)))
+        --start;
+    int end = at;
+    while (end < content.size() && !IsBlank(content.at(end)))
+        ++end;
+    if (start < end)
+        setSelection(start, end - start);
+}
+
+bool TEdit::eventFilter(QObject* watched, QEvent* event) {
+    // Every change of the text or the caret's place shows the caret and
+    // restarts its blinking, so a long text keeps a caret that stays shown.
+    if (watched == lineControl && event->type() == QEvent::Timer &&
+        text().size() > kSteadyCaretLength)
+        return true;
+    return QLineEdit::eventFilter(watched, event);
+}
+
 void TEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange)
@@ -197,7 +309,7 @@ void TEdit::changeEvent(QEvent* event) {
 
 // --- TButton --------------------------------------------------------------
 
-TButton::TButton(QWidget* parent) : QPushButton(parent) {
+TButton::TButton(QWidget* parent) : QPushButton(parent), TFontDescription(this) {
     // Enter presses the button while it has the focus; no button is the
     // window's default, so Enter in an edit box does nothing.
     setAutoDefault(true);
@@ -205,14 +317,11 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
     connect(this, &QAbstractButton::clicked, this, &TButton::DoClick);
 }
 
-void TButton::SetFontName(const QString& name) {
-    fontName = name;
-    setFont(DescribedFont(fontName, fontHeight));
-}
-
-void TButton::SetFontHeight(int height) {
-    fontHeight = height;
-    setFont(DescribedFont(fontName, fontHeight));
+int TButton::CaptionRoom() const {
+    // The caption is drawn within the frame and the style's margins.
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this);
+    return width() - 2 * (frame + margin);
 }
 
 void TButton::DoClick() {
@@ -223,7 +332,7 @@ void TButton::DoClick() {
 
 // --- TForm ----------------------------------------------------------------
 
-TForm::TForm(TComponent* /*Owner*/) : QWidget(nullptr) {
+TForm::TForm(TComponent* /*Owner*/) : QWidget(nullptr), TFontDescription(this) {
     // The scroll bars of AutoScroll belong to the form, not to its
     // description; they never take the focus.
     horizontalBar = new QScrollBar(Qt::Horizontal, this);
@@ -232,6 +341,10 @@ TForm::TForm(TComponent* /*Owner*/) : QWidget(nullptr) {
         bar->setFocusPolicy(Qt::NoFocus);
         bar->hide();
     }
+    // Without it the controls would show through between the two bars.
+    corner = new QWidget(this);
+    corner->setAutoFillBackground(true);
+    corner->hide();
     connect(horizontalBar, &QScrollBar::valueChanged, this, [this](int x) {
         ScrollTo({x, scrollOffset.y()});
     });
@@ -284,16 +397,6 @@ void TForm::SetHeight(int value) {
     resize(width(), value - (frameGeometry().height() - height()));
 }
 
-void TForm::SetFontName(const QString& name) {
-    fontName = name;
-    setFont(DescribedFont(fontName, fontHeight));
-}
-
-void TForm::SetFontHeight(int height) {
-    fontHeight = height;
-    setFont(DescribedFont(fontName, fontHeight));
-}
-
 void TForm::SetAutoScroll(bool value) {
     autoScroll = value;
     UpdateScrollBars();
@@ -307,11 +410,13 @@ void TForm::Show() {
 void TForm::Loaded() {
     BindFields();
     BindHandlers();
+    FitStandInFont();
     for (TLabel* label : findChildren<TLabel*>(Qt::FindDirectChildrenOnly))
         label->AdjustBounds();
-    // The scroll bars lie above the controls.
+    // The scroll bars and their corner lie above the controls.
     horizontalBar->raise();
     verticalBar->raise();
+    corner->raise();
     UpdateScrollBars();
 }
 
@@ -360,10 +465,40 @@ TNotifyEvent TForm::Handler(const QString& name) {
 QList<QWidget*> TForm::Controls() const {
     QList<QWidget*> controls;
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child != horizontalBar && child != verticalBar && !child->isWindow())
+        if (child != horizontalBar && child != verticalBar && child != corner && !child->isWindow())
             controls.append(child);
     }
     return controls;
+}
+
+void TForm::FitStandInFont() {
+    // The places and sizes of the description were made for its font. Where
+    // that family is missing, the stand-in is often wider: a caption would
+    // run past the window's edge or a number out of its box. So the
+    // stand-in gets the largest pixel size, up to the described one, at
+    // which every caption fits the width its control has.
+    QList<TFontDescription*> standIns;
+    int size = 0;
+    for (QWidget* control : Controls()) {
+        auto* described = dynamic_cast<TFontDescription*>(control);
+        if (described == nullptr || !FontFamilyMissing(described->FontName()))
+            continue;
+        standIns.append(described);
+        size = std::max(size, std::abs(described->FontHeight()));
+    }
+    const auto fits = [&standIns](int pixels) {
+        return std::all_of(standIns.cbegin(), standIns.cend(), [pixels](TFontDescription* c) {
+            const QFontMetrics metrics(DescribedFont(c->FontName(), -pixels));
+            return metrics.horizontalAdvance(c->Caption()) <= c->CaptionRoom();
+        });
+    };
+    constexpr int kSmallest = 6;
+    while (size > kSmallest && !fits(size))
+        --size;
+    for (TFontDescription* control : standIns) {
+        if (std::abs(control->FontHeight()) > size)
+            control->SetFontHeight(-size);
+    }
 }
 
 bool TForm::event(QEvent* event) {
@@ -442,6 +577,8 @@ void TForm::UpdateScrollBars() {
 
     horizontalBar->setVisible(needHorizontal);
     verticalBar->setVisible(needVertical);
+    corner->setVisible(needHorizontal && needVertical);
+    corner->setGeometry(width() - barWidth, height() - barHeight, barWidth, barHeight);
     horizontalBar->setGeometry(0, height() - barHeight, visibleWidth, barHeight);
     verticalBar->setGeometry(width() - barWidth, 0, barWidth, visibleHeight);
     horizontalBar->setRange(0, needHorizontal ? contentWidth - visibleWidth : 0);

@@ -57,9 +57,38 @@ template <class F> void GuardedCall(TObject* Sender, F&& call) noexcept {
 // to the desktop's sans serif.
 QFont DescribedFont(const QString& name, int height);
 
+// True when the family is not installed and DescribedFont gives a stand-in.
+bool FontFamilyMissing(const QString& name);
+
+// The font properties of a form and its controls (FontName, FontHeight),
+// applied to the widget as they arrive. A control also tells which caption
+// must fit in how many pixels, so that a form can size a stand-in font.
+class TFontDescription {
+public:
+    explicit TFontDescription(QWidget* owner) : widget(owner) {}
+    virtual ~TFontDescription() = default;
+    TFontDescription(const TFontDescription&) = delete;
+    TFontDescription& operator=(const TFontDescription&) = delete;
+
+    QString FontName() const { return fontName; }
+    void SetFontName(const QString& name);
+    int FontHeight() const { return fontHeight; }
+    void SetFontHeight(int height);
+
+    // The text the control shows in its font and the width it has for it;
+    // none for the form itself.
+    virtual QString Caption() const { return {}; }
+    virtual int CaptionRoom() const { return 0; }
+
+private:
+    QWidget* widget;
+    QString fontName;
+    int fontHeight = 0;
+};
+
 // A label with one line of plain text, sized to its caption while AutoSize
 // is on (the default), keeping its left and top.
-class TLabel : public QLabel {
+class TLabel : public QLabel, public TFontDescription {
     Q_OBJECT
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
@@ -70,10 +99,6 @@ public:
 
     bool AutoSize() const { return autoSize; }
     void SetAutoSize(bool value);
-    QString FontName() const { return fontName; }
-    void SetFontName(const QString& name);
-    int FontHeight() const { return fontHeight; }
-    void SetFontHeight(int height);
 
     // Hides QLabel::setText, which is not virtual, so that a new caption
     // resizes the label.
@@ -82,19 +107,25 @@ public:
     // Fits the size to the caption when AutoSize is on.
     void AdjustBounds();
 
+    QString Caption() const override { return text(); }
+    int CaptionRoom() const override { return designedWidth; }
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     bool autoSize = true;
-    QString fontName;
-    int fontHeight = 0;
+    // The width the description gives, before the label fits its caption.
+    int designedWidth = 0;
 };
 
 // A one-line edit box. The Calculate command writes its results straight
 // into it through TTextSlot. No length limit; a text wider than the box
-// scrolls inside it. Entering the box by keyboard selects its whole text.
-class TEdit : public QLineEdit, public TTextSlot {
+// scrolls inside it. Entering the box by keyboard selects its whole text; a
+// double-click selects the whole blank-delimited run under the pointer (a
+// number with its separators); of a pasted text only the first line comes
+// in.
+class TEdit : public QLineEdit, public TTextSlot, public TFontDescription {
     Q_OBJECT
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
@@ -110,28 +141,34 @@ public:
 
     bool AutoSize() const { return autoSize; }
     void SetAutoSize(bool value);
-    QString FontName() const { return fontName; }
-    void SetFontName(const QString& name);
-    int FontHeight() const { return fontHeight; }
-    void SetFontHeight(int height);
+
+    QString Caption() const override { return text(); }
+    int CaptionRoom() const override;
+
+    // Above this many characters the caret stops blinking: each blink
+    // measures and draws the whole line, which for a pasted megabyte keeps a
+    // processor busy while the box merely has the focus.
+    static constexpr qsizetype kSteadyCaretLength = 4096;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FitHeight();
 
     bool autoSize = true;
-    QString fontName;
-    int fontHeight = 0;
+    // Qt's text control inside the box, which runs the caret's blinking.
+    QObject* lineControl = nullptr;
 };
 
 // A push button. Its description names the click handler (OnClick), a method
 // of the form that the form finds by name. Enter and Space press it only
 // while it has the focus; it is never a default button.
-class TButton : public QPushButton {
+class TButton : public QPushButton, public TFontDescription {
     Q_OBJECT
     Q_PROPERTY(QString OnClick READ OnClickName WRITE SetOnClickName)
     Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
@@ -144,17 +181,14 @@ public:
 
     QString OnClickName() const { return onClickName; }
     void SetOnClickName(const QString& name) { onClickName = name; }
-    QString FontName() const { return fontName; }
-    void SetFontName(const QString& name);
-    int FontHeight() const { return fontHeight; }
-    void SetFontHeight(int height);
+
+    QString Caption() const override { return text(); }
+    int CaptionRoom() const override;
 
 private:
     void DoClick();
 
     QString onClickName;
-    QString fontName;
-    int fontHeight = 0;
 };
 
 // A top-level window built from a Qt Designer description (see
@@ -162,7 +196,7 @@ private:
 // window system reports it. Controls keep their places when the window is
 // resized; when the client area is smaller than the controls' extent, scroll
 // bars appear (AutoScroll).
-class TForm : public QWidget {
+class TForm : public QWidget, public TFontDescription {
     Q_OBJECT
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
     Q_PROPERTY(int Top READ Top WRITE SetTop)
@@ -186,10 +220,6 @@ public:
     void SetWidth(int value);
     int Height() const;
     void SetHeight(int value);
-    QString FontName() const { return fontName; }
-    void SetFontName(const QString& name);
-    int FontHeight() const { return fontHeight; }
-    void SetFontHeight(int height);
     bool AutoScroll() const { return autoScroll; }
     void SetAutoScroll(bool value);
 
@@ -228,6 +258,7 @@ private:
 
     // The controls: the children that are not the form's own scroll bars.
     QList<QWidget*> Controls() const;
+    void FitStandInFont();
     void FitFrame();
     void UpdateScrollBars();
     void ScrollTo(QPoint offset);
@@ -237,12 +268,12 @@ private:
     bool loading = false;
     bool frameFitted = false;
     bool activated = false;
-    QString fontName;
-    int fontHeight = 0;
     bool autoScroll = true;
     QPoint scrollOffset;
     QScrollBar* horizontalBar = nullptr;
     QScrollBar* verticalBar = nullptr;
+    // The square where the two bars meet, in the window's face colour.
+    QWidget* corner = nullptr;
     QMetaObject::Connection focusTracking;
 };
 

@@ -58,8 +58,8 @@ TEST_F(Pasted, MegabyteGivesAnErrorBoxOnTheScreenAndChangesNothingElse) {
     const TCase cases[] = {
         // One word of digits, a number too large to read.
         {"digits", "Res", Repeated("7", kMegabyte)},
-        // Many lines: the line edit keeps the line breaks of a paste.
-        {"lines", "Far", Repeated("20000\n", kMegabyte)},
+        // A row of values on one line (a line break would not come in).
+        {"row", "Far", Repeated("20000;", kMegabyte)},
         // Words that Qt wraps at their blanks.
         {"words", "Res", Repeated("four ohms ", kMegabyte)},
         // Characters of two UTF-16 units each, after one of one unit: the
@@ -164,8 +164,8 @@ TEST_F(LongRun, AlternatingFailuresAndSuccessesStayExact) {
             ASSERT_EQ(boxes.seen.back().text, c.message) << "press " << press;
         }
         ASSERT_EQ(boxes.seen.size(), failures) << "press " << press;
-        ASSERT_EQ(Window->Cap->text(), c.cap) << "press " << press;
-        ASSERT_EQ(Window->Ind->text(), c.ind) << "press " << press;
+        ASSERT_EQ(Window->Cap->text(), InForce(c.cap)) << "press " << press;
+        ASSERT_EQ(Window->Ind->text(), InForce(c.ind)) << "press " << press;
     }
     // Every box is gone with its widgets.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QStyle>
+#include <QTemporaryFile>
 #include <QTimer>
+#include <QWindow>
 
 #include <stdexcept>
 #include <string>
@@ -73,14 +76,37 @@ public:
     static inline bool shownByRun = false;
 };
 
-int RunEntry(auto*& mainForm) {
+int RunEntry(auto*& mainForm,
+             std::vector<std::string> arguments = {"--an-argument-with-no-effect"}) {
     seen.clear();
-    int argc = 2;
-    char name[] = "korvane";
-    char ignored[] = "--an-argument-with-no-effect";
-    char* argv[] = {name, ignored, nullptr};
-    return Project(argc, argv, mainForm);
+    arguments.insert(arguments.begin(), "korvane");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    return Project(static_cast<int>(arguments.size()), argv.data(), mainForm);
 }
+
+// What Qt's own options would change, read once the window is up.
+struct TLook {
+    QString title;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    QString style;
+    QString styleSheet;
+    bool operator==(const TLook&) const = default;
+};
+
+class TLookRecordingWindow : public TWindow {
+public:
+    explicit TLookRecordingWindow(TComponent* Owner) : TWindow(Owner) {
+        QTimer::singleShot(0, this, [this] {
+            look = {windowHandle()->title(), qApp->layoutDirection(), qApp->style()->name(),
+                    qApp->styleSheet()};
+            close();
+        });
+    }
+    static inline TLook look;
+};
 
 TEST(Entry, MissingDescriptionIsShownAndTheResultIsZero) {
     TMissingDescription* form = nullptr;
@@ -112,6 +138,35 @@ TEST(Entry, RunsUntilTheWindowIsClosed) {
     EXPECT_TRUE(seen.empty());
     // Destroyed with the application object.
     EXPECT_EQ(form, nullptr);
+}
+
+TEST(Entry, QtsOwnOptionsChangeNothing) {
+    TLookRecordingWindow* form = nullptr;
+    ASSERT_EQ(RunEntry(form, {}), 0);
+    const TLook plain = TLookRecordingWindow::look;
+    ASSERT_EQ(plain.title, "Korvane");
+
+    QTemporaryFile styleSheet;
+    ASSERT_TRUE(styleSheet.open());
+    styleSheet.write("* { color: red; }");
+    styleSheet.flush();
+    const std::vector<std::vector<std::string>> commandLines = {
+        {"-qwindowtitle", "Foo"},
+        {"-reverse"},
+        {"-style", plain.style == "windows" ? "fusion" : "windows"},
+        {"-stylesheet", styleSheet.fileName().toStdString()},
+        {"-qwindowtitle", "Foo", "-reverse", "-style=windows",
+         "-stylesheet=" + styleSheet.fileName().toStdString()},
+    };
+    for (const auto& arguments : commandLines) {
+        SCOPED_TRACE(arguments.front());
+        TLookRecordingWindow::look = {};
+        EXPECT_EQ(RunEntry(form, arguments), 0);
+        EXPECT_EQ(TLookRecordingWindow::look.title, plain.title);
+        EXPECT_EQ(TLookRecordingWindow::look.direction, Qt::LeftToRight);
+        EXPECT_EQ(TLookRecordingWindow::look.style, plain.style);
+        EXPECT_EQ(TLookRecordingWindow::look.styleSheet, "");
+    }
 }
 
 } // namespace

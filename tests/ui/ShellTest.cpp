@@ -3,6 +3,7 @@
 // loop.
 
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <stdexcept>
 
@@ -75,6 +76,27 @@ TEST(ShowException, MarkupIsShownAsWritten) {
     EXPECT_EQ(boxes.seen[0].text, "'<b>1</b>' is not a valid floating point value.");
 }
 
+TEST(ShowException, QuotedTextCannotTurnTheMessageAround) {
+    // A pasted right-to-left override inside the quoted input.
+    const QString message =
+        QString("'20") + QChar(0x202E) + "000' is not a valid floating point value";
+    TBoxWatcher boxes;
+    Application->ShowException(EConvertError(message.toStdString()));
+    ASSERT_TRUE(boxes.WaitFor(1));
+    EXPECT_EQ(boxes.seen[0].text, message + ".");
+    // Laid out as the box lays it out, each character after the quote
+    // stands to the right of the one before it.
+    const QString& shown = boxes.seen[0].shown;
+    QTextLayout layout(shown, QApplication::font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qsizetype tail = shown.indexOf("' is not");
+    ASSERT_GT(tail, 0);
+    for (qsizetype i = tail + 1; i <= shown.size(); ++i)
+        EXPECT_GT(line.cursorToX(i), line.cursorToX(i - 1)) << "at " << i;
+}
+
 // --- The guard around events ----------------------------------------------
 
 using Guard = WindowTest;
@@ -108,7 +130,7 @@ TEST_F(Guard, ErrorsOfEveryDeliveryAreShownAndTheLoopGoesOn) {
         EXPECT_EQ(boxes.seen[0].caption, "Korvane");
         // The loop is alive and the next press computes.
         Press("4", "20000");
-        EXPECT_EQ(Window->Cap->text(), "1.41");
+        EXPECT_EQ(Window->Cap->text(), InForce("1.41"));
         EXPECT_EQ(Window->Ind->text(), "45");
         EXPECT_EQ(boxes.seen.size(), 1u);
     }
@@ -202,9 +224,9 @@ TEST_F(Failures, EachIsShownWhileTheBoxesShowWhatTheCommandWrote) {
         ASSERT_EQ(boxes.seen.size(), 1u);
         EXPECT_EQ(boxes.seen[0].text, c.message);
         EXPECT_EQ(boxes.seen[0].caption, "Korvane");
-        EXPECT_EQ(capWhileUp, QString::fromUtf8(c.cap));
+        EXPECT_EQ(capWhileUp, InForce(c.cap));
         EXPECT_EQ(indWhileUp, "old L");
-        EXPECT_EQ(Window->Cap->text(), QString::fromUtf8(c.cap));
+        EXPECT_EQ(Window->Cap->text(), InForce(c.cap));
         EXPECT_EQ(Window->Ind->text(), "old L");
     }
 }
@@ -227,14 +249,14 @@ TEST_F(Failures, FailingAndSucceedingPressesAlternateExactly) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.r) + " " + c.f);
         TBoxWatcher boxes;
-        Press(c.r, c.f);
+        Press(InForce(c.r).toUtf8().constData(), c.f);
         if (c.fails) {
             ASSERT_TRUE(boxes.WaitFor(1));
         }
         QCoreApplication::processEvents();
         EXPECT_EQ(boxes.seen.empty(), !c.fails);
-        EXPECT_EQ(Window->Cap->text(), QString::fromUtf8(c.cap));
-        EXPECT_EQ(Window->Ind->text(), QString::fromUtf8(c.ind));
+        EXPECT_EQ(Window->Cap->text(), InForce(c.cap));
+        EXPECT_EQ(Window->Ind->text(), InForce(c.ind));
     }
 }
 
@@ -259,7 +281,7 @@ TEST_F(PowReport, ShownAfterCapChangesAndBeforeIndDoes) {
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes.seen[0].buttons, 1);
     EXPECT_TRUE(boxes.seen[0].applicationModal);
-    EXPECT_EQ(capWhileUp, "0.00");
+    EXPECT_EQ(capWhileUp, InForce("0.00"));
     EXPECT_EQ(indWhileUp, "old L");
     // The command went on after it.
     EXPECT_EQ(Window->Ind->text(), "0");
@@ -276,7 +298,7 @@ TEST_F(PowReport, ThenInvalidOperationWhenCIsZero) {
     EXPECT_EQ(boxes.seen[1].text, "Invalid floating point operation.");
     EXPECT_EQ(boxes.seen[1].caption, "Korvane");
     EXPECT_EQ(indWhileUp, (std::vector<QString>{"old L", "old L"}));
-    EXPECT_EQ(Window->Cap->text(), "0.00");
+    EXPECT_EQ(Window->Cap->text(), InForce("0.00"));
     EXPECT_EQ(Window->Ind->text(), "old L");
 }
 
@@ -349,10 +371,11 @@ TEST_F(Locale, ReloadedWhenTheDesktopAnnouncesAChange) {
         EXPECT_EQ(Window->Cap->text(), "28.248,59");
         EXPECT_EQ(Window->Ind->text(), "897.602");
     }
+    // Back under the caller's locale.
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
     Press("4", "1");
-    EXPECT_EQ(Window->Cap->text(), "28,248.59");
+    EXPECT_EQ(Window->Cap->text(), InForce("28,248.59"));
 }
 
 TEST_F(Locale, StartedUnderALocaleTheWindowUsesItsSeparators) {

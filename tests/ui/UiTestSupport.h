@@ -34,7 +34,8 @@ namespace korvane::test {
 // What a message box showed while it was up.
 struct TBoxSeen {
     QString caption;
-    QString text;
+    QString text;  // as the user reads it: the invisible isolate marks left out
+    QString shown; // the box's text as it is
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     bool applicationModal = false;
@@ -78,7 +79,9 @@ private:
         EXPECT_TRUE(QTest::qWaitForWindowActive(box));
         TBoxSeen record;
         record.caption = box->windowTitle();
-        record.text = box->text();
+        record.shown = box->text();
+        record.text = record.shown;
+        record.text.remove(QChar(0x2068)).remove(QChar(0x2069));
         record.icon = box->icon();
         record.buttons = static_cast<int>(box->buttons().size());
         record.applicationModal = box->windowModality() == Qt::ApplicationModal;
@@ -93,6 +96,22 @@ private:
 
     static constexpr const char* kSeen = "seenByTheTest";
 };
+
+// A number text written with "." for the decimal separator and "," for the
+// thousands separator, in the form of the separators in force: the tests
+// run under whatever locale their caller has.
+inline QString InForce(const char* cForm) {
+    QString text;
+    for (const char* c = cForm; *c != '\0'; ++c) {
+        if (*c == '.')
+            text += QString::fromUcs4(&FormatSettings.DecimalSeparator, 1);
+        else if (*c == ',' && FormatSettings.ThousandSeparator != 0)
+            text += QString::fromUcs4(&FormatSettings.ThousandSeparator, 1);
+        else if (*c != ',')
+            text += QLatin1Char(*c);
+    }
+    return text;
+}
 
 // Puts the calculation's global state back after a test.
 class TCalculationStateGuard {

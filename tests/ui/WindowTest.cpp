@@ -2,8 +2,13 @@
 // keyboard and mouse behaviour, and the Calculate command behind its button.
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QMenu>
 #include <QScrollBar>
+#include <QStyleHints>
 
 #include <array>
 
@@ -158,6 +163,51 @@ TEST_F(FormDescription, ScreenReaderTellsTheBoxesApart) {
               QAccessible::EditableText);
 }
 
+// Run on its own without Liberation Sans (tests/ui/no-liberation.conf): the
+// stand-in font is sized so that every caption fits the width its control
+// has in the design.
+using StandInFont = WindowTest;
+
+TEST_F(StandInFont, EveryCaptionFitsItsWidth) {
+    if (QFontDatabase::hasFamily("Liberation Sans"))
+        GTEST_SKIP() << "Liberation Sans is installed";
+    int pixels = 0;
+    for (const TControlRow& row : kControls) {
+        SCOPED_TRACE(row.name);
+        auto* control = Window->findChild<QWidget*>(row.name, Qt::FindDirectChildrenOnly);
+        ASSERT_NE(control, nullptr);
+        const QFontInfo font(control->font());
+        EXPECT_NE(font.family(), "Liberation Sans");
+        EXPECT_LE(font.pixelSize(), 16);
+        // One size for all of them.
+        if (pixels == 0)
+            pixels = font.pixelSize();
+        EXPECT_EQ(font.pixelSize(), pixels);
+        const int width = QFontMetrics(control->font()).horizontalAdvance(TextOf(control));
+        if (row.measuredWidth != kLabel) {
+            EXPECT_LE(control->width(), row.place.width());
+            EXPECT_LE(control->geometry().right(), Window->width());
+        } else if (auto* box = qobject_cast<TEdit*>(control)) {
+            EXPECT_LE(width, box->CaptionRoom());
+        } else {
+            EXPECT_LE(width, Window->Button->CaptionRoom());
+        }
+    }
+    // As large as fits: a pixel more (up to the designed 16) and some
+    // caption would not.
+    if (pixels < 16) {
+        const QFontMetrics larger(DescribedFont("Liberation Sans", -(pixels + 1)));
+        bool oneWouldNotFit = false;
+        for (const TControlRow& row : kControls) {
+            auto* control = Window->findChild<QWidget*>(row.name, Qt::FindDirectChildrenOnly);
+            const auto* described = dynamic_cast<TFontDescription*>(control);
+            oneWouldNotFit = oneWouldNotFit || larger.horizontalAdvance(described->Caption()) >
+                                                   described->CaptionRoom();
+        }
+        EXPECT_TRUE(oneWouldNotFit);
+    }
+}
+
 // At a higher density Qt scales the whole window: the places stay those of
 // the design in logical pixels and the window is drawn with more pixels.
 // Run on its own with QT_SCALE_FACTOR=1.5.
@@ -253,22 +303,46 @@ TEST_F(Keyboard, OnlyTheFocusedButtonRunsTheCommand) {
         Window->Ind->SetText("");
         Window->findChild<QWidget*>(c.focus)->setFocus(Qt::OtherFocusReason);
         Key(c.key);
-        EXPECT_EQ(Window->Cap->text(), c.runs ? "1.41" : "");
+        EXPECT_EQ(Window->Cap->text(), c.runs ? InForce("1.41") : QString());
         EXPECT_EQ(Window->Ind->text(), c.runs ? "45" : "");
         EXPECT_TRUE(Window->isVisible());
     }
 }
 
-TEST_F(Keyboard, SpaceHeldDownPressesOnce) {
-    // A press counts once however long the key is held: count the runs
-    // through the result the command writes.
-    int runs = 0;
-    QObject::connect(Window->Ind, &QLineEdit::textChanged, Window->Ind,
-                     [&runs](const QString& text) { runs += text == "45" ? 1 : 0; });
-    Window->Button->setFocus(Qt::OtherFocusReason);
-    QTest::keyPress(Window->windowHandle(), Qt::Key_Space);
-    QTest::keyRelease(Window->windowHandle(), Qt::Key_Space);
-    EXPECT_EQ(runs, 1);
+TEST_F(Keyboard, SpaceHeldDownPressesOnceOnRelease) {
+    // However the platform reports a held key, the command runs once, when
+    // the key is let go. Counted at the handler: a second run writes the
+    // same texts again, which no text signal would tell.
+    struct TCase {
+        const char* how;
+        bool repeatsReleases; // flagged release and press pairs, else presses alone
+    };
+    for (const TCase c : {TCase{"release and press pairs", true}, TCase{"presses", false}}) {
+        SCOPED_TRACE(c.how);
+        int runs = 0;
+        const TNotifyEvent handler = Window->Button->OnClick;
+        Window->Button->OnClick = [&runs, handler](TObject* Sender) {
+            ++runs;
+            handler(Sender);
+        };
+        Window->Button->setFocus(Qt::OtherFocusReason);
+        QWindow* window = Window->windowHandle();
+        const auto space = [window](bool press, bool repeat) {
+            QTest::simulateEvent(window, press, Qt::Key_Space, Qt::NoModifier, " ", repeat);
+        };
+        space(true, false);
+        for (int repeat = 0; repeat < 50; ++repeat) {
+            if (c.repeatsReleases)
+                space(false, true);
+            space(true, c.repeatsReleases);
+        }
+        EXPECT_EQ(runs, 0) << "before the key is let go";
+        space(false, false);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(Window->Ind->text(), "45");
+        Window->Button->OnClick = handler;
+    }
 }
 
 TEST_F(Keyboard, EveryBoxTakesTypingWithoutLimit) {
@@ -298,8 +372,143 @@ TEST_F(Keyboard, TypedResultsStayUntilTheNextCommandWritesThem) {
     EXPECT_EQ(Window->Cap->text(), "mine");
     EXPECT_EQ(Window->Ind->text(), "too");
     Click(Window->Button);
-    EXPECT_EQ(Window->Cap->text(), "1.41");
+    EXPECT_EQ(Window->Cap->text(), InForce("1.41"));
     EXPECT_EQ(Window->Ind->text(), "45");
+}
+
+TEST_F(Keyboard, DoubleClickSelectsTheWholeNumberAndCopiesIt) {
+    struct TCase {
+        const char* box;
+        const char* text;
+        int clickAfter; // characters before the point clicked
+        const char* selected;
+    };
+    const TCase cases[] = {
+        {"Cap", "1.41", 1, "1.41"},
+        {"Cap", "1.41", 3, "1.41"},
+        {"Ind", "224,401", 2, "224,401"},
+        {"Ind", "224.401", 3, "224.401"},
+        {"Cap", "112,994.35", 2, "112,994.35"},
+        {"Cap", "112.994,35", 3, "112.994,35"},
+        {"Cap", "112\u00a0994,35", 2, "112\u00a0994,35"},
+        {"Ind", "897\u202f602", 4, "897\u202f602"},
+        {"Res", "-4.5e3", 2, "-4.5e3"},
+        {"Far", "20 000", 1, "20"},
+        {"Far", "20 000", 5, "000"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.text + " after " + std::to_string(c.clickAfter));
+        auto* box = Window->findChild<TEdit*>(c.box);
+        box->SetText(c.text);
+        // Scrolled to its start as it shows.
+        box->repaint();
+        // The place between two characters, where the pointer is.
+        int x = 0;
+        while (x < box->width() && box->cursorPositionAt(QPoint(x, 0)) < c.clickAfter)
+            ++x;
+        ASSERT_EQ(box->cursorPositionAt(QPoint(x, 0)), c.clickAfter);
+        const QPoint at = box->mapTo(Window, QPoint(x, box->height() / 2));
+        QTest::mouseDClick(Window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(box->selectedText(), QString::fromUtf8(c.selected));
+        QApplication::clipboard()->clear();
+        Key(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(c.selected));
+    }
+}
+
+TEST_F(Keyboard, APasteBringsInItsFirstLineOnly) {
+    struct TCase {
+        const char* before;
+        int caret;
+        const char* clipboard;
+        const char* after;
+    };
+    const TCase cases[] = {
+        {"", 0, "20000\n", "20000"},   {"", 0, "20000\r\n", "20000"}, {"1", 1, "5\n6\n7", "15"},
+        {"12", 1, "34\u2029", "1342"}, {"", 0, "\n20000", ""},        {"4", 1, "\t2", "4\t2"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        Window->Far->setFocus(Qt::OtherFocusReason);
+        Window->Far->SetText(c.before);
+        Window->Far->setCursorPosition(c.caret);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        Key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Window->Far->text(), QString::fromUtf8(c.after));
+        EXPECT_EQ(Window->Far->cursorPosition(),
+                  QString::fromUtf8(c.after).size() - QString::fromUtf8(c.before).size() + c.caret);
+    }
+}
+
+TEST_F(Keyboard, AFocusedBoxIdlesWithoutDrawingWhenItsTextIsLong) {
+    // With the focus in a box and nothing else happening, the caret's
+    // blinking is all that draws it; for a long text each blink lays out
+    // and draws the whole line. The time it takes is measured by
+    // bench/idle; here: a long text is not drawn while idle, a short one
+    // still blinks.
+    struct TCase {
+        qsizetype length;
+        bool blinks;
+    };
+    for (const TCase c : {TCase{4, true}, TCase{1 << 20, false}}) {
+        SCOPED_TRACE(c.length);
+        Window->Res->SetText(QString(c.length, QLatin1Char('7')).toStdString());
+        Window->Res->setFocus(Qt::OtherFocusReason);
+        QTest::qWait(50);
+        struct TPaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                paints += event->type() == QEvent::Paint ? 1 : 0;
+                return false;
+            }
+        } counter;
+        Window->Res->installEventFilter(&counter);
+        // Two blinks at least.
+        QTest::qWait(QGuiApplication::styleHints()->cursorFlashTime() + 200);
+        Window->Res->removeEventFilter(&counter);
+        if (c.blinks)
+            EXPECT_GT(counter.paints, 0);
+        else
+            EXPECT_EQ(counter.paints, 0);
+    }
+}
+
+TEST_F(Keyboard, EditMenuFollowsTheDesktopsLanguage) {
+    struct TCase {
+        const char* lcAll;
+        QStringList texts;
+    };
+    const TCase cases[] = {
+        {"ru_RU.UTF-8",
+         {"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать", "В&ставить",
+          "Удалить", "Выделить всё"}},
+        {"C", {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.lcAll);
+        QStringList texts;
+        {
+            TEnvironmentGuard lcAll("LC_ALL", c.lcAll);
+            // What the application does when the desktop changes its
+            // language, and when it starts.
+            QEvent change(QEvent::LocaleChange);
+            QCoreApplication::sendEvent(qApp, &change);
+            // The menu a right click opens, read while it is up.
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                         Window->Res->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(Window->Res, &rightClick);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions()) {
+                if (!action->isSeparator())
+                    texts.append(action->text().section(QLatin1Char('\t'), 0, 0));
+            }
+            menu->close();
+        }
+        EXPECT_EQ(texts, c.texts);
+    }
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
 }
 
 // --- Resizing -------------------------------------------------------------
@@ -345,6 +554,28 @@ TEST_F(Resizing, SmallerThanTheControlsBringsScrollBars) {
         EXPECT_EQ(Window->findChild<QWidget*>(row.name)->pos(), row.place.topLeft()) << row.name;
 }
 
+TEST_F(Resizing, CornerBetweenTheBarsIsTheWindowsFace) {
+    Window->resize(150, 100);
+    QTest::qWait(0);
+    const QList<QScrollBar*> bars = Window->findChildren<QScrollBar*>();
+    ASSERT_EQ(bars.size(), 2);
+    const int barWidth =
+        bars[0]->orientation() == Qt::Vertical ? bars[0]->width() : bars[1]->width();
+    const int barHeight =
+        bars[0]->orientation() == Qt::Horizontal ? bars[0]->height() : bars[1]->height();
+    // Unscrolled, the button lies under the corner.
+    const QRect corner(150 - barWidth, 100 - barHeight, barWidth, barHeight);
+    ASSERT_TRUE(Window->Button->geometry().intersects(corner));
+    const QImage image = Window->grab(corner).toImage();
+    const QRgb face = Window->palette().color(QPalette::Window).rgb();
+    int others = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            others += image.pixel(x, y) != face ? 1 : 0;
+    }
+    EXPECT_EQ(others, 0) << "of " << image.width() * image.height() << " pixels";
+}
+
 TEST_F(Resizing, TabbingToAHiddenControlScrollsItIntoView) {
     Window->resize(120, 80);
     Window->Ind->setFocus(Qt::TabFocusReason);
@@ -378,8 +609,8 @@ TEST_F(Command, PressesShowTheResults) {
     };
     for (const TCase& c : cases) {
         Press(c.r, c.f);
-        EXPECT_EQ(Window->Cap->Text(), c.cap) << c.r << " " << c.f;
-        EXPECT_EQ(Window->Ind->Text(), c.ind) << c.r << " " << c.f;
+        EXPECT_EQ(Window->Cap->text(), InForce(c.cap)) << c.r << " " << c.f;
+        EXPECT_EQ(Window->Ind->text(), InForce(c.ind)) << c.r << " " << c.f;
     }
 }
 

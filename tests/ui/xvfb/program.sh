@@ -1,8 +1,9 @@
 #!/bin/sh
 # program.sh KORVANE SCREENSHOT_TOOL SCREENSHOT_DIR: the program as a process
 # on the X server of with-x-server.sh. It maps at its place with its title
-# and icon, a click computes, and closing it by Alt+F4 or by the window manager ends it
-# at once with exit status 0.
+# and icon, a click computes (the results, double-clicked, are what another
+# program gets as the selection), and closing it by Alt+F4 or by the window
+# manager ends it at once with exit status 0. Run under LC_ALL=C.UTF-8.
 set -eu
 korvane=$1
 screenshot=$2
@@ -44,6 +45,15 @@ for close_by in alt-f4 window-manager; do
   # The button lies at 36,68 with size 177x25 in the client area.
   xdotool mousemove --window "$window" 124 80 click 1
   sleep 0.5
+  # Ind at 36,104 and Cap at 36,132, 25 high.
+  for result in "116 45" "144 1.41"; do
+    y=${result%% *}
+    expected=${result#* }
+    xdotool mousemove --window "$window" 48 "$y" click --repeat 2 --delay 60 1
+    sleep 0.3
+    shown=$(timeout 10 xclip -o -selection primary) || fail "no selection after a double-click"
+    [ "$shown" = "$expected" ] || fail "result '$shown', not '$expected'"
+  done
   "$screenshot" "$shots/korvane-program.png" 200 140 360 260 ||
     fail "no screenshot"
 

@@ -4,7 +4,7 @@
 # both. Exits with COMMAND's status.
 set -eu
 
-for tool in Xvfb openbox xprop; do
+for tool in Xvfb openbox xprop xset xclip; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "with-x-server.sh: $tool is missing; run scripts/setup.sh" >&2
     exit 1
@@ -38,6 +38,9 @@ until [ -s "$work/display" ]; do
 done
 DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
+
+# A held key repeats, as on a desktop.
+xset r on
 
 mkdir -m 700 "$work/runtime"
 XDG_RUNTIME_DIR=$work/runtime
