@@ -41,7 +41,6 @@ constexpr long kSweepDivisor = 1;
 #else
 constexpr long kSweepDivisor = 1;
 #endif
-constexpr long kMinExtendedExponent = -16445; // of the smallest subnormal's unit
 
 // The decimal N * 10^k that a generated text stands for.
 struct DecimalText {
@@ -51,71 +50,13 @@ struct DecimalText {
     bool negative = false;
 };
 
-// Whether x is the nearest extended value to N * 10^k, ties to even.
-// Compares N * 10^k with the two midpoints around x.
+// The shared exact reference, on a generated text.
 bool IsCorrectlyRounded(const DecimalText& t, long double x, std::string& why) {
-    const Decimal n = Decimal::FromDigits(t.digits);
-    auto compareWith = [&](Decimal c, long twos) {
-        // N * 2^k * 5^k  vs  c * 2^twos, with negative powers moved across.
-        const long k = t.scale;
-        return CompareScaled(n, std::max(k, 0L) + std::max(-twos, 0L), std::max(k, 0L),
-                             std::move(c), std::max(twos, 0L) + std::max(-k, 0L), std::max(-k, 0L));
-    };
-    if (x == 0) {
-        // At most half the smallest subnormal; the tie goes to zero.
-        if (compareWith(Decimal(1), kMinExtendedExponent - 1) > 0) {
-            why = "nonzero value read as zero";
-            return false;
-        }
-        return true;
-    }
-    Binary b = reference::Decompose(x);
-    // Subnormals and the smallest normal have a fixed unit.
-    if (b.exponent < kMinExtendedExponent) {
-        const long shift = kMinExtendedExponent - b.exponent;
-        b.significand >>= shift;
-        b.exponent = kMinExtendedExponent;
-    }
-    const bool even = b.significand % 2 == 0;
-    const bool powerOfTwo =
-        b.significand == (std::uint64_t{1} << 63) && b.exponent > kMinExtendedExponent;
-    // Upper midpoint: (2M + 1) * 2^(e-1).
-    Decimal upper(b.significand);
-    upper.MulAdd(2, 1);
-    const int aboveUpper = compareWith(upper, b.exponent - 1);
-    // Lower midpoint: (2M - 1) * 2^(e-1), or (4M - 1) * 2^(e-2) below a power of two.
-    Decimal twice(b.significand);
-    twice.MulAdd(powerOfTwo ? 4 : 2);
-    std::string lowerDigits = twice.Digits();
-    for (std::size_t i = lowerDigits.size(); i-- > 0;) { // minus one, as text
-        if (lowerDigits[i] != '0') {
-            --lowerDigits[i];
-            break;
-        }
-        lowerDigits[i] = '9';
-    }
-    const int aboveLower =
-        compareWith(Decimal::FromDigits(lowerDigits), b.exponent - (powerOfTwo ? 2 : 1));
-    if (aboveUpper > 0 || (aboveUpper == 0 && !even)) {
-        why = "value lies above the upper midpoint";
-        return false;
-    }
-    if (aboveLower < 0 || (aboveLower == 0 && !even)) {
-        why = "value lies below the lower midpoint";
-        return false;
-    }
-    return true;
+    return reference::IsNearestExtended(t.digits, t.scale, x, why);
 }
 
-// Whether N * 10^k rounds past the largest extended value.
 bool Overflows(const DecimalText& t) {
-    Decimal limit(~std::uint64_t{0}); // the largest significand
-    limit.MulAdd(2, 1);               // its upper midpoint...
-    const long twos = 16383 - 63 - 1; // ...times 2^(16320-1)
-    const Decimal n = Decimal::FromDigits(t.digits);
-    const long k = t.scale;
-    return CompareScaled(n, std::max(k, 0L), std::max(k, 0L), limit, twos + std::max(-k, 0L),
-                         std::max(-k, 0L)) >= 0;
+    return reference::OverflowsExtended(t.digits, t.scale);
 }
 
 DecimalText RandomText(std::mt19937_64& random) {
