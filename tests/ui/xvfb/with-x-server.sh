@@ -22,8 +22,10 @@ stop() {
 trap stop EXIT
 trap 'exit 129' HUP INT TERM
 
-# Xvfb picks a free display and writes its number to the file.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" \
+# Xvfb picks a free display and writes its number to the file. It must not
+# reset when its last client leaves: between xset and the window manager the
+# server would briefly refuse connections.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" \
   >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 tries=0
