@@ -18,26 +18,43 @@ namespace korvane {
 
 TFormatSettings FormatSettings;
 
-std::string EncodeUtf8(char32_t c) {
-    std::string out;
-    if (c == 0) {
-        return out;
-    } else if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+namespace {
+
+// A separator's UTF-8 bytes, kept on the stack: both conversions encode
+// their separators at every call, and a string there would cost more than
+// the arithmetic of a short number.
+struct EncodedSeparator {
+    std::array<char, 4> bytes{};
+    std::size_t size = 0;
+
+    explicit EncodedSeparator(char32_t c) {
+        const auto put = [this](unsigned value) { bytes[size++] = static_cast<char>(value); };
+        if (c == 0) {
+            return;
+        } else if (c < 0x80) {
+            put(c);
+        } else if (c < 0x800) {
+            put(0xC0 | (c >> 6));
+            put(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            put(0xE0 | (c >> 12));
+            put(0x80 | ((c >> 6) & 0x3F));
+            put(0x80 | (c & 0x3F));
+        } else {
+            put(0xF0 | (c >> 18));
+            put(0x80 | ((c >> 12) & 0x3F));
+            put(0x80 | ((c >> 6) & 0x3F));
+            put(0x80 | (c & 0x3F));
+        }
     }
-    return out;
+
+    std::string_view View() const { return {bytes.data(), size}; }
+};
+
+} // namespace
+
+std::string EncodeUtf8(char32_t c) {
+    return std::string(EncodedSeparator(c).View());
 }
 
 namespace {
@@ -263,7 +280,8 @@ long double StrToFloat(std::string_view text, const TFormatSettings& settings) {
     std::size_t fracBegin = pos;
     std::size_t fracEnd = pos;
     bool tookSeparator = false;
-    const std::string separator = EncodeUtf8(settings.DecimalSeparator);
+    const EncodedSeparator encodedSeparator(settings.DecimalSeparator);
+    const std::string_view separator = encodedSeparator.View();
     if (!separator.empty() && text.substr(pos).starts_with(separator)) {
         tookSeparator = true;
         pos += separator.size();
@@ -388,18 +406,6 @@ constexpr std::array<std::uint64_t, 19> MakePowersOf10() {
     return powers;
 }
 constexpr auto kPowersOf10 = MakePowersOf10();
-
-// A separator's UTF-8 bytes, kept on the stack.
-struct EncodedSeparator {
-    std::array<char, 4> bytes{};
-    std::size_t size = 0;
-
-    explicit EncodedSeparator(char32_t c) {
-        const std::string text = EncodeUtf8(c);
-        size = std::min(text.size(), bytes.size());
-        std::memcpy(bytes.data(), text.data(), size);
-    }
-};
 
 class TextBuffer {
 public:
