@@ -116,6 +116,14 @@ def alternate(commands, runs):
     return results
 
 
+def paired_ratio(results, numerator, denominator):
+    """The median over rounds of one round's wall-time ratio. The two runs of
+    a round follow each other, so a slow spell of a shared virtual machine,
+    which can last for several runs and shift either median alone, slows
+    both sides of a round alike."""
+    return statistics.median(a[0] / b[0] for a, b in zip(results[numerator], results[denominator]))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("korvane_calc", nargs="?", help="the korvane-calc to time")
@@ -181,6 +189,7 @@ def measure_batch(args, calc_batch, awk_batch, rows_path, long_path, env):
     print(f"  ratio korvane-calc / awk rows per second: "
           f"{rate['korvane-calc'] / rate['awk']:.2f} (target >= 2); "
           f"per CPU second: {cpu_rate['korvane-calc'] / cpu_rate['awk']:.2f}")
+    print(f"  median of the rounds' own ratios: {paired_ratio(batch, 'awk', 'korvane-calc'):.2f}")
 
     print(f"  korvane-calc peak RSS: {peak_rss(calc_batch, rows_path, env) / 1024:.1f} MiB "
           f"over the rows, {peak_rss(calc_batch, long_path, env) / 1024:.1f} MiB over a "
@@ -198,6 +207,8 @@ def measure_startup(args, calc, awk_batch, one_path, env):
         print(f"  {name:13} {wall[name] * 1000:7.3f} ms  exit status {sorted(statuses)}")
     print(f"  ratio korvane-calc / awk wall time: "
           f"{wall['korvane-calc'] / wall['awk']:.2f} (target <= 1.5)")
+    print(f"  median of the rounds' own ratios: "
+          f"{paired_ratio(startup, 'korvane-calc', 'awk'):.2f}")
 
 
 if __name__ == "__main__":

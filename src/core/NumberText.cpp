@@ -448,9 +448,12 @@ std::string FloatToStrF(long double value, TFloatFormat /*format*/, int precisio
             exponent = d.exponent;
             count = std::min(wanted, precision);
             if (count < kMaxSignificantDigits) {
-                // Half away from zero on the 18-digit string.
-                kept = d.digits / kPowersOf10[kMaxSignificantDigits - count];
-                const auto next = d.digits / kPowersOf10[kMaxSignificantDigits - 1 - count] % 10;
+                // Half away from zero on the 18-digit string. One division by
+                // a variable power: it is slow, and the kept digits and the
+                // next one come from the same quotient.
+                const auto keptAndNext = d.digits / kPowersOf10[kMaxSignificantDigits - 1 - count];
+                kept = keptAndNext / 10;
+                const auto next = keptAndNext % 10;
                 if (next >= 5 && ++kept == kPowersOf10[count]) {
                     kept = 1; // a carry out of the first digit
                     count = 1;
