@@ -118,6 +118,20 @@ Product192 Multiply(std::uint64_t high, std::uint64_t low, std::uint64_t m) {
             static_cast<std::uint64_t>(highPart >> 64) + static_cast<std::uint64_t>(middle >> 64)};
 }
 
+// A magnitude as m * 2^e with the top bit of m set, subnormals included;
+// m is 0 for zero.
+struct Normalised {
+    std::uint64_t m;
+    int e;
+};
+Normalised Normalise(long double magnitude) {
+    const ExtendedParts parts = SplitExtended(magnitude);
+    if (parts.significand == 0)
+        return {0, 0};
+    const int zeros = std::countl_zero(parts.significand);
+    return {parts.significand << zeros, UnitExponent(parts) - zeros};
+}
+
 // The exponent of 10 that brings a normalised significand (top bit set) with
 // unit 2^e to 18 integer digits, or one too many.
 int FirstScale(int e) {
@@ -143,12 +157,9 @@ PowerOfTen ApproximatePowerOfTen(int n) {
 }
 
 EighteenDigits RoundToEighteenDigits(long double magnitude) {
-    const ExtendedParts parts = SplitExtended(magnitude);
-    if (parts.significand == 0)
+    const auto [m, e] = Normalise(magnitude);
+    if (m == 0)
         return {};
-    const int zeros = std::countl_zero(parts.significand);
-    const std::uint64_t m = parts.significand << zeros;
-    const int e = UnitExponent(parts) - zeros;
 
     for (int n = FirstScale(e);; --n) {
         // x = m * 2^e * 10^n, computed as m * P * 2^(e + b) with P at most 3
@@ -190,12 +201,9 @@ EighteenDigits RoundToEighteenDigits(long double magnitude) {
 }
 
 EighteenDigits RoundToEighteenDigitsExactly(long double magnitude) {
-    const ExtendedParts parts = SplitExtended(magnitude);
-    if (parts.significand == 0)
+    const auto [m, e] = Normalise(magnitude);
+    if (m == 0)
         return {};
-    const int zeros = std::countl_zero(parts.significand);
-    const std::uint64_t m = parts.significand << zeros;
-    const int e = UnitExponent(parts) - zeros;
 
     int n = FirstScale(e);
     for (;;) {

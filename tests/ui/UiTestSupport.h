@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -96,6 +97,16 @@ private:
 
     static constexpr const char* kSeen = "seenByTheTest";
 };
+
+// How many pixels of the image differ from the colour.
+inline int PixelsOtherThan(const QImage& image, QRgb colour) {
+    int others = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            others += image.pixel(x, y) != colour ? 1 : 0;
+    }
+    return others;
+}
 
 // A number text written with "." for the decimal separator and "," for the
 // thousands separator, in the form of the separators in force: the tests

@@ -568,12 +568,8 @@ TEST_F(Resizing, CornerBetweenTheBarsIsTheWindowsFace) {
     ASSERT_TRUE(Window->Button->geometry().intersects(corner));
     const QImage image = Window->grab(corner).toImage();
     const QRgb face = Window->palette().color(QPalette::Window).rgb();
-    int others = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            others += image.pixel(x, y) != face ? 1 : 0;
-    }
-    EXPECT_EQ(others, 0) << "of " << image.width() * image.height() << " pixels";
+    EXPECT_EQ(PixelsOtherThan(image, face), 0)
+        << "of " << image.width() * image.height() << " pixels";
 }
 
 TEST_F(Resizing, TabbingToAHiddenControlScrollsItIntoView) {

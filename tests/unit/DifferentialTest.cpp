@@ -50,13 +50,25 @@ struct DecimalText {
     bool negative = false;
 };
 
-// The shared exact reference, on a generated text.
-bool IsCorrectlyRounded(const DecimalText& t, long double x, std::string& why) {
-    return reference::IsNearestExtended(t.digits, t.scale, x, why);
-}
-
-bool Overflows(const DecimalText& t) {
-    return reference::OverflowsExtended(t.digits, t.scale);
+// Whether StrToFloat refuses the text exactly when its value lies beyond the
+// extended range, and otherwise reads the nearest extended value.
+::testing::AssertionResult ReadsExactly(const DecimalText& t) {
+    const bool overflows = reference::OverflowsExtended(t.digits, t.scale);
+    long double x = 0;
+    try {
+        x = StrToFloat(t.text, kPoint);
+    } catch (const EConvertError&) {
+        if (overflows)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "refused " << t.text;
+    }
+    if (overflows)
+        return ::testing::AssertionFailure() << "accepted " << t.text;
+    std::string why;
+    if (!reference::IsNearestExtended(t.digits, t.scale, t.negative ? -x : x, why))
+        return ::testing::AssertionFailure()
+               << t.text << " read as " << std::hexfloat << x << ": " << why;
+    return ::testing::AssertionSuccess();
 }
 
 DecimalText RandomText(std::mt19937_64& random) {
@@ -127,20 +139,7 @@ TEST(Differential, StrToFloatIsCorrectlyRounded) {
         DecimalText t = i % 4 == 3 ? MidpointText(random, i % 3 - 1) : RandomText(random);
         if (t.text.empty())
             continue;
-        const bool overflows = Overflows(t);
-        long double x = 0;
-        try {
-            x = StrToFloat(t.text, kPoint);
-        } catch (const EConvertError&) {
-            ASSERT_TRUE(overflows) << "case " << i << ": refused " << t.text;
-            continue;
-        }
-        ASSERT_FALSE(overflows) << "case " << i << ": accepted " << t.text;
-        if (t.negative)
-            x = -x;
-        std::string why;
-        ASSERT_TRUE(IsCorrectlyRounded(t, x, why))
-            << "case " << i << ": " << t.text << " read as " << std::hexfloat << x << ": " << why;
+        ASSERT_TRUE(ReadsExactly(t)) << "case " << i;
     }
 }
 
@@ -176,21 +175,7 @@ TEST(Differential, StrToFloatOfLongAndScaledTextsIsCorrectlyRounded) {
     const long cases = 200000 / kSweepDivisor;
     for (long i = 0; i < cases; ++i) {
         const DecimalText t = ScaledText(random, i);
-        // Only the top end can overflow, and the exact test is slow.
-        const bool overflows = t.scale + static_cast<long>(t.digits.size()) > 4900 && Overflows(t);
-        long double x = 0;
-        try {
-            x = StrToFloat(t.text, kPoint);
-        } catch (const EConvertError&) {
-            ASSERT_TRUE(overflows) << "case " << i << ": refused " << t.text;
-            continue;
-        }
-        ASSERT_FALSE(overflows) << "case " << i << ": accepted " << t.text;
-        if (t.negative)
-            x = -x;
-        std::string why;
-        ASSERT_TRUE(IsCorrectlyRounded(t, x, why))
-            << "case " << i << ": " << t.text << " read as " << std::hexfloat << x << ": " << why;
+        ASSERT_TRUE(ReadsExactly(t)) << "case " << i;
     }
 }
 

@@ -313,12 +313,8 @@ TEST_F(RealXServer, ShrunkWindowShowsItsFaceBetweenTheBars) {
                              ->grabWindow(0, corner.x(), corner.y(), barWidth, barHeight)
                              .toImage();
     const QRgb face = Window->palette().color(QPalette::Window).rgb();
-    int others = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            others += image.pixel(x, y) != face ? 1 : 0;
-    }
-    EXPECT_EQ(others, 0) << "of " << image.width() * image.height() << " pixels";
+    EXPECT_EQ(PixelsOtherThan(image, face), 0)
+        << "of " << image.width() * image.height() << " pixels";
 }
 
 } // namespace
