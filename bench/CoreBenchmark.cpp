@@ -19,7 +19,7 @@ namespace {
 
 class DiscardedText final : public korvane::TTextSlot {
 public:
-    void SetText(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+    void SetText(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
 };
 
 // Texts the window sees: its initial pair, a pair whose results are grouped,

@@ -33,7 +33,7 @@ std::vector<std::string>* shown = nullptr;
 class Box final : public TTextSlot {
 public:
     explicit Box(const char* tag) : tag_(tag) {}
-    void SetText(const std::string& text) override { shown->push_back(tag_ + text); }
+    void SetText(std::string_view text) override { shown->push_back(tag_ + std::string(text)); }
 
 private:
     std::string tag_;

@@ -22,7 +22,7 @@ constexpr std::size_t kReadSize = 128 * 1024;
 class CapField final : public TTextSlot {
 public:
     explicit CapField(Writer& output) : output_(output) {}
-    void SetText(const std::string& text) override { output_.Write(text); }
+    void SetText(std::string_view text) override { output_.Write(text); }
 
 private:
     Writer& output_;
@@ -31,7 +31,7 @@ private:
 class IndField final : public TTextSlot {
 public:
     explicit IndField(Writer& output) : output_(output) {}
-    void SetText(const std::string& text) override {
+    void SetText(std::string_view text) override {
         output_.Put('\t');
         output_.Write(text);
         written = true;

@@ -25,7 +25,7 @@ constexpr int kUsageError = 2;
 
 class TextRecorder final : public TTextSlot {
 public:
-    void SetText(const std::string& text) override { value = text; }
+    void SetText(std::string_view text) override { value = text; }
     std::string value;
 };
 

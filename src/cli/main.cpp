@@ -60,7 +60,7 @@ void WriteLine(Writer& output, std::string_view text) {
 class OutputLine final : public korvane::TTextSlot {
 public:
     explicit OutputLine(Writer& output) : output_(output) {}
-    void SetText(const std::string& text) override {
+    void SetText(std::string_view text) override {
         WriteLine(output_, text);
         output_.Flush();
     }

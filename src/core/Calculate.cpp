@@ -17,9 +17,11 @@ void Calculate(std::string_view rText, std::string_view fText, TResultTarget tar
     WorkingValues.R = StoreDouble(StrToFloat(rText));
     WorkingValues.F = StoreDouble(StrToFloat(fText));
     WorkingValues.C = StoreDouble(Capacitance(WorkingValues.R, WorkingValues.F));
-    target.Cap.SetText(FloatToStrF(WorkingValues.C, ffNumber, kPrecision, kCapacitanceDecimals));
+    target.Cap.SetText(
+        FloatToText(WorkingValues.C, ffNumber, kPrecision, kCapacitanceDecimals).View());
     WorkingValues.L = StoreDouble(Inductance(WorkingValues.F, WorkingValues.C));
-    target.Ind.SetText(FloatToStrF(WorkingValues.L, ffNumber, kPrecision, kInductanceDecimals));
+    target.Ind.SetText(
+        FloatToText(WorkingValues.L, ffNumber, kPrecision, kInductanceDecimals).View());
 }
 
 } // namespace korvane

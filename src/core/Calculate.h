@@ -23,7 +23,7 @@ extern TWorkingValues WorkingValues;
 // companion's output, a test's recorder.
 class TTextSlot {
 public:
-    virtual void SetText(const std::string& text) = 0;
+    virtual void SetText(std::string_view text) = 0;
 
 protected:
     ~TTextSlot() = default;

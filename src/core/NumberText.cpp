@@ -272,9 +272,19 @@ long double StrToFloat(std::string_view text, const TFormatSettings& settings) {
         negative = text[pos] == '-';
         ++pos;
     }
+    // N as read, trailing zeros included, while it has at most 19 digits from
+    // its first nonzero one: most texts need nothing more.
+    std::uint64_t leading = 0;
+    long leadingDigits = 0;
+    const auto take = [&](char digit) {
+        leading = leading * 10 + static_cast<std::uint64_t>(digit - '0');
+        // Counted by the digit, not by `leading`, which wraps past 19 digits
+        // and may wrap to zero.
+        leadingDigits += leadingDigits != 0 || digit != '0' ? 1 : 0;
+    };
     const std::size_t intBegin = pos;
     while (pos < end && IsDigit(text[pos]))
-        ++pos;
+        take(text[pos++]);
     const std::size_t intEnd = pos;
 
     std::size_t fracBegin = pos;
@@ -287,7 +297,7 @@ long double StrToFloat(std::string_view text, const TFormatSettings& settings) {
         pos += separator.size();
         fracBegin = pos;
         while (pos < end && IsDigit(text[pos]))
-            ++pos;
+            take(text[pos++]);
         fracEnd = pos;
     }
     if (intEnd == intBegin && !tookSeparator)
@@ -312,6 +322,18 @@ long double StrToFloat(std::string_view text, const TFormatSettings& settings) {
         ++pos;
     if (pos != end)
         RefuseText(text);
+
+    // N < 10^19 < 2^64 and 10^|scale| are exact extended values, so one
+    // multiplication or division rounds the value once, correctly. Such an N
+    // is far inside the range, whatever its exponent up to 27.
+    const bool roundsToNearest = std::fegetround() == FE_TONEAREST;
+    if (const long scale = exponent - static_cast<long>(fracEnd - fracBegin);
+        leadingDigits <= 19 && scale >= -27 && scale <= 27 && roundsToNearest) {
+        const long double exact = static_cast<long double>(leading);
+        const long double value =
+            scale >= 0 ? exact * kExactPowersOf10[scale] : exact / kExactPowersOf10[-scale];
+        return negative ? -value : value;
+    }
 
     // The digits of N lie in two runs, split by the separator. Locate the
     // significant ones: from the first nonzero digit to the last nonzero one.
@@ -343,9 +365,8 @@ long double StrToFloat(std::string_view text, const TFormatSettings& settings) {
     // An N of the most digits may itself lie beyond the range: that takes the
     // exact path below.
     if (digitsOfN < kMaxDigitsOfN && significant <= 19 && scale >= -27 && scale <= 27 &&
-        std::fegetround() == FE_TONEAREST) {
-        // N < 10^19 < 2^64 and 10^|scale| are exact extended values, so one
-        // multiplication or division rounds the value once, correctly.
+        roundsToNearest) {
+        // As above, with N's trailing zeros moved into the scale.
         std::uint64_t n = 0;
         for (long i = first; i <= last; ++i)
             n = n * 10 + static_cast<std::uint64_t>(digitAt(i) - '0');
@@ -407,80 +428,144 @@ constexpr std::array<std::uint64_t, 19> MakePowersOf10() {
 }
 constexpr auto kPowersOf10 = MakePowersOf10();
 
-class TextBuffer {
-public:
-    void Put(char c) { text_[size_++] = c; }
-    void Put(const EncodedSeparator& s) {
-        std::memcpy(text_.data() + size_, s.bytes.data(), s.size);
-        size_ += s.size;
+constexpr std::array<char, 200> MakeDigitPairs() {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
     }
-    std::string Take() const { return std::string(text_.data(), size_); }
+    return pairs;
+}
+constexpr auto kDigitPairs = MakeDigitPairs();
 
-private:
-    // A sign, 18 integer digits with 5 separators of 4 bytes, the decimal
-    // separator and 18 decimals fill 61 bytes.
-    std::array<char, 64> text_{};
-    std::size_t size_ = 0;
-};
+// value < 10^9 as exactly nine digits.
+void WriteNineDigits(std::uint32_t value, char* out) {
+    out[0] = static_cast<char>('0' + value / 100000000);
+    value %= 100000000;
+    for (int i = 3; i >= 0; --i, value /= 100)
+        std::memcpy(out + 1 + 2 * i, kDigitPairs.data() + 2 * (value % 100), 2);
+}
+
+// value < 10^18 as exactly eighteen digits, leading zeros included.
+void WriteEighteenDigits(std::uint64_t value, char* out) {
+    WriteNineDigits(static_cast<std::uint32_t>(value / 1000000000), out);
+    WriteNineDigits(static_cast<std::uint32_t>(value % 1000000000), out + 9);
+}
 
 } // namespace
 
-std::string FloatToStrF(long double value, TFloatFormat /*format*/, int precision, int digits,
+// The text is laid out with copies of fixed size, each followed by an
+// advance of the length that counts: the lengths vary from number to number,
+// and a loop or a copy of variable length would stall on each of them.
+class TNumberWriter {
+public:
+    explicit TNumberWriter(TNumberText& text) : text_(text) { text_.size_ = 0; }
+    void Put(char c) { text_.bytes_[text_.size_++] = c; }
+    void Put(const EncodedSeparator& s) {
+        std::memcpy(At(), s.bytes.data(), s.bytes.size());
+        text_.size_ += s.size;
+    }
+    // The first `count` of the N bytes at `from`; count <= N, and the N bytes
+    // fit in the room that TNumberText keeps beyond its longest text.
+    template <std::size_t N> void PutFirst(const char* from, std::size_t count) {
+        std::memcpy(At(), from, N);
+        text_.size_ += count;
+    }
+
+private:
+    char* At() { return text_.bytes_.data() + text_.size_; }
+    TNumberText& text_;
+};
+
+namespace {
+
+// The digits of 0.d1...dn * 10^E as an endless row of digits: d1 at
+// Digit(0), zeros on both sides of the n digits.
+class DigitRow {
+public:
+    // The first `count` of the 18 digits of `digits`.
+    DigitRow(std::uint64_t digits, int count) {
+        row_.fill('0');
+        WriteEighteenDigits(digits, row_.data() + kMaxSignificantDigits);
+        std::memcpy(row_.data() + kMaxSignificantDigits + count, kZeros.data(), kZeros.size());
+    }
+    // From index -18 to 36, with 18 readable bytes after it.
+    const char* At(int index) const { return row_.data() + kMaxSignificantDigits + index; }
+
+private:
+    static constexpr std::array<char, kMaxSignificantDigits> kZeros = [] {
+        std::array<char, kMaxSignificantDigits> zeros{};
+        zeros.fill('0');
+        return zeros;
+    }();
+    // 18 zeros, the 18-digit field, then zeros for 18 more indexes and 18
+    // readable bytes after the last.
+    std::array<char, 5 * kMaxSignificantDigits> row_;
+};
+
+// Half a unit of the last of `count` kept digits of an 18-digit integer.
+constexpr std::array<std::uint64_t, kMaxSignificantDigits> MakeHalfUnits() {
+    std::array<std::uint64_t, kMaxSignificantDigits> halves{};
+    for (int count = 0; count < kMaxSignificantDigits; ++count)
+        halves[static_cast<std::size_t>(count)] = 5 * kPowersOf10[17 - count];
+    return halves;
+}
+constexpr auto kHalfUnits = MakeHalfUnits();
+
+} // namespace
+
+TNumberText FloatToText(long double value, TFloatFormat /*format*/, int precision, int digits,
                         const TFormatSettings& settings) {
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
+    TNumberText text;
+    TNumberWriter out(text);
+    if (std::isnan(value) || std::isinf(value)) {
+        if (value < 0)
+            out.Put('-');
+        for (char c : std::string_view(std::isnan(value) ? "NAN" : "INF"))
+            out.Put(c);
+        return text;
+    }
     precision = std::clamp(precision, 2, kMaxSignificantDigits);
     digits = std::clamp(digits, 0, kMaxSignificantDigits);
 
-    // The kept digits as the integer `kept` of `count` digits without
-    // trailing zeros (count 0: the value is written as zero), and E with
-    // magnitude ~ 0.digits * 10^E.
-    std::uint64_t kept = 0;
+    // The value as 0.d1...d18 * 10^E, of which the first `count` digits are
+    // kept (count 0: the value is written as zero).
+    std::uint64_t rounded = 0;
     int count = 0;
     int exponent = 0;
     if (detail::SplitExtended(value).significand != 0) {
         const detail::EighteenDigits d = detail::RoundToEighteenDigits(std::fabs(value));
         const int wanted = d.exponent + digits;
-        const auto first = d.digits / kPowersOf10[17];
-        if (wanted > 0 || (wanted == 0 && first >= 5)) {
+        if (wanted >= 0) {
             exponent = d.exponent;
             count = std::min(wanted, precision);
+            rounded = d.digits;
             if (count < kMaxSignificantDigits) {
-                // Half away from zero on the 18-digit string. One division by
-                // a variable power: it is slow, and the kept digits and the
-                // next one come from the same quotient.
-                const auto keptAndNext = d.digits / kPowersOf10[kMaxSignificantDigits - 1 - count];
-                kept = keptAndNext / 10;
-                const auto next = keptAndNext % 10;
-                if (next >= 5 && ++kept == kPowersOf10[count]) {
-                    kept = 1; // a carry out of the first digit
+                // Half away from zero on the 18-digit string: add half a unit
+                // of the last kept digit; the digits after it are not shown.
+                rounded += kHalfUnits[static_cast<std::size_t>(count)];
+                if (rounded >= kPowersOf10[18]) {
+                    rounded = kPowersOf10[17]; // a carry out of the first digit
                     count = 1;
                     ++exponent;
                 }
-            } else {
-                kept = d.digits;
-            }
-            while (count > 0 && kept % 10 == 0) {
-                kept /= 10;
-                --count;
             }
         }
     }
-    std::array<char, kMaxSignificantDigits> digitText{};
-    for (int i = count - 1; i >= 0; --i, kept /= 10)
-        digitText[static_cast<std::size_t>(i)] = static_cast<char>('0' + kept % 10);
-    const auto digitAt = [&](int i) {
-        return i >= 0 && i < count ? digitText[static_cast<std::size_t>(i)] : '0';
-    };
 
     const EncodedSeparator decimal(settings.DecimalSeparator);
-    TextBuffer out;
     if (value < 0 && count > 0)
         out.Put('-');
 
     if (exponent > precision) {
+        std::uint64_t kept = rounded / kPowersOf10[kMaxSignificantDigits - count];
+        while (kept % 10 == 0) {
+            kept /= 10;
+            --count;
+        }
+        std::array<char, kMaxSignificantDigits> digitText{};
+        for (int i = count - 1; i >= 0; --i, kept /= 10)
+            digitText[static_cast<std::size_t>(i)] = static_cast<char>('0' + kept % 10);
         out.Put(digitText[0]);
         if (count > 1) {
             out.Put(decimal);
@@ -493,25 +578,36 @@ std::string FloatToStrF(long double value, TFloatFormat /*format*/, int precisio
             std::to_chars(power.data(), power.data() + power.size(), exponent - 1);
         for (const char* c = power.data(); c != end; ++c)
             out.Put(*c);
-        return out.Take();
+        return text;
     }
 
+    const DigitRow row(rounded, count);
     if (exponent <= 0) {
         out.Put('0');
     } else {
+        // A first group of one to three digits, then whole groups.
         const EncodedSeparator thousands(settings.ThousandSeparator);
-        for (int i = 0; i < exponent; ++i) {
-            if (i > 0 && (exponent - i) % 3 == 0)
-                out.Put(thousands);
-            out.Put(digitAt(i));
+        const int firstGroup = (exponent - 1) % 3 + 1;
+        out.PutFirst<3>(row.At(0), static_cast<std::size_t>(firstGroup));
+        for (int i = firstGroup; i < exponent; i += 3) {
+            out.Put(thousands);
+            out.PutFirst<3>(row.At(i), 3);
         }
     }
     if (digits > 0) {
         out.Put(decimal);
-        for (int j = 0; j < digits; ++j)
-            out.Put(digitAt(exponent + j));
+        out.PutFirst<kMaxSignificantDigits>(row.At(exponent), static_cast<std::size_t>(digits));
     }
-    return out.Take();
+    return text;
+}
+
+TNumberText FloatToText(long double value, TFloatFormat format, int precision, int digits) {
+    return FloatToText(value, format, precision, digits, FormatSettings);
+}
+
+std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits,
+                        const TFormatSettings& settings) {
+    return std::string(FloatToText(value, format, precision, digits, settings).View());
 }
 
 std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits) {

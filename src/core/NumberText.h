@@ -4,6 +4,8 @@
 // their arguments and the format settings below: never on the C library's
 // locale, never on the caller's rounding mode.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -86,6 +88,27 @@ using enum TFloatFormat;
 std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits,
                         const TFormatSettings& settings);
 std::string FloatToStrF(long double value, TFloatFormat format, int precision, int digits);
+
+// A written number held in place: the longest (a sign, 18 grouped integer
+// digits with 4-byte separators, a 4-byte decimal separator and 18 decimals)
+// takes 61 bytes.
+class TNumberText {
+public:
+    std::string_view View() const { return {bytes_.data(), size_}; }
+
+private:
+    friend class TNumberWriter;
+    // Room beyond the 61 bytes: the writer copies in fixed-size blocks.
+    std::array<char, 80> bytes_; // only the first size_ bytes are ever read
+    std::size_t size_ = 0;
+};
+
+// FloatToStrF's bytes, held in place instead of in a string: for callers
+// that pass the text straight on, such as Calculate. Making and freeing even
+// a short string costs a fair part of a conversion. Same contract otherwise.
+TNumberText FloatToText(long double value, TFloatFormat format, int precision, int digits,
+                        const TFormatSettings& settings);
+TNumberText FloatToText(long double value, TFloatFormat format, int precision, int digits);
 
 // The UTF-8 encoding of one character; empty for 0.
 std::string EncodeUtf8(char32_t c);

@@ -224,8 +224,8 @@ std::string TEdit::Text() const {
     return text().toStdString();
 }
 
-void TEdit::SetText(const std::string& text) {
-    setText(QString::fromStdString(text));
+void TEdit::SetText(std::string_view text) {
+    setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     // A long result shows its first digits, as a freshly set text should.
     setCursorPosition(0);
 }

@@ -137,7 +137,7 @@ public:
     // The text in UTF-8.
     std::string Text() const;
     // Replaces the text and shows it from its start.
-    void SetText(const std::string& text) override;
+    void SetText(std::string_view text) override;
 
     bool AutoSize() const { return autoSize; }
     void SetAutoSize(bool value);

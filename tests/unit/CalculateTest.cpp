@@ -35,8 +35,8 @@ public:
     class Slot final : public TTextSlot {
     public:
         Slot(RunRecorder& owner, std::string name) : owner_(owner), name_(std::move(name)) {}
-        void SetText(const std::string& text) override {
-            owner_.events.push_back(name_ + ":" + text);
+        void SetText(std::string_view text) override {
+            owner_.events.push_back(name_ + ":" + std::string(text));
         }
 
     private:

@@ -1,6 +1,7 @@
 // Random texts and values against the exact reference: a fixed seed, and the
 // first mismatch stops the run with everything needed to reproduce it.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -307,6 +308,25 @@ TEST(Differential, FloatToStrFMatchesTheExactReference) {
         const int digits = widest ? 4 : i % 2 == 0 ? 2 : 0;
         const TFormatSettings& s = settings[i % 3];
         const std::string expected = ReferenceFormat(value, precision, digits, s);
+        ASSERT_EQ(FloatToStrF(value, ffNumber, precision, digits, s), expected)
+            << "case " << i << ": " << std::hexfloat << value << " (" << std::defaultfloat
+            << std::setprecision(17) << value << ") with precision " << precision << " and "
+            << digits << " decimals";
+    }
+}
+
+// Every precision and number of decimals the clamps allow, and the clamps
+// themselves: each layout of the integer and fraction digits.
+TEST(Differential, FloatToStrFMatchesTheExactReferenceAtEveryPrecisionAndDecimals) {
+    std::mt19937_64 random(20261217);
+    const TFormatSettings settings[] = {{U'.', U','}, {U',', U'\u00A0'}, {U'.', 0}, {0, U'\u2009'}};
+    for (int i = 0; i < 20000; ++i) {
+        const double value = RandomDouble(random);
+        const int precision = std::uniform_int_distribution<int>(0, 20)(random);
+        const int digits = std::uniform_int_distribution<int>(-1, 20)(random);
+        const TFormatSettings& s = settings[i % 4];
+        const std::string expected =
+            ReferenceFormat(value, std::clamp(precision, 2, 18), std::clamp(digits, 0, 18), s);
         ASSERT_EQ(FloatToStrF(value, ffNumber, precision, digits, s), expected)
             << "case " << i << ": " << std::hexfloat << value << " (" << std::defaultfloat
             << std::setprecision(17) << value << ") with precision " << precision << " and "

@@ -92,6 +92,14 @@ const ReadCase kReadCases[] = {
     {"TieToEvenUp", "18446744073709551619", kPoint, 0x1.0000000000000004p64L},
     {"TieBrokenByLaterDigit", "18446744073709551617.000000000000000000001", kPoint,
      0x1.0000000000000002p64L},
+    // 19 digits are read in one go; the 20th goes the long way, even when
+    // its first 20 digits are a multiple of 2^64.
+    {"NineteenDigitsAtOnce", "9999999999999999999", kPoint, 9999999999999999999.0L},
+    {"TwentyDigitsMultipleOf2To64", "18446744073709551616", kPoint, 0x1p64L},
+    {"TwentyDigitsMultipleOf2To64ThenZero", "184467440737095516160", kPoint, 0x1.4p67L},
+    {"TwentyDigitsMultipleOf2To64AsFraction", "0.18446744073709551616", kPoint,
+     0.18446744073709551616L},
+    {"LeadingZerosAreNotDigitsOfN", "00000000000000000000004.5", kPoint, 4.5L},
     {"LongFractionFastPathBoundary", "0.000000000000000000000000001", kPoint, 1e-27L},
     {"ManyLeadingZerosAfterSeparator", "0." + std::string(499, '0') + "1e499", kPoint, 0.1L},
     {"ManyTrailingZeros", "1" + std::string(4932, '0'), kPoint, 1e4932L},
