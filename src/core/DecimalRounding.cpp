@@ -106,6 +106,23 @@ constexpr std::array<TableEntry, kTableSize> MakeTable() {
 }
 constexpr auto kTable = MakeTable();
 
+// 10^0 to 10^55 exactly, the powers that ordinary magnitudes need, so that
+// they skip the multiplication by a power of five: 5^n < 2^128, shifted
+// until its top bit is set.
+constexpr int kExactPowers = 56;
+constexpr std::array<PowerOfTen, kExactPowers> MakeExactPowers() {
+    std::array<PowerOfTen, kExactPowers> powers{};
+    U128 five = 1;
+    for (int n = 0; n < kExactPowers; ++n, five *= 5) {
+        const int shift =
+            std::countl_zero(static_cast<std::uint64_t>(five >> 64)) +
+            ((five >> 64) == 0 ? std::countl_zero(static_cast<std::uint64_t>(five)) : 0);
+        powers[static_cast<std::size_t>(n)] = {five << shift, n - shift, true};
+    }
+    return powers;
+}
+constexpr auto kExactPowersTable = MakeExactPowers();
+
 // significand * m as three words, most significant last.
 struct Product192 {
     std::uint64_t w0, w1, w2;
@@ -124,8 +141,7 @@ struct Normalised {
     std::uint64_t m;
     int e;
 };
-Normalised Normalise(long double magnitude) {
-    const ExtendedParts parts = SplitExtended(magnitude);
+Normalised Normalise(const ExtendedParts& parts) {
     if (parts.significand == 0)
         return {0, 0};
     const int zeros = std::countl_zero(parts.significand);
@@ -141,6 +157,8 @@ int FirstScale(int e) {
 } // namespace
 
 PowerOfTen ApproximatePowerOfTen(int n) {
+    if (n >= 0 && n < kExactPowers)
+        return kExactPowersTable[static_cast<std::size_t>(n)];
     const int a = n >= 0 ? n / kPowerOfTenStep : -((-n + kPowerOfTenStep - 1) / kPowerOfTenStep);
     const int b = n - kPowerOfTenStep * a;
     const TableEntry& entry = kTable[static_cast<std::size_t>(a - kFirstIndex)];
@@ -157,7 +175,11 @@ PowerOfTen ApproximatePowerOfTen(int n) {
 }
 
 EighteenDigits RoundToEighteenDigits(long double magnitude) {
-    const auto [m, e] = Normalise(magnitude);
+    return RoundToEighteenDigits(SplitExtended(magnitude));
+}
+
+EighteenDigits RoundToEighteenDigits(const ExtendedParts& parts) {
+    const auto [m, e] = Normalise(parts);
     if (m == 0)
         return {};
 
@@ -197,11 +219,12 @@ EighteenDigits RoundToEighteenDigits(long double magnitude) {
             break; // not for a correct scale
         return {digits, 18 - n};
     }
-    return RoundToEighteenDigitsExactly(magnitude);
+    return RoundToEighteenDigitsExactly(
+        MakeExtended({false, parts.significand, parts.biasedExponent}));
 }
 
 EighteenDigits RoundToEighteenDigitsExactly(long double magnitude) {
-    const auto [m, e] = Normalise(magnitude);
+    const auto [m, e] = Normalise(SplitExtended(magnitude));
     if (m == 0)
         return {};
 

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "core/Extended.h"
+
 namespace korvane::detail {
 
 // magnitude ~ digits * 10^(exponent - 18), 10^17 <= digits < 10^18: the
@@ -24,6 +26,10 @@ struct EighteenDigits {
 // 2^-60 of one half) goes to RoundToEighteenDigitsExactly. Constant time on
 // the first path, no allocation; never throws.
 EighteenDigits RoundToEighteenDigits(long double magnitude);
+// The same for the magnitude of a value already split into its parts (the
+// sign is ignored): callers that have the parts spare the value's round trip
+// through memory, which costs more than the arithmetic here.
+EighteenDigits RoundToEighteenDigits(const ExtendedParts& parts);
 
 // The same rounding on big integers only: floor(magnitude / 10^(E-18)) and
 // its remainder compared with one half. Time grows with the binary exponent

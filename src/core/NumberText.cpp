@@ -533,8 +533,9 @@ TNumberText FloatToText(long double value, TFloatFormat /*format*/, int precisio
     std::uint64_t rounded = 0;
     int count = 0;
     int exponent = 0;
-    if (detail::SplitExtended(value).significand != 0) {
-        const detail::EighteenDigits d = detail::RoundToEighteenDigits(std::fabs(value));
+    const ExtendedParts parts = detail::SplitExtended(value);
+    if (parts.significand != 0) {
+        const detail::EighteenDigits d = detail::RoundToEighteenDigits(parts);
         const int wanted = d.exponent + digits;
         if (wanted >= 0) {
             exponent = d.exponent;
@@ -554,7 +555,7 @@ TNumberText FloatToText(long double value, TFloatFormat /*format*/, int precisio
     }
 
     const EncodedSeparator decimal(settings.DecimalSeparator);
-    if (value < 0 && count > 0)
+    if (parts.negative && count > 0)
         out.Put('-');
 
     if (exponent > precision) {
