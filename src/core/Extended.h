@@ -4,6 +4,7 @@
 // integer bit, 15-bit exponent biased by 16383. Internal to the core.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -43,6 +44,22 @@ inline long double MakeExtended(const ExtendedParts& parts) {
     long double value;
     std::memcpy(&value, bytes.data(), sizeof value);
     return value;
+}
+
+// The parts of the extended value that a finite double widens to, exactly,
+// from the double's bits: a subnormal double is a normal extended value.
+inline ExtendedParts SplitDouble(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const bool negative = (bits >> 63) != 0;
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased != 0)
+        return {negative, std::uint64_t{1} << 63 | fraction << 11, biased - 1023 + kExponentBias};
+    if (fraction == 0)
+        return {negative, 0, 0};
+    // fraction * 2^-1074 with its leading bit moved to the top.
+    const int zeros = std::countl_zero(fraction);
+    return {negative, fraction << zeros, kExponentBias + 63 - 1074 - zeros};
 }
 
 // The exponent of the unit of the significand: value = significand * 2^this.

@@ -512,19 +512,20 @@ constexpr std::array<std::uint64_t, kMaxSignificantDigits> MakeHalfUnits() {
 }
 constexpr auto kHalfUnits = MakeHalfUnits();
 
-} // namespace
+TNumberText WriteNonFinite(bool notANumber, bool negative) {
+    TNumberText text;
+    TNumberWriter out(text);
+    if (negative && !notANumber)
+        out.Put('-');
+    for (char c : std::string_view(notANumber ? "NAN" : "INF"))
+        out.Put(c);
+    return text;
+}
 
-TNumberText FloatToText(long double value, TFloatFormat /*format*/, int precision, int digits,
+TNumberText WriteFinite(const ExtendedParts& parts, int precision, int digits,
                         const TFormatSettings& settings) {
     TNumberText text;
     TNumberWriter out(text);
-    if (std::isnan(value) || std::isinf(value)) {
-        if (value < 0)
-            out.Put('-');
-        for (char c : std::string_view(std::isnan(value) ? "NAN" : "INF"))
-            out.Put(c);
-        return text;
-    }
     precision = std::clamp(precision, 2, kMaxSignificantDigits);
     digits = std::clamp(digits, 0, kMaxSignificantDigits);
 
@@ -533,7 +534,6 @@ TNumberText FloatToText(long double value, TFloatFormat /*format*/, int precisio
     std::uint64_t rounded = 0;
     int count = 0;
     int exponent = 0;
-    const ExtendedParts parts = detail::SplitExtended(value);
     if (parts.significand != 0) {
         const detail::EighteenDigits d = detail::RoundToEighteenDigits(parts);
         const int wanted = d.exponent + digits;
@@ -602,7 +602,27 @@ TNumberText FloatToText(long double value, TFloatFormat /*format*/, int precisio
     return text;
 }
 
+} // namespace
+
+TNumberText FloatToText(long double value, TFloatFormat /*format*/, int precision, int digits,
+                        const TFormatSettings& settings) {
+    if (std::isnan(value) || std::isinf(value))
+        return WriteNonFinite(std::isnan(value), value < 0);
+    return WriteFinite(detail::SplitExtended(value), precision, digits, settings);
+}
+
+TNumberText FloatToText(double value, TFloatFormat /*format*/, int precision, int digits,
+                        const TFormatSettings& settings) {
+    if (!std::isfinite(value))
+        return WriteNonFinite(std::isnan(value), value < 0);
+    return WriteFinite(detail::SplitDouble(value), precision, digits, settings);
+}
+
 TNumberText FloatToText(long double value, TFloatFormat format, int precision, int digits) {
+    return FloatToText(value, format, precision, digits, FormatSettings);
+}
+
+TNumberText FloatToText(double value, TFloatFormat format, int precision, int digits) {
     return FloatToText(value, format, precision, digits, FormatSettings);
 }
 

@@ -109,6 +109,11 @@ private:
 TNumberText FloatToText(long double value, TFloatFormat format, int precision, int digits,
                         const TFormatSettings& settings);
 TNumberText FloatToText(long double value, TFloatFormat format, int precision, int digits);
+// The same for a double, read from its own bits: a stored value need not be
+// widened and written to memory as an extended value first.
+TNumberText FloatToText(double value, TFloatFormat format, int precision, int digits,
+                        const TFormatSettings& settings);
+TNumberText FloatToText(double value, TFloatFormat format, int precision, int digits);
 
 // The UTF-8 encoding of one character; empty for 0.
 std::string EncodeUtf8(char32_t c);

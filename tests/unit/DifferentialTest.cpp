@@ -425,16 +425,25 @@ TEST(Differential, EighteenDigitsOfDoublesMatchTheExactReference) {
             << "case " << i << " (kind " << i % 8 << "): " << std::hexfloat << value << " ("
             << std::defaultfloat << std::setprecision(17) << value << ") gave " << got.digits
             << " E" << got.exponent << ", exactly " << expected.first << " E" << expected.second;
+        // The double's own bits give the extended value it widens to.
+        const double signedValue = i % 3 == 0 ? -value : value;
+        const detail::ExtendedParts fromBits = detail::SplitDouble(signedValue);
+        const detail::ExtendedParts widened = detail::SplitExtended(signedValue);
+        ASSERT_TRUE(fromBits.negative == widened.negative &&
+                    fromBits.significand == widened.significand &&
+                    fromBits.biasedExponent == widened.biasedExponent)
+            << "case " << i << ": " << std::hexfloat << signedValue;
         if (i % 4 != 0)
             continue;
-        const double signedValue = i % 3 == 0 ? -value : value;
         const int precision = i % 5 == 0 ? 18 : 15;
         const int digits = i % 5 == 0 ? 4 : i % 2 == 0 ? 2 : 0;
         const TFormatSettings& s = settings[i % 7 % 3];
-        ASSERT_EQ(FloatToStrF(signedValue, ffNumber, precision, digits, s),
-                  ReferenceFormat(signedValue, precision, digits, s, expected))
+        const std::string reference = ReferenceFormat(signedValue, precision, digits, s, expected);
+        ASSERT_EQ(FloatToStrF(signedValue, ffNumber, precision, digits, s), reference)
             << "case " << i << ": " << std::hexfloat << signedValue << " with precision "
             << precision << " and " << digits << " decimals";
+        ASSERT_EQ(FloatToText(signedValue, ffNumber, precision, digits, s).View(), reference)
+            << "case " << i << " from the double's bits";
     }
 }
 

@@ -34,6 +34,10 @@ TEST_P(WritingNumbers, InAllThreeSeparatorSettings) {
     EXPECT_EQ(FloatToStrF(c.value, ffNumber, 15, c.digits, kPointComma), c.pointComma);
     EXPECT_EQ(FloatToStrF(c.value, ffNumber, 15, c.digits, kCommaBlank), c.commaBlank);
     EXPECT_EQ(FloatToStrF(c.value, ffNumber, 15, c.digits, kPointNone), c.pointNone);
+    // Every value here is a double, which is also written from its own bits.
+    const auto stored = static_cast<double>(c.value);
+    ASSERT_EQ(stored, c.value);
+    EXPECT_EQ(FloatToText(stored, ffNumber, 15, c.digits, kCommaBlank).View(), c.commaBlank);
 }
 
 // Values are the doubles Korvane stores; the ones whose exact binary value
