@@ -1,6 +1,7 @@
 // Any ten bytes as an extended value, any precision and digit count: the
-// fast 18-digit rounding agrees with the big-integer path, and writing never
-// throws nor runs past the longest text it can make.
+// fast 18-digit rounding agrees with the big-integer path, writing never
+// throws nor runs past the longest text it can make, and a value that is a
+// double reads the same from the double's bits.
 
 #include <cstdint>
 #include <cstdlib>
@@ -32,6 +33,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          {korvane::TFormatSettings{U'.', U','}, korvane::TFormatSettings{U',', U'\u00A0'}}) {
         // A sign, 18 digits with five 2-byte groupings, a separator, 18 decimals.
         if (korvane::FloatToStrF(value, korvane::ffNumber, precision, digits, settings).size() > 50)
+            std::abort();
+    }
+    // A value that is a double has the same parts and text from the double's
+    // own bits.
+    const auto stored = static_cast<double>(value);
+    if (parts.biasedExponent != 0x7FFF && static_cast<long double>(stored) == value) {
+        const korvane::detail::ExtendedParts fromBits = korvane::detail::SplitDouble(stored);
+        const korvane::detail::ExtendedParts widened = korvane::detail::SplitExtended(stored);
+        if (fromBits.negative != widened.negative || fromBits.significand != widened.significand ||
+            fromBits.biasedExponent != widened.biasedExponent ||
+            korvane::FloatToText(stored, korvane::ffNumber, precision, digits).View() !=
+                korvane::FloatToStrF(value, korvane::ffNumber, precision, digits))
             std::abort();
     }
     return 0;
