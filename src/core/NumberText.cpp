@@ -479,8 +479,8 @@ private:
 
 namespace {
 
-// The digits of 0.d1...dn * 10^E as an endless row of digits: d1 at
-// Digit(0), zeros on both sides of the n digits.
+// The digits of 0.d1...dn * 10^E as an endless row of digits: d1 at At(0),
+// zeros on both sides of the n digits.
 class DigitRow {
 public:
     // The first `count` of the 18 digits of `digits`.

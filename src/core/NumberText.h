@@ -94,6 +94,7 @@ std::string FloatToStrF(long double value, TFloatFormat format, int precision, i
 // takes 61 bytes.
 class TNumberText {
 public:
+    // Valid while this object lives: keep the object, not only the view.
     std::string_view View() const { return {bytes_.data(), size_}; }
 
 private:
