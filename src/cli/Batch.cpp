@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "core/Calculate.h"
 #include "core/Exceptions.h"
@@ -48,8 +49,9 @@ std::string RowPrefix(unsigned long long row) {
 
 } // namespace
 
-LineReader::LineReader(int fd, std::size_t maxLine)
-    : fd_(fd), maxLine_(maxLine), buffer_(std::min(maxLine, kReadSize) + kReadSize) {}
+LineReader::LineReader(int fd, std::size_t maxLine, std::function<void()> beforeRead)
+    : fd_(fd), maxLine_(maxLine), beforeRead_(std::move(beforeRead)),
+      buffer_(std::min(maxLine, kReadSize) + kReadSize) {}
 
 bool LineReader::Fill() {
     if (atEnd_ || error_ != 0)
@@ -64,6 +66,8 @@ bool LineReader::Fill() {
     }
     if (buffer_.size() - end_ < kReadSize / 2)
         buffer_.resize(std::max(buffer_.size() * 2, end_ + kReadSize));
+    if (beforeRead_)
+        beforeRead_();
     for (;;) {
         const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
         if (n > 0) {
@@ -130,7 +134,7 @@ int RunBatch(int input, Writer& output) {
     const TMathErrorHandler previous = SetMathErrorHandler(
         [&row](const std::string& report) { ErrorLine(RowPrefix(row) + report); });
 
-    LineReader reader(input);
+    LineReader reader(input, kMaxLineBytes, [&output] { output.Flush(); });
     std::string_view line;
     for (LineReader::Status status; (status = reader.Next(line)) != LineReader::Status::End;) {
         if (output.Error() != 0)

@@ -4,6 +4,7 @@
 // input line.
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -18,12 +19,14 @@ inline constexpr std::size_t kMaxLineBytes = 16 * 1024 * 1024;
 
 // Splits the bytes of a file descriptor into lines ending in "\n" (the last
 // line may lack it). Memory grows with the longest line, up to
-// maxLine; each byte is scanned once.
+// maxLine; each byte is scanned once. `beforeRead`, if given, runs before
+// every read(2), which may wait for the writer at the other end.
 class LineReader {
 public:
     enum class Status { Line, TooLong, End, Error };
 
-    explicit LineReader(int fd, std::size_t maxLine = kMaxLineBytes);
+    explicit LineReader(int fd, std::size_t maxLine = kMaxLineBytes,
+                        std::function<void()> beforeRead = {});
 
     // Line: `line` is the next line without its "\n", valid until the next
     // call. TooLong: the line exceeded maxLine and has been skipped. Error:
@@ -37,6 +40,7 @@ private:
 
     int fd_;
     std::size_t maxLine_;
+    std::function<void()> beforeRead_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;   // start of the current line
     std::size_t scanned_ = 0; // no "\n" in [begin_, scanned_)
@@ -47,7 +51,10 @@ private:
 
 // Reads pairs "R_TEXT<TAB>F_TEXT" (an optional "\r" before the "\n" is
 // dropped) from `input` and writes "C_TEXT<TAB>L_TEXT" for each line to
-// `output`, each row computed as by one press from a fresh start. A failing
+// `output`, each row computed as by one press from a fresh start. The
+// results of all rows read so far are written out before each read of more
+// input, so that a program that writes one row and waits for its answer gets
+// it; a file still goes through in large blocks. A failing
 // row writes its C text if C was computed, else nothing, then a tab and an
 // empty L text, and reports "row N: MESSAGE" on standard error; a pow report
 // goes there as "row N: pow: OVERFLOW error". Returns the exit status: 0

@@ -16,6 +16,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -479,6 +480,51 @@ TEST(Batch, ComputesTenMegabyteLinesAndSkipsOverlongOnes) {
     EXPECT_TRUE(outcome.out == "1.41\t45\n\t\n0.71\t90\n") << outcome.out.size();
     EXPECT_TRUE(outcome.err == "row 2: line longer than 16 MiB.\n") << outcome.err.size();
     EXPECT_EQ(outcome.status, 1);
+}
+
+// A program that writes one row and waits for its answer before the next,
+// as a coprocess is used, gets each answer while its end of the pipe is open.
+TEST(Batch, AnswersEachRowBeforeTheNextIsWritten) {
+    int input[2];
+    int output[2];
+    ASSERT_EQ(pipe(input), 0);
+    ASSERT_EQ(pipe(output), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    for (int fd : {input[0], input[1], output[0], output[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
+    char* argv[] = {const_cast<char*>(KORVANE_CALC), const_cast<char*>("-"), nullptr};
+    char* env[] = {const_cast<char*>("LANG=C"), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, env), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
+    close(output[1]);
+
+    const std::pair<std::string, std::string> conversation[] = {
+        {"4\t20000\n", "1.41\t45\n"}, {"x\t1\n", "\t\n"}, {"8\t20000\n", "0.71\t90\n"}};
+    for (const auto& [row, expected] : conversation) {
+        ASSERT_EQ(write(input[1], row.data(), row.size()), static_cast<ssize_t>(row.size()));
+        std::string answer;
+        while (!answer.ends_with('\n')) {
+            pollfd ready{output[0], POLLIN, 0};
+            // Generous: the answer either comes at once or, buffered, never.
+            ASSERT_EQ(poll(&ready, 1, 20000), 1) << "no answer to " << row << "after " << answer;
+            char buffer[256];
+            const ssize_t n = read(output[0], buffer, sizeof buffer);
+            ASSERT_GT(n, 0);
+            answer.append(buffer, static_cast<std::size_t>(n));
+        }
+        EXPECT_EQ(answer, expected);
+    }
+    close(input[1]);
+    close(output[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
 }
 
 TEST(Batch, ManyRowsStayAligned) {
