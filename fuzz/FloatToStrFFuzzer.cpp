@@ -39,10 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // own bits.
     const auto stored = static_cast<double>(value);
     if (parts.biasedExponent != 0x7FFF && static_cast<long double>(stored) == value) {
-        const korvane::detail::ExtendedParts fromBits = korvane::detail::SplitDouble(stored);
-        const korvane::detail::ExtendedParts widened = korvane::detail::SplitExtended(stored);
-        if (fromBits.negative != widened.negative || fromBits.significand != widened.significand ||
-            fromBits.biasedExponent != widened.biasedExponent ||
+        if (korvane::detail::SplitDouble(stored) != korvane::detail::SplitExtended(stored) ||
             korvane::FloatToText(stored, korvane::ffNumber, precision, digits).View() !=
                 korvane::FloatToStrF(value, korvane::ffNumber, precision, digits))
             std::abort();

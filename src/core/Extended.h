@@ -19,6 +19,7 @@ struct ExtendedParts {
     bool negative;
     std::uint64_t significand;
     int biasedExponent;
+    friend bool operator==(const ExtendedParts&, const ExtendedParts&) = default;
 };
 
 inline ExtendedParts SplitExtended(long double value) {

@@ -427,11 +427,7 @@ TEST(Differential, EighteenDigitsOfDoublesMatchTheExactReference) {
             << " E" << got.exponent << ", exactly " << expected.first << " E" << expected.second;
         // The double's own bits give the extended value it widens to.
         const double signedValue = i % 3 == 0 ? -value : value;
-        const detail::ExtendedParts fromBits = detail::SplitDouble(signedValue);
-        const detail::ExtendedParts widened = detail::SplitExtended(signedValue);
-        ASSERT_TRUE(fromBits.negative == widened.negative &&
-                    fromBits.significand == widened.significand &&
-                    fromBits.biasedExponent == widened.biasedExponent)
+        ASSERT_TRUE(detail::SplitDouble(signedValue) == detail::SplitExtended(signedValue))
             << "case " << i << ": " << std::hexfloat << signedValue;
         if (i % 4 != 0)
             continue;
