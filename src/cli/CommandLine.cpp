@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/Utf8.h"
+
 namespace korvane::cli {
 
 namespace {
@@ -11,41 +13,10 @@ namespace {
 // The code point of a text that holds exactly one well-formed UTF-8
 // character.
 std::optional<char32_t> SingleCharacter(std::string_view text) {
-    if (text.empty())
+    const auto character = DecodeUtf8(text);
+    if (!character || character->length != text.size())
         return std::nullopt;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-        length = 1;
-        code = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        code = lead & 0x1F;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        code = lead & 0x0F;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        code = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() != length)
-        return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) != 0x80)
-            return std::nullopt;
-        code = (code << 6) | (byte & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return std::nullopt;
-    return code;
+    return character->code;
 }
 
 std::string CodePoint(char32_t c) {
@@ -151,20 +122,6 @@ std::string UnknownOption(std::string_view argument) {
 }
 
 } // namespace
-
-bool IsFormatCharacter(char32_t c) {
-    // General category Cf of Unicode 15.
-    static constexpr std::pair<char32_t, char32_t> kRanges[] = {
-        {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
-        {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
-        {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
-        {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
-        {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
-        {0xE0020, 0xE007F},
-    };
-    return std::any_of(std::begin(kRanges), std::end(kRanges),
-                       [c](const auto& range) { return c >= range.first && c <= range.second; });
-}
 
 std::optional<std::string> SeparatorProblem(std::string_view option, char32_t c) {
     const std::string name(option);

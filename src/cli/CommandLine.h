@@ -65,8 +65,4 @@ struct Separators {
 };
 Separators ApplySeparatorOptions(const CommandLine& line, TFormatSettings locale);
 
-// True for the Unicode format characters (general category Cf), such as the
-// bidirectional overrides U+202A..U+202E and the zero-width joiners.
-bool IsFormatCharacter(char32_t c);
-
 } // namespace korvane::cli

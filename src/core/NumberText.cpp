@@ -13,49 +13,11 @@
 #include "core/DecimalRounding.h"
 #include "core/Exceptions.h"
 #include "core/Extended.h"
+#include "core/Utf8.h"
 
 namespace korvane {
 
 TFormatSettings FormatSettings;
-
-namespace {
-
-// A separator's UTF-8 bytes, kept on the stack: both conversions encode
-// their separators at every call, and a string there would cost more than
-// the arithmetic of a short number.
-struct EncodedSeparator {
-    std::array<char, 4> bytes{};
-    std::size_t size = 0;
-
-    explicit EncodedSeparator(char32_t c) {
-        const auto put = [this](unsigned value) { bytes[size++] = static_cast<char>(value); };
-        if (c == 0) {
-            return;
-        } else if (c < 0x80) {
-            put(c);
-        } else if (c < 0x800) {
-            put(0xC0 | (c >> 6));
-            put(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            put(0xE0 | (c >> 12));
-            put(0x80 | ((c >> 6) & 0x3F));
-            put(0x80 | (c & 0x3F));
-        } else {
-            put(0xF0 | (c >> 18));
-            put(0x80 | ((c >> 12) & 0x3F));
-            put(0x80 | ((c >> 6) & 0x3F));
-            put(0x80 | (c & 0x3F));
-        }
-    }
-
-    std::string_view View() const { return {bytes.data(), size}; }
-};
-
-} // namespace
-
-std::string EncodeUtf8(char32_t c) {
-    return std::string(EncodedSeparator(c).View());
-}
 
 namespace {
 
@@ -290,7 +252,7 @@ long double StrToFloat(std::string_view text, const TFormatSettings& settings) {
     std::size_t fracBegin = pos;
     std::size_t fracEnd = pos;
     bool tookSeparator = false;
-    const EncodedSeparator encodedSeparator(settings.DecimalSeparator);
+    const TUtf8Bytes encodedSeparator(settings.DecimalSeparator);
     const std::string_view separator = encodedSeparator.View();
     if (!separator.empty() && text.substr(pos).starts_with(separator)) {
         tookSeparator = true;
@@ -461,7 +423,7 @@ class TNumberWriter {
 public:
     explicit TNumberWriter(TNumberText& text) : text_(text) { text_.size_ = 0; }
     void Put(char c) { text_.bytes_[text_.size_++] = c; }
-    void Put(const EncodedSeparator& s) {
+    void Put(const TUtf8Bytes& s) {
         std::memcpy(At(), s.bytes.data(), s.bytes.size());
         text_.size_ += s.size;
     }
@@ -554,7 +516,7 @@ TNumberText WriteFinite(const ExtendedParts& parts, int precision, int digits,
         }
     }
 
-    const EncodedSeparator decimal(settings.DecimalSeparator);
+    const TUtf8Bytes decimal(settings.DecimalSeparator);
     if (parts.negative && count > 0)
         out.Put('-');
 
@@ -587,7 +549,7 @@ TNumberText WriteFinite(const ExtendedParts& parts, int precision, int digits,
         out.Put('0');
     } else {
         // A first group of one to three digits, then whole groups.
-        const EncodedSeparator thousands(settings.ThousandSeparator);
+        const TUtf8Bytes thousands(settings.ThousandSeparator);
         const int firstGroup = (exponent - 1) % 3 + 1;
         out.PutFirst<3>(row.At(0), static_cast<std::size_t>(firstGroup));
         for (int i = firstGroup; i < exponent; i += 3) {

@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+// The separators are written and read in UTF-8 (EncodeUtf8 gives their bytes).
+#include "core/Utf8.h"
+
 namespace korvane {
 
 // The two separators, one Unicode character each. ThousandSeparator == 0
@@ -115,8 +118,5 @@ TNumberText FloatToText(long double value, TFloatFormat format, int precision, i
 TNumberText FloatToText(double value, TFloatFormat format, int precision, int digits,
                         const TFormatSettings& settings);
 TNumberText FloatToText(double value, TFloatFormat format, int precision, int digits);
-
-// The UTF-8 encoding of one character; empty for 0.
-std::string EncodeUtf8(char32_t c);
 
 } // namespace korvane
