@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "cli/Diagnostics.h"
 #include "cli/PlotFile.h"
 #include "core/Calculate.h"
 #include "core/Exceptions.h"
@@ -19,9 +20,6 @@
 namespace korvane::cli {
 
 namespace {
-
-constexpr int kFailed = 1;
-constexpr int kUsageError = 2;
 
 class TextRecorder final : public TTextSlot {
 public:
@@ -41,10 +39,6 @@ std::optional<double> ReadNumber(const std::string& text, bool zeroAllowed) {
     if (!std::isfinite(value) || value < 0 || (value == 0 && !zeroAllowed))
         return std::nullopt;
     return value;
-}
-
-std::string Quoted(const std::string& text) {
-    return "'" + text + "'";
 }
 
 } // namespace
