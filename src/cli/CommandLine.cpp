@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "cli/Diagnostics.h"
 #include "core/Utf8.h"
 
 namespace korvane::cli {
@@ -25,10 +26,6 @@ std::string CodePoint(char32_t c) {
     return text;
 }
 
-std::string Quoted(char32_t c) {
-    return "'" + EncodeUtf8(c) + "'";
-}
-
 using ApplyOption = std::optional<std::string> (*)(CommandLine&, std::string_view value);
 
 struct OptionEntry {
@@ -38,28 +35,30 @@ struct OptionEntry {
     ApplyOption apply; // the problem with the value, or nothing
 };
 
-std::optional<std::string> SetDecimalSeparator(CommandLine& line, std::string_view value) {
-    const auto character = SingleCharacter(value);
-    if (!character)
-        return "-d needs exactly one character";
-    if (auto problem = SeparatorProblem("-d", *character))
-        return problem;
-    line.decimalSeparator = *character;
-    return std::nullopt;
-}
-
-std::optional<std::string> SetThousandSeparator(CommandLine& line, std::string_view value) {
-    if (value.empty()) {
-        line.thousandSeparator = U'\0';
+// -d and -t: one character that SeparatorProblem lets pass; where an empty
+// text is allowed it stands for the character 0, no separator.
+std::optional<std::string> SetSeparator(std::optional<char32_t>& separator, std::string_view option,
+                                        std::string_view value, bool emptyAllowed) {
+    if (value.empty() && emptyAllowed) {
+        separator = U'\0';
         return std::nullopt;
     }
     const auto character = SingleCharacter(value);
     if (!character)
-        return "-t needs exactly one character, or an empty text for no grouping";
-    if (auto problem = SeparatorProblem("-t", *character))
+        return std::string(option) + " needs exactly one character" +
+               (emptyAllowed ? ", or an empty text for no grouping" : "");
+    if (auto problem = SeparatorProblem(option, *character))
         return problem;
-    line.thousandSeparator = *character;
+    separator = *character;
     return std::nullopt;
+}
+
+std::optional<std::string> SetDecimalSeparator(CommandLine& line, std::string_view value) {
+    return SetSeparator(line.decimalSeparator, "-d", value, false);
+}
+
+std::optional<std::string> SetThousandSeparator(CommandLine& line, std::string_view value) {
+    return SetSeparator(line.thousandSeparator, "-t", value, true);
 }
 
 std::optional<std::string> ShowHelp(CommandLine& line, std::string_view) {
@@ -115,7 +114,7 @@ bool StartsLikeANumber(std::string_view argument) {
 }
 
 std::string UnknownOption(std::string_view argument) {
-    std::string problem = "unknown option '" + std::string(argument) + "'";
+    std::string problem = "unknown option " + Quoted(argument);
     if (StartsLikeANumber(argument))
         problem += " (put -- before a negative number)";
     return problem;
@@ -126,7 +125,7 @@ std::string UnknownOption(std::string_view argument) {
 std::optional<std::string> SeparatorProblem(std::string_view option, char32_t c) {
     const std::string name(option);
     if ((c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'e' || c == U'E')
-        return name + " " + Quoted(c) + " would read as a part of a number";
+        return name + " " + Quoted(EncodeUtf8(c)) + " would read as a part of a number";
     if (c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' || c == 0x85 || c == 0x2028 ||
         c == 0x2029)
         return name + " " + CodePoint(c) + " is a line break";
@@ -134,6 +133,8 @@ std::optional<std::string> SeparatorProblem(std::string_view option, char32_t c)
         return name + " " + CodePoint(c) + " is a control character";
     if (IsFormatCharacter(c))
         return name + " " + CodePoint(c) + " is a format character";
+    if (IsCombiningMark(c))
+        return name + " " + CodePoint(c) + " is a combining mark";
     return std::nullopt;
 }
 
@@ -147,13 +148,13 @@ Separators ApplySeparatorOptions(const CommandLine& line, TFormatSettings locale
     if (decimal != result.settings.ThousandSeparator)
         return result;
     if (line.decimalSeparator && line.thousandSeparator)
-        result.error = "-d and -t are the same character " + Quoted(decimal);
+        result.error = "-d and -t are the same character " + Quoted(EncodeUtf8(decimal));
     else if (line.decimalSeparator)
-        result.error =
-            "-d " + Quoted(decimal) + " is the locale's thousands separator too (give -t as well)";
+        result.error = "-d " + Quoted(EncodeUtf8(decimal)) +
+                       " is the locale's thousands separator too (give -t as well)";
     else if (line.thousandSeparator)
-        result.error =
-            "-t " + Quoted(decimal) + " is the locale's decimal separator too (give -d as well)";
+        result.error = "-t " + Quoted(EncodeUtf8(decimal)) +
+                       " is the locale's decimal separator too (give -d as well)";
     return result;
 }
 
@@ -222,9 +223,9 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     if (texts.empty())
         return usageError("missing R_TEXT and F_TEXT");
     if (texts.size() == 1)
-        return usageError("missing F_TEXT after '" + std::string(texts[0]) + "'");
+        return usageError("missing F_TEXT after " + Quoted(texts[0]));
     if (texts.size() > 2)
-        return usageError("one text too many: '" + std::string(texts[2]) + "'");
+        return usageError("one text too many: " + Quoted(texts[2]));
     result.rText = texts[0];
     result.fText = texts[1];
     result.action = CommandLine::Action::Calculate;
