@@ -59,6 +59,10 @@ void WriteEighteenDigits(std::uint64_t value, char* out) {
 // and a loop or a copy of variable length would stall on each of them.
 class TNumberWriter {
 public:
+    // The longest text ends with a block of 18 decimals copied right up to
+    // its 61st byte; any other text ends its last block before that.
+    static_assert(sizeof(TNumberText::bytes_) >= 61);
+
     explicit TNumberWriter(TNumberText& text) : text_(text) { text_.size_ = 0; }
     void Put(char c) { text_.bytes_[text_.size_++] = c; }
     void Put(const TUtf8Bytes& s) {
