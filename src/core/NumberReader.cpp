@@ -20,13 +20,13 @@ namespace korvane {
 
 namespace {
 
-using detail::Add;
+using detail::AddTo256;
 using detail::BigUInt;
-using detail::Multiply;
+using detail::Multiply128;
 using detail::RoundSixtyFiveBits;
-using detail::RoundWords;
+using detail::RoundWide256;
 using detail::U128;
-using detail::Words;
+using detail::Wide256;
 
 // Rounds num / den * 2^binaryScale (num, den > 0) to the nearest extended
 // value, ties to even, subnormals included. Works on integers only, so the
@@ -80,15 +80,15 @@ bool RoundScaled(U128 w, bool cut, long k, bool negative, long double& out) {
     if (k < detail::kMinPowerOfTen || k > detail::kMaxPowerOfTen)
         return false;
     const detail::PowerOfTen power = detail::ApproximatePowerOfTen(static_cast<int>(k));
-    const Words lowerProduct = Multiply(w, power.significand);
+    const Wide256 lowerProduct = Multiply128(w, power.significand);
     const U128 upperFactor = w + (cut ? 1 : 0);
-    Words upperProduct = Multiply(upperFactor, power.significand);
+    Wide256 upperProduct = Multiply128(upperFactor, power.significand);
     if (!power.exact)
-        Add(upperProduct, upperFactor * 3);
+        AddTo256(upperProduct, upperFactor * 3);
     long double lower = 0;
     long double upper = 0;
-    if (!RoundWords(lowerProduct, power.binaryExponent, negative, lower) ||
-        !RoundWords(upperProduct, power.binaryExponent, negative, upper))
+    if (!RoundWide256(lowerProduct, power.binaryExponent, negative, lower) ||
+        !RoundWide256(upperProduct, power.binaryExponent, negative, upper))
         return false;
     if (std::memcmp(&lower, &upper, 10) != 0)
         return false;

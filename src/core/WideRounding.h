@@ -54,10 +54,11 @@ inline bool RoundSixtyFiveBits(unsigned __int128 q, bool sticky, long exponent, 
 
 using U128 = unsigned __int128;
 
-// A 256-bit product, least significant word first.
-using Words = std::array<std::uint64_t, 4>;
+// A 256-bit integer, least significant word first.
+using Wide256 = std::array<std::uint64_t, 4>;
 
-inline Words Multiply(U128 a, U128 b) {
+// The whole product a * b.
+inline Wide256 Multiply128(U128 a, U128 b) {
     const auto a0 = static_cast<std::uint64_t>(a);
     const auto a1 = static_cast<std::uint64_t>(a >> 64);
     const auto b0 = static_cast<std::uint64_t>(b);
@@ -72,7 +73,8 @@ inline Words Multiply(U128 a, U128 b) {
             static_cast<std::uint64_t>(t2), static_cast<std::uint64_t>((t2 >> 64) + (p11 >> 64))};
 }
 
-inline void Add(Words& sum, U128 addend) {
+// sum += addend; the sums here never carry out of the top word.
+inline void AddTo256(Wide256& sum, U128 addend) {
     U128 carry = addend;
     for (auto& word : sum) {
         const U128 next = U128{word} + static_cast<std::uint64_t>(carry);
@@ -82,7 +84,7 @@ inline void Add(Words& sum, U128 addend) {
 }
 
 // p * 2^binaryScale rounded as above (p nonzero).
-inline bool RoundWords(const Words& p, long binaryScale, bool negative, long double& out) {
+inline bool RoundWide256(const Wide256& p, long binaryScale, bool negative, long double& out) {
     std::size_t top = 3;
     while (p[top] == 0)
         --top;
