@@ -1,16 +1,52 @@
-// Any ten bytes as an extended value, any precision and digit count: the
-// fast 18-digit rounding agrees with the big-integer path, writing never
-// throws nor runs past the longest text it can make, and a value that is a
-// double reads the same from the double's bits.
+// Any ten bytes as an extended value, any precision and digit count, and
+// the separators that follow them: the fast 18-digit rounding agrees with
+// the big-integer path, writing never throws nor runs past the longest text
+// it can make with those separators, and a value that is a double reads the
+// same from the double's bits.
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "cli/CommandLine.h"
 #include "core/DecimalRounding.h"
 #include "core/Extended.h"
 #include "core/NumberText.h"
+#include "core/Utf8.h"
+
+namespace {
+
+using korvane::TFormatSettings;
+
+// The bytes after the first twelve as a pair of separators that the
+// companion's -d and -t accept: one UTF-8 character (1 to 4 bytes) for the
+// decimal separator, then one for the thousands separator or nothing for no
+// grouping. Nothing when they are not such a pair.
+std::optional<TFormatSettings> SeparatorsFrom(std::string_view bytes) {
+    const auto decimal = korvane::DecodeUtf8(bytes);
+    if (!decimal || korvane::cli::SeparatorProblem("-d", decimal->code))
+        return std::nullopt;
+    bytes.remove_prefix(decimal->length);
+    if (bytes.empty())
+        return TFormatSettings{decimal->code, 0};
+    const auto thousands = korvane::DecodeUtf8(bytes);
+    if (!thousands || thousands->length != bytes.size() || thousands->code == decimal->code ||
+        korvane::cli::SeparatorProblem("-t", thousands->code))
+        return std::nullopt;
+    return TFormatSettings{decimal->code, thousands->code};
+}
+
+// A sign, 18 digits in six groups, the decimal separator and 18 decimals.
+std::size_t LongestText(const TFormatSettings& settings) {
+    return 1 + 18 + 5 * korvane::TUtf8Bytes(settings.ThousandSeparator).size +
+           korvane::TUtf8Bytes(settings.DecimalSeparator).size + 18;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 12)
@@ -29,10 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fast.digits < 100000000000000000 || fast.digits >= 1000000000000000000)
             std::abort();
     }
-    for (const korvane::TFormatSettings settings :
-         {korvane::TFormatSettings{U'.', U','}, korvane::TFormatSettings{U',', U'\u00A0'}}) {
-        // A sign, 18 digits with five 2-byte groupings, a separator, 18 decimals.
-        if (korvane::FloatToStrF(value, korvane::ffNumber, precision, digits, settings).size() > 50)
+    std::vector<TFormatSettings> settingsToTry = {{U'.', U','}, {U',', U'\u00A0'}};
+    const std::string_view rest(reinterpret_cast<const char*>(data) + 12, size - 12);
+    if (const auto fromInput = SeparatorsFrom(rest))
+        settingsToTry.push_back(*fromInput);
+    for (const TFormatSettings& settings : settingsToTry) {
+        if (korvane::FloatToStrF(value, korvane::ffNumber, precision, digits, settings).size() >
+            LongestText(settings))
             std::abort();
     }
     // A value that is a double has the same parts and text from the double's

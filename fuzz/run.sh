@@ -18,7 +18,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}halt_on_error=1:print_sta
 failed=""
 for target in StrToFloat Calculate FloatToStrF; do
   case $target in
-    FloatToStrF) max_len=12 ;; # a value's ten bytes, the precision and the digits
+    FloatToStrF) max_len=20 ;; # a value's ten bytes, precision, digits, two separators
     *) max_len=6000 ;;         # past the 4933-digit limit of number texts
   esac
   mkdir -p "$work/$target"

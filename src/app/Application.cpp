@@ -6,16 +6,13 @@
 #include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QResource>
-#include <QScreen>
 #include <QTranslator>
 
 #include <cxxabi.h>
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -63,64 +60,6 @@ std::string Demangled(const char* name) {
         abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
     return status == 0 && readable ? std::string(readable.get()) : std::string(name);
 }
-
-// A message box that stays on its screen: a long text is shortened for
-// showing (the caller's text itself is untouched) and, once Qt has sized the
-// box, it is centred on the screen's free area.
-class TMessageBoxWindow : public QMessageBox {
-public:
-    // Without a screen (none is connected) Qt places the box itself.
-    explicit TMessageBoxWindow(QScreen* target)
-        : screenArea(target != nullptr ? target->availableGeometry() : QRect()) {
-        // Qt sizes a box for the screen it stands on.
-        if (target != nullptr)
-            move(screenArea.center() - rect().center());
-    }
-
-    void SetMessage(const QString& text) {
-        message = text;
-        // Qt wraps a box's text at half the screen's width (500 pixels at
-        // most) and widens the box for a longer word up to the whole width
-        // of a small screen (1000 pixels at most); beside the text go the
-        // icon and the margins. The first try leaves every word whole that
-        // Qt itself would and lines of a few rows, about as many as fill half
-        // the screen's height; showEvent takes it from there.
-        const QSize area = screenArea.isEmpty() ? QSize(640, 480) : screenArea.size();
-        const int wrapWidth = std::min(area.width() / 2, 500);
-        const int widest = area.width() <= 1024 ? area.width() : std::min(area.width() - 480, 1000);
-        const int beside = std::min(100, wrapWidth / 3);
-        const int lineHeight = std::max(fontMetrics().lineSpacing(), 1);
-        room.wordWidth = std::max(widest - beside, TTextRoom::kNarrowest);
-        room.rowWidth = std::max(wrapWidth - beside, TTextRoom::kNarrowest);
-        room.lineWidth = 6 * room.rowWidth;
-        room.lines = std::clamp(area.height() / (2 * 3 * lineHeight), TTextRoom::kFewestLines, 30);
-        setText(WithQuoteIsolated(ShownText(message, fontMetrics(), room)));
-    }
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        // Qt gives the box its final size here.
-        QMessageBox::showEvent(event);
-        if (screenArea.isEmpty())
-            return;
-        // Show less until the box fits, with room left for the window
-        // manager's frame. Each setText sizes the box again.
-        const QSize fit = screenArea.size() - QSize(16, 64);
-        while (room.Shrink(width() > fit.width(), height() > fit.height()))
-            setText(WithQuoteIsolated(ShownText(message, fontMetrics(), room)));
-        QRect place(QPoint(), size());
-        place.moveCenter(screenArea.center());
-        // Never past the top left corner, whatever the style adds.
-        place.moveTopLeft(QPoint(std::max(place.left(), screenArea.left()),
-                                 std::max(place.top(), screenArea.top())));
-        move(place.topLeft());
-    }
-
-private:
-    QRect screenArea;
-    QString message;
-    TTextRoom room;
-};
 
 } // namespace
 
@@ -304,16 +243,11 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
     QPointer<QWidget> active = activeWindow();
     QPointer<QWidget> focused = active ? active->focusWidget() : nullptr;
 
-    // No owner: modal to the whole program, so no mouse or keyboard input
-    // reaches any other window of it while the box is up. Centred on the
-    // monitor of the window that was active.
-    TMessageBoxWindow box(active ? active->screen() : primaryScreen());
-    box.setWindowTitle(QString::fromStdString(Caption));
-    box.setTextFormat(Qt::PlainText);
-    box.SetMessage(QString::fromStdString(Text));
-    box.setIcon((Flags & 0xF0) == MB_ICONSTOP ? QMessageBox::Critical : QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
+    // Centred on the monitor of the window that was active.
+    TMessageBoxWindow box(active ? active->screen() : primaryScreen(),
+                          QString::fromStdString(Caption), QString::fromStdString(Text),
+                          (Flags & 0xF0) == MB_ICONSTOP ? QMessageBox::Critical
+                                                        : QMessageBox::NoIcon);
     box.exec();
 
     if (active && active->isVisible()) {

@@ -1,5 +1,6 @@
 #include "app/MessageText.h"
 
+#include <QScreen>
 #include <QStringList>
 
 #include <algorithm>
@@ -139,6 +140,58 @@ QString WithQuoteIsolated(const QString& message) {
     }
     shown += QStringView(message).mid(last);
     return shown;
+}
+
+TMessageBoxWindow::TMessageBoxWindow(QScreen* target, const QString& caption, const QString& text,
+                                     QMessageBox::Icon icon)
+    : screenArea(target != nullptr ? target->availableGeometry() : QRect()) {
+    // Qt sizes a box for the screen it stands on.
+    if (target != nullptr)
+        move(screenArea.center() - rect().center());
+    setWindowTitle(caption);
+    setTextFormat(Qt::PlainText);
+    SetMessage(text);
+    setIcon(icon);
+    setStandardButtons(QMessageBox::Ok);
+    setWindowModality(Qt::ApplicationModal);
+}
+
+void TMessageBoxWindow::SetMessage(const QString& text) {
+    message = text;
+    // Qt wraps a box's text at half the screen's width (500 pixels at
+    // most) and widens the box for a longer word up to the whole width
+    // of a small screen (1000 pixels at most); beside the text go the
+    // icon and the margins. The first try leaves every word whole that
+    // Qt itself would and lines of a few rows, about as many as fill half
+    // the screen's height; showEvent takes it from there.
+    const QSize area = screenArea.isEmpty() ? QSize(640, 480) : screenArea.size();
+    const int wrapWidth = std::min(area.width() / 2, 500);
+    const int widest = area.width() <= 1024 ? area.width() : std::min(area.width() - 480, 1000);
+    const int beside = std::min(100, wrapWidth / 3);
+    const int lineHeight = std::max(fontMetrics().lineSpacing(), 1);
+    room.wordWidth = std::max(widest - beside, TTextRoom::kNarrowest);
+    room.rowWidth = std::max(wrapWidth - beside, TTextRoom::kNarrowest);
+    room.lineWidth = 6 * room.rowWidth;
+    room.lines = std::clamp(area.height() / (2 * 3 * lineHeight), TTextRoom::kFewestLines, 30);
+    setText(WithQuoteIsolated(ShownText(message, fontMetrics(), room)));
+}
+
+void TMessageBoxWindow::showEvent(QShowEvent* event) {
+    // Qt gives the box its final size here.
+    QMessageBox::showEvent(event);
+    if (screenArea.isEmpty())
+        return;
+    // Show less until the box fits, with room left for the window
+    // manager's frame. Each setText sizes the box again.
+    const QSize fit = screenArea.size() - QSize(16, 64);
+    while (room.Shrink(width() > fit.width(), height() > fit.height()))
+        setText(WithQuoteIsolated(ShownText(message, fontMetrics(), room)));
+    QRect place(QPoint(), size());
+    place.moveCenter(screenArea.center());
+    // Never past the top left corner, whatever the style adds.
+    place.moveTopLeft(
+        QPoint(std::max(place.left(), screenArea.left()), std::max(place.top(), screenArea.top())));
+    move(place.topLeft());
 }
 
 } // namespace korvane

@@ -1,11 +1,15 @@
 #pragma once
 
-// The texts the program's message boxes show: how much of a long text a box
-// shows, the text of the box for an error of a foreign kind, and quoted
-// input kept from reordering the message around it.
+// The program's message boxes and the texts they show: the box itself, how
+// much of a long text it shows, the text of the box for an error of a foreign
+// kind, and quoted input kept from reordering the message around it.
 
 #include <QFontMetrics>
+#include <QMessageBox>
+#include <QRect>
 #include <QString>
+
+class QScreen;
 
 #include <cstdint>
 
@@ -48,5 +52,28 @@ QString ApplicationErrorText(const QString& className, const QString& module,
 // rest of the message around. A message with no quoted part comes back as
 // it is.
 QString WithQuoteIsolated(const QString& message);
+
+// The program's message box: captioned, its text shown as plain text with
+// one OK button, modal to the whole program (it has no owner), so no mouse or
+// keyboard input reaches any other window of it while the box is up. It
+// stays on its screen: a long text is shortened for showing (the caller's
+// text itself is untouched, see ShownText) and, once Qt has sized the box, it
+// is centred on the screen's free area. Without a screen (none is connected)
+// Qt places the box itself.
+class TMessageBoxWindow : public QMessageBox {
+public:
+    TMessageBoxWindow(QScreen* target, const QString& caption, const QString& text,
+                      QMessageBox::Icon icon);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void SetMessage(const QString& text);
+
+    QRect screenArea;
+    QString message;
+    TTextRoom room;
+};
 
 } // namespace korvane

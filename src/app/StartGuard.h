@@ -4,8 +4,10 @@
 // When it cannot (DISPLAY names a server that is not there), Qt writes a few
 // lines about platform plugins and aborts with a core dump. The guard holds
 // back Qt's messages meanwhile: on that failure it says in one line that the
-// display could not be opened and ends the process with status 1; otherwise
-// it passes them on when it goes.
+// display could not be opened (or, when QT_QPA_PLATFORM names a platform
+// plugin that is not there, which plugin could not be loaded) and ends the
+// process with status 1; otherwise it passes them on when it goes. The line
+// is escaped on a terminal as the companion's are.
 
 namespace korvane {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "cli/Diagnostics.h"
 #include "core/Calculate.h"
 #include "core/Exceptions.h"
 #include "core/FilterFormulas.h"
@@ -184,9 +185,9 @@ int RunBatch(int input, Writer& output) {
 
     if (!output.Flush()) {
         ProgramError(std::string("write error: ") + std::strerror(output.Error()));
-        return 1;
+        return kFailed;
     }
-    return anyFailed ? 1 : 0;
+    return anyFailed ? kFailed : 0;
 }
 
 } // namespace korvane::cli

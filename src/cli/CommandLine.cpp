@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "cli/Diagnostics.h"
+#include "core/Utf8.h"
+
 namespace korvane::cli {
 
 namespace {
@@ -11,51 +14,16 @@ namespace {
 // The code point of a text that holds exactly one well-formed UTF-8
 // character.
 std::optional<char32_t> SingleCharacter(std::string_view text) {
-    if (text.empty())
+    const auto character = DecodeUtf8(text);
+    if (!character || character->length != text.size())
         return std::nullopt;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-        length = 1;
-        code = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        code = lead & 0x1F;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        code = lead & 0x0F;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        code = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() != length)
-        return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) != 0x80)
-            return std::nullopt;
-        code = (code << 6) | (byte & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return std::nullopt;
-    return code;
+    return character->code;
 }
 
 std::string CodePoint(char32_t c) {
     char text[16];
     std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
     return text;
-}
-
-std::string Quoted(char32_t c) {
-    return "'" + EncodeUtf8(c) + "'";
 }
 
 using ApplyOption = std::optional<std::string> (*)(CommandLine&, std::string_view value);
@@ -67,28 +35,30 @@ struct OptionEntry {
     ApplyOption apply; // the problem with the value, or nothing
 };
 
-std::optional<std::string> SetDecimalSeparator(CommandLine& line, std::string_view value) {
-    const auto character = SingleCharacter(value);
-    if (!character)
-        return "-d needs exactly one character";
-    if (auto problem = SeparatorProblem("-d", *character))
-        return problem;
-    line.decimalSeparator = *character;
-    return std::nullopt;
-}
-
-std::optional<std::string> SetThousandSeparator(CommandLine& line, std::string_view value) {
-    if (value.empty()) {
-        line.thousandSeparator = U'\0';
+// -d and -t: one character that SeparatorProblem lets pass; where an empty
+// text is allowed it stands for the character 0, no separator.
+std::optional<std::string> SetSeparator(std::optional<char32_t>& separator, std::string_view option,
+                                        std::string_view value, bool emptyAllowed) {
+    if (value.empty() && emptyAllowed) {
+        separator = U'\0';
         return std::nullopt;
     }
     const auto character = SingleCharacter(value);
     if (!character)
-        return "-t needs exactly one character, or an empty text for no grouping";
-    if (auto problem = SeparatorProblem("-t", *character))
+        return std::string(option) + " needs exactly one character" +
+               (emptyAllowed ? ", or an empty text for no grouping" : "");
+    if (auto problem = SeparatorProblem(option, *character))
         return problem;
-    line.thousandSeparator = *character;
+    separator = *character;
     return std::nullopt;
+}
+
+std::optional<std::string> SetDecimalSeparator(CommandLine& line, std::string_view value) {
+    return SetSeparator(line.decimalSeparator, "-d", value, false);
+}
+
+std::optional<std::string> SetThousandSeparator(CommandLine& line, std::string_view value) {
+    return SetSeparator(line.thousandSeparator, "-t", value, true);
 }
 
 std::optional<std::string> ShowHelp(CommandLine& line, std::string_view) {
@@ -114,7 +84,7 @@ bool StartsLikeANumber(std::string_view argument) {
 }
 
 std::string UnknownOption(std::string_view argument) {
-    std::string problem = "unknown option '" + std::string(argument) + "'";
+    std::string problem = "unknown option " + Quoted(argument);
     if (StartsLikeANumber(argument))
         problem += " (put -- before a negative number)";
     return problem;
@@ -122,24 +92,10 @@ std::string UnknownOption(std::string_view argument) {
 
 } // namespace
 
-bool IsFormatCharacter(char32_t c) {
-    // General category Cf of Unicode 15.
-    static constexpr std::pair<char32_t, char32_t> kRanges[] = {
-        {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
-        {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
-        {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
-        {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
-        {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
-        {0xE0020, 0xE007F},
-    };
-    return std::any_of(std::begin(kRanges), std::end(kRanges),
-                       [c](const auto& range) { return c >= range.first && c <= range.second; });
-}
-
 std::optional<std::string> SeparatorProblem(std::string_view option, char32_t c) {
     const std::string name(option);
     if ((c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'e' || c == U'E')
-        return name + " " + Quoted(c) + " would read as a part of a number";
+        return name + " " + Quoted(EncodeUtf8(c)) + " would read as a part of a number";
     if (c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' || c == 0x85 || c == 0x2028 ||
         c == 0x2029)
         return name + " " + CodePoint(c) + " is a line break";
@@ -147,6 +103,8 @@ std::optional<std::string> SeparatorProblem(std::string_view option, char32_t c)
         return name + " " + CodePoint(c) + " is a control character";
     if (IsFormatCharacter(c))
         return name + " " + CodePoint(c) + " is a format character";
+    if (IsCombiningMark(c))
+        return name + " " + CodePoint(c) + " is a combining mark";
     return std::nullopt;
 }
 
@@ -160,13 +118,13 @@ Separators ApplySeparatorOptions(const CommandLine& line, TFormatSettings locale
     if (decimal != result.settings.ThousandSeparator)
         return result;
     if (line.decimalSeparator && line.thousandSeparator)
-        result.error = "-d and -t are the same character " + Quoted(decimal);
+        result.error = "-d and -t are the same character " + Quoted(EncodeUtf8(decimal));
     else if (line.decimalSeparator)
-        result.error =
-            "-d " + Quoted(decimal) + " is the locale's thousands separator too (give -t as well)";
+        result.error = "-d " + Quoted(EncodeUtf8(decimal)) +
+                       " is the locale's thousands separator too (give -t as well)";
     else if (line.thousandSeparator)
-        result.error =
-            "-t " + Quoted(decimal) + " is the locale's decimal separator too (give -d as well)";
+        result.error = "-t " + Quoted(EncodeUtf8(decimal)) +
+                       " is the locale's decimal separator too (give -d as well)";
     return result;
 }
 
@@ -251,9 +209,9 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     if (texts.empty())
         return usageError("missing R_TEXT and F_TEXT");
     if (texts.size() == 1)
-        return usageError("missing F_TEXT after '" + std::string(texts[0]) + "'");
+        return usageError("missing F_TEXT after " + Quoted(texts[0]));
     if (texts.size() > 2)
-        return usageError("one text too many: '" + std::string(texts[2]) + "'");
+        return usageError("one text too many: " + Quoted(texts[2]));
     result.rText = texts[0];
     result.fText = texts[1];
     result.action = CommandLine::Action::Calculate;

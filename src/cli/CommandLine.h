@@ -54,8 +54,10 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments);
 // Why `c` cannot be the separator named by `option` ("-d" or "-t"), in one
 // line, or nothing when it can: a digit, "+", "-", "e" or "E" would read as a
 // part of a number; a line break, a control character (C0, DEL, C1) or a
-// format character (such as U+202E) would break or disguise the line. Those
-// last three are named by code point, never written raw.
+// format character (such as U+202E) would break or disguise the line, and a
+// combining mark (such as U+0301) would join the digit before it, so that
+// "1", U+0301, "41" shows as "141". Those last four are named by code point,
+// never written raw.
 std::optional<std::string> SeparatorProblem(std::string_view option, char32_t c);
 
 // The separators in force once the options are laid over the locale's, or
@@ -66,9 +68,5 @@ struct Separators {
     std::string error; // empty when the pair can be used
 };
 Separators ApplySeparatorOptions(const CommandLine& line, TFormatSettings locale);
-
-// True for the Unicode format characters (general category Cf), such as the
-// bidirectional overrides U+202A..U+202E and the zero-width joiners.
-bool IsFormatCharacter(char32_t c);
 
 } // namespace korvane::cli

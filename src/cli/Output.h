@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/TerminalText.h"
+
 namespace korvane::cli {
 
 // Buffers bytes for a file descriptor and writes them with write(2). After a
@@ -44,15 +46,9 @@ private:
     int error_ = 0;
 };
 
-// The text as a terminal should show it: control characters (C0, DEL, C1),
-// format characters (such as U+202E), bytes that are not UTF-8 and the
-// backslash are written as C escapes ("\n", "\033", "\u202E", "\\"); all
-// else is kept.
-std::string EscapeForTerminal(std::string_view text);
-
 // Writes one line to standard error with a single write(2), so that lines of
 // the two streams keep their order when they share a file. When standard
-// error is a terminal, the line is escaped first (EscapeForTerminal);
+// error is a terminal, the line is escaped first (core/TerminalText.h);
 // otherwise its bytes go out unchanged, for scripts that compare them.
 void ErrorLine(std::string_view line);
 

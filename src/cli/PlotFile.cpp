@@ -13,6 +13,8 @@
 #include <cstring>
 #include <vector>
 
+#include "cli/Diagnostics.h"
+
 extern char** environ;
 
 namespace korvane::cli {
@@ -32,7 +34,7 @@ bool EndsWithPng(const std::string& path) {
 }
 
 std::string CannotWrite(const std::string& path, int error) {
-    return "korvane-calc: cannot write the plot file '" + path + "': " + std::strerror(error);
+    return "korvane-calc: cannot write the plot file " + Quoted(path) + ": " + std::strerror(error);
 }
 
 // Writes all of `data` to `fd`; false when the reader went away.
@@ -105,7 +107,7 @@ std::string PlotHelperPath(const std::string& relativeDir) {
 std::string WritePlotFile(const std::string& helper, const std::string& path,
                           const std::string& curves) {
     if (helper.empty() || access(helper.c_str(), X_OK) != 0)
-        return "korvane-calc: cannot draw the plot: the helper '" + helper + "' is missing";
+        return "korvane-calc: cannot draw the plot: the helper " + Quoted(helper) + " is missing";
 
     // The temporary file lies in the target's folder, so that the rename is
     // atomic, and is hidden while it grows.
@@ -129,7 +131,7 @@ std::string WritePlotFile(const std::string& helper, const std::string& path,
         unlink(temporary.c_str());
         if (status == kHelperWriteFailed)
             return CannotWrite(path, EIO);
-        return "korvane-calc: cannot draw the plot: the helper '" + helper + "' failed";
+        return "korvane-calc: cannot draw the plot: the helper " + Quoted(helper) + " failed";
     }
     if (rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "cli/Diagnostics.h"
 #include "cli/PlotFile.h"
 #include "core/Calculate.h"
 #include "core/Exceptions.h"
@@ -18,9 +19,6 @@
 namespace korvane::cli {
 
 namespace {
-
-constexpr int kFailed = 1;
-constexpr int kUsageError = 2;
 
 class TextRecorder final : public TTextSlot {
 public:

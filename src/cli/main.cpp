@@ -13,6 +13,7 @@
 #include "Version.h"
 #include "cli/Batch.h"
 #include "cli/CommandLine.h"
+#include "cli/Diagnostics.h"
 #include "cli/Output.h"
 #include "cli/Report.h"
 #include "core/Calculate.h"
@@ -25,8 +26,8 @@ namespace {
 using korvane::cli::CommandLine;
 using korvane::cli::Writer;
 
-constexpr int kFailed = 1;
-constexpr int kUsageError = 2;
+using korvane::cli::kFailed;
+using korvane::cli::kUsageError;
 
 constexpr const char* kHelp =
     "Prints the capacitance C (uF) and the inductance L (uH) of the LC output filter\n"

@@ -1,5 +1,6 @@
 #include "core/FilterFormulas.h"
 
+#include <cassert>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -108,6 +109,7 @@ long double Inductance(double F, double C) {
 }
 
 long double pow(double x, double y) {
+    assert(y == kSquare); // the contract: a square, nothing else
     if (x == 0 || std::fpclassify(x) == FP_SUBNORMAL)
         return 0.0L;
     const double magnitude = std::fabs(x);

@@ -40,7 +40,9 @@ long double Inductance(double F, double C);
 // - otherwise e^t with t = 2 ln|W| computed from the x87 base-2 logarithm:
 //   t >= 709.78125 reports "pow: OVERFLOW error" through the math error
 //   handler and returns +infinity; t <= -709.78125 returns +0 silently.
-// Only the exponent 2.0 is supported; never throws.
+// y must be 2.0, all that the formula needs: the first two branches give the
+// square whatever y is, so another y would get a silent square. Debug builds
+// assert it. Never throws.
 long double pow(double x, double y);
 
 // Receives the math library's error report, "pow: OVERFLOW error". The

@@ -2,12 +2,17 @@
 
 // Reading and writing number texts. Both conversions depend on nothing but
 // their arguments and the format settings below: never on the C library's
-// locale, never on the caller's rounding mode.
+// locale, never on the caller's rounding mode. Reading is NumberReader.cpp,
+// writing NumberWriter.cpp; the wide integer arithmetic that reading rounds
+// with is WideRounding.h.
 
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+// The separators are written and read in UTF-8 (EncodeUtf8 gives their bytes).
+#include "core/Utf8.h"
 
 namespace korvane {
 
@@ -23,7 +28,7 @@ struct TFormatSettings {
 // The process-wide settings. Both conversions read them afresh at every call
 // of the overloads without an explicit settings argument. Only the program's
 // locale loader writes them.
-extern TFormatSettings FormatSettings;
+inline TFormatSettings FormatSettings;
 
 // Reads a number text into an extended value (x87 80-bit, 64-bit
 // significand).
@@ -47,14 +52,18 @@ extern TFormatSettings FormatSettings;
 // double range is returned, not refused. Raises no floating-point error and
 // leaves the rounding mode as it found it.
 //
-// Cost: a pass over the text, then tens of nanoseconds with no allocation
-// (the first 38 significant digits times a 128-bit power of ten, which
-// bounds the value from both sides). Only when the two bounds round apart
-// (a value within about 2^-120 of the midpoint between two extended values,
-// every exact midpoint, or a tail beyond 38 digits that decides it), when a
-// bound leaves the range, or for N of 4933 digits, does the text go to exact
-// big-integer arithmetic, whose time grows with the number of digits and
-// the exponent.
+// Cost: a pass over the text, then the first of three stages that decides:
+// - the fast path, when N (or N without its trailing zeros) has at most 19
+//   digits, its scale is within +-27 and the processor rounds to nearest:
+//   one multiplication or division of exact extended values;
+// - the 128-bit bounds: the first 38 significant digits times a 128-bit
+//   power of ten, which bounds the value from both sides; tens of
+//   nanoseconds with no allocation;
+// - the big-integer fallback, only when the two bounds round apart (a value
+//   within about 2^-120 of the midpoint between two extended values, every
+//   exact midpoint, or a tail beyond 38 digits that decides it), when a
+//   bound leaves the range, or for N of 4933 digits: exact arithmetic whose
+//   time grows with the number of digits and the exponent.
 long double StrToFloat(std::string_view text, const TFormatSettings& settings);
 long double StrToFloat(std::string_view text);
 
@@ -115,8 +124,5 @@ TNumberText FloatToText(long double value, TFloatFormat format, int precision, i
 TNumberText FloatToText(double value, TFloatFormat format, int precision, int digits,
                         const TFormatSettings& settings);
 TNumberText FloatToText(double value, TFloatFormat format, int precision, int digits);
-
-// The UTF-8 encoding of one character; empty for 0.
-std::string EncodeUtf8(char32_t c);
 
 } // namespace korvane

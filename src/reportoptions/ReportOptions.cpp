@@ -5,6 +5,7 @@
 
 #include "core/Exceptions.h"
 #include "core/FilterFormulas.h"
+#include "core/TerminalText.h"
 
 namespace korvane::reportoptions {
 
@@ -68,10 +69,6 @@ template <typename Texts> auto* Text(Texts& texts, TOption option) {
 
 std::string Name(TOption option) {
     return "--" + std::string(Info(option).name);
-}
-
-std::string Quoted(const std::string& text) {
-    return "'" + text + "'";
 }
 
 // A number text as the report reads it.

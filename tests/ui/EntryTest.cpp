@@ -9,9 +9,13 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "CaseName.h"
 
 #include "app/Project.h"
 #include "window/Unit1.h"
@@ -108,27 +112,42 @@ public:
     static inline TLook look;
 };
 
-TEST(Entry, MissingDescriptionIsShownAndTheResultIsZero) {
-    TMissingDescription* form = nullptr;
-    EXPECT_EQ(RunEntry(form), 0);
+// A main form whose construction fails: the entry shows the error in one
+// box captioned with the title, before any window is shown, and returns 0.
+struct TStartFailure {
+    const char* name;
+    friend void PrintTo(const TStartFailure& c, std::ostream* os) { *os << c.name; }
+    // Runs the entry: its result, and the form's reference afterwards.
+    std::pair<int, const void*> (*run)();
+    const char* text;
+};
+
+template <class TFormClass> std::pair<int, const void*> RunFailingEntry() {
+    TFormClass* form = nullptr;
+    const int result = RunEntry(form);
+    return {result, form};
+}
+
+class EntryFailure : public testing::TestWithParam<TStartFailure> {};
+
+TEST_P(EntryFailure, IsShownAndTheResultIsZero) {
+    const auto [result, form] = GetParam().run();
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(form, nullptr);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].caption, "Korvane");
-    EXPECT_EQ(seen[0].text, "Resource TWindow not found.");
+    EXPECT_EQ(seen[0].text, GetParam().text);
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(seen[0].visibleWindows, 0);
 }
 
-TEST(Entry, FailureOfAnotherKindShowsAnEmptyBox) {
-    TFailingWindow* form = nullptr;
-    EXPECT_EQ(RunEntry(form), 0);
-    EXPECT_EQ(form, nullptr);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].caption, "Korvane");
-    EXPECT_EQ(seen[0].text, "");
-    EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(seen[0].visibleWindows, 0);
-}
+const TStartFailure kStartFailures[] = {
+    {"MissingDescription", RunFailingEntry<TMissingDescription>, "Resource TWindow not found."},
+    // Not an Exception: the box has no text.
+    {"FailureOfAnotherKind", RunFailingEntry<TFailingWindow>, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, EntryFailure, testing::ValuesIn(kStartFailures), CaseName());
 
 TEST(Entry, RunsUntilTheWindowIsClosed) {
     TSelfClosingWindow* form = nullptr;

@@ -317,5 +317,14 @@ const PowCase kPowCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, PowBranches, testing::ValuesIn(kPowCases), CaseName());
 
+#ifndef NDEBUG
+// Only the square is computed: a debug build stops another exponent before
+// it gets one.
+TEST(PowBranchesDeathTest, AnotherExponentIsRefusedInDebugBuilds) {
+    EXPECT_DEATH(pow(3.0, 3.0), "y == kSquare");
+    EXPECT_DEATH(pow(0x1p300, 0.5), "y == kSquare");
+}
+#endif
+
 } // namespace
 } // namespace korvane

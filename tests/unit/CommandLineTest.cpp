@@ -98,6 +98,14 @@ const ParseCase kParseCases[] = {
      "",
      "",
      "-t U+007F is a control character"},
+    {"CombiningMarkRefused",
+     {"-d", "\u0301", "1\u030141", "2"},
+     Action::UsageError,
+     {},
+     {},
+     "",
+     "",
+     "-d U+0301 is a combining mark"},
     {"MissingOptionValue", {"-d"}, Action::UsageError, {}, {}, "", "", "option -d needs a value"},
     {"UnknownOption", {"-x", "1", "2"}, Action::UsageError, {}, {}, "", "", "unknown option '-x'"},
     {"UnknownLongOptionNamedWithoutItsValue",
@@ -195,6 +203,10 @@ const SeparatorCase kSeparatorCases[] = {
     {"ByteOrderMark", U'\uFEFF', "-d U+FEFF is a format character"},
     {"SoftHyphen", U'\u00AD', "-d U+00AD is a format character"},
     {"Tag", U'\U000E0041', "-d U+E0041 is a format character"},
+    {"CombiningAcute", U'\u0301', "-d U+0301 is a combining mark"},
+    {"EnclosingCircle", U'\u20DD', "-d U+20DD is a combining mark"},
+    {"SpacingMark", U'\u0903', "-d U+0903 is a combining mark"},
+    {"VariationSelector", U'\uFE0F', "-d U+FE0F is a combining mark"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Separators, testing::ValuesIn(kSeparatorCases), CaseName());

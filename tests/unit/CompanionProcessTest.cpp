@@ -304,6 +304,12 @@ const RunCase kUsageCases[] = {
      "",
      "korvane-calc: -t U+202E is a format character\n" KORVANE_USAGE,
      2},
+    {"CombiningMarkSeparator",
+     {"-d", "\u0301", "1\u030141", "1"},
+     "C",
+     "",
+     "korvane-calc: -d U+0301 is a combining mark\n" KORVANE_USAGE,
+     2},
     {"MissingTexts", {}, "C", "", "korvane-calc: missing R_TEXT and F_TEXT\n" KORVANE_USAGE, 2},
 };
 

@@ -156,6 +156,24 @@ TEST(WritingNumbers, UnicodeSeparatorsAreWrittenAsUtf8) {
     EXPECT_EQ(FloatToStrF(28248.58757062147, ffNumber, 15, 2, russian), "28\u00A0248,59");
 }
 
+TEST(WritingNumbers, TheLongestTextFitsItsSixtyOneBytes) {
+    // A sign, 18 integer digits in six groups, 18 decimals, and separators of
+    // 4 bytes each: U+10100 and U+10101, the Aegean word separators.
+    const TFormatSettings aegean{U'\U00010101', U'\U00010100'};
+    const long double value = -123456789012345678.0L; // exact: below 2^63
+    const TNumberText text = FloatToText(value, ffNumber, 18, 18, aegean);
+    const std::string group = "\xF0\x90\x84\x80";
+    const std::string point = "\xF0\x90\x84\x81";
+    EXPECT_EQ(text.View(), "-123" + group + "456" + group + "789" + group + "012" + group + "345" +
+                               group + "678" + point + "000000000000000000");
+    EXPECT_EQ(text.View().size(), 61u);
+    // Without its grouping it reads back as the value.
+    std::string ungrouped(text.View());
+    for (std::size_t at; (at = ungrouped.find(group)) != std::string::npos;)
+        ungrouped.erase(at, group.size());
+    EXPECT_EQ(StrToFloat(ungrouped, aegean), value);
+}
+
 TEST(WritingNumbers, FollowsTheProcessWideSettingsAtEveryCall) {
     const TFormatSettings saved = FormatSettings;
     FormatSettings = kCommaBlank;
