@@ -112,13 +112,16 @@ int RunReport(const std::string& rText, const std::string& fText, const ReportOp
         design::BuildReport(R, F, WorkingValues.L, WorkingValues.C, design);
 
     if (options.plot) {
-        const std::string failure =
+        const TPlotFileResult written =
             WritePlotFile(PlotHelperPath(KORVANE_PLOT_RELATIVE_DIR), *options.plot,
                           design::SerializePlot(design::MakePlot(report, FormatSettings)));
-        if (!failure.empty()) {
-            ErrorLine(failure);
+        if (!written.failure.empty()) {
+            ErrorLine(written.failure);
             return kFailed;
         }
+        // The plot is the output: the report would only spoil the image.
+        if (written.wroteStandardOutput)
+            return 0;
     }
 
     const design::TWindowTexts window{cap.value, ind.value};

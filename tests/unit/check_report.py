@@ -420,12 +420,24 @@ def check_plot():
         if rc != 0 or err or "Loads," not in out:
             fail(f"plot: exit {rc}, {err!r}")
             return
-        texts = {"".join(e.itertext()).strip() for e in ET.parse(svg).iter()
-                 if e.tag.endswith("text")}
-        for label in ["4 ohm", "2 ohm", "8 ohm", "open", "BTL 4 ohm", "-3 dB",
-                      "F = 20,000 Hz", "fsw = 400,000 Hz", "Frequency (Hz)", "Gain (dB)"]:
+        texts = ["".join(e.itertext()).strip() for e in ET.parse(svg).iter()
+                 if e.tag.endswith("text")]
+        for label in ["4 ohm", "2 ohm", "8 ohm", "open", "-3 dB", "F 20 kHz", "fsw 400 kHz",
+                      "1 kHz", "10 kHz", "100 kHz", "Frequency", "Gain (dB)", "Single-ended"]:
             if label not in texts:
                 fail(f"plot: no label {label!r} in the SVG")
+        # One legend entry per curve a reader can find: each load once in
+        # each of the two panels.
+        if texts.count("4 ohm") != 2 or any(t.startswith("BTL") for t in texts):
+            fail(f"plot: legend {texts}")
+        if not any("L = 44.9 uH, C = 1.41 uF" in t for t in texts):
+            fail(f"plot: no L and C in the title {texts}")
+        # To standard output: the plot is the output, without the report.
+        done = subprocess.run([CALC, "--plot", "/dev/stdout", "4", "20000"], capture_output=True,
+                              env={**os.environ, "LC_ALL": "C"}, check=False)
+        if (done.returncode != 0 or not done.stdout.startswith(b"<?xml")
+                or b"Filter report" in done.stdout or not done.stdout.endswith(b"</svg>\n")):
+            fail(f"plot to /dev/stdout: exit {done.returncode}, {done.stdout[-80:]!r}")
         png = os.path.join(folder, "response.PNG")
         rc, _, err = run(["--plot", png, "4", "20000"])
         with open(png, "rb") as f:
