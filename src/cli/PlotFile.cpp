@@ -163,6 +163,12 @@ struct Target {
     struct stat old {};
 };
 
+bool IsStandardOutput(const struct stat& info) {
+    struct stat output {};
+    return fstat(STDOUT_FILENO, &output) == 0 && output.st_dev == info.st_dev &&
+           output.st_ino == info.st_ino;
+}
+
 // The name that `path`'s chain of symbolic links finally gives; errno on
 // failure.
 std::optional<std::string> FollowLinks(std::string path, int& error) {
@@ -196,9 +202,7 @@ std::optional<Target> FindTarget(const std::string& path, int& error) {
     }
     struct stat info {};
     if (stat(path.c_str(), &info) == 0) {
-        struct stat output {};
-        if (fstat(STDOUT_FILENO, &output) == 0 && output.st_dev == info.st_dev &&
-            output.st_ino == info.st_ino)
+        if (IsStandardOutput(info))
             return Target{Target::StandardOutput, path};
         if (S_ISDIR(info.st_mode)) {
             error = EISDIR;
@@ -297,32 +301,35 @@ std::string PlotHelperPath(const std::string& relativeDir) {
     return dir + relativeDir + "/korvane-plot";
 }
 
-TPlotFileResult WritePlotFile(const std::string& helper, const std::string& path,
-                              const std::string& curves) {
+bool PlotGoesToStandardOutput(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && IsStandardOutput(info);
+}
+
+std::string WritePlotFile(const std::string& helper, const std::string& path,
+                          const std::string& curves) {
     if (helper.empty() || access(helper.c_str(), X_OK) != 0)
-        return {"korvane-calc: cannot draw the plot: the helper '" + helper + "' is missing"};
+        return "korvane-calc: cannot draw the plot: the helper '" + helper + "' is missing";
     int error = 0;
     const auto target = FindTarget(path, error);
     if (!target)
-        return {CannotWrite(path, error)};
+        return CannotWrite(path, error);
     if (target->kind == Target::NewFile || target->kind == Target::Replace) {
         // A folder that is not there fails now rather than after drawing.
         const std::string folder = FolderOf(target->name);
         struct stat info {};
         if (stat(folder.empty() ? "." : folder.c_str(), &info) != 0)
-            return {CannotWrite(path, errno)};
+            return CannotWrite(path, errno);
         if (!S_ISDIR(info.st_mode))
-            return {CannotWrite(path, ENOTDIR)};
+            return CannotWrite(path, ENOTDIR);
     }
 
     std::string image;
     const int status = RunHelper(helper, EndsWithPng(path) ? "png" : "svg", curves, image);
     if (status != 0 || image.empty())
-        return {"korvane-calc: cannot draw the plot: the helper '" + helper + "' failed"};
+        return "korvane-calc: cannot draw the plot: the helper '" + helper + "' failed";
     error = WriteTarget(*target, image);
-    if (error != 0)
-        return {CannotWrite(path, error)};
-    return {"", target->kind == Target::StandardOutput};
+    return error != 0 ? CannotWrite(path, error) : std::string();
 }
 
 } // namespace korvane::cli

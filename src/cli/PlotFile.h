@@ -11,14 +11,10 @@ namespace korvane::cli {
 // program (read from /proc/self/exe), e.g. "../libexec/korvane".
 std::string PlotHelperPath(const std::string& relativeDir);
 
-struct TPlotFileResult {
-    // Empty on success, otherwise the one line that says what failed.
-    std::string failure;
-    // The plot went to the file that standard output is (--plot
-    // /dev/stdout, or the file standard output was sent to): the plot is
-    // the output, and the caller writes nothing more there.
-    bool wroteStandardOutput = false;
-};
+// True when `path` names the file standard output already is (--plot
+// /dev/stdout, or the file standard output was sent to): the plot is then
+// the program's output.
+bool PlotGoesToStandardOutput(const std::string& path);
 
 // Draws the plot described by `curves` (the text of design/PlotData.h) and
 // writes it to `path`, as PNG when the name ends in ".png" (any case), else
@@ -27,7 +23,7 @@ struct TPlotFileResult {
 // file on its standard output, and only then is anything written, so a
 // plot that could not be drawn leaves nothing behind. What `path` names
 // decides how:
-// - the file standard output is: written there (wroteStandardOutput);
+// - the file standard output is (PlotGoesToStandardOutput): written there;
 // - a device, a FIFO (or anything else that is not a regular file or a
 //   folder): opened and written through, as a shell's redirection does, so
 //   a FIFO waits for its reader;
@@ -44,8 +40,9 @@ struct TPlotFileResult {
 // - nothing yet: a new file with the usual permissions (0666 less the
 //   umask), made as above;
 // - a folder, or a name whose folder is missing: an error.
-// Every failure is reported, and a temporary file never outlives the call.
-TPlotFileResult WritePlotFile(const std::string& helper, const std::string& path,
-                              const std::string& curves);
+// Returns an empty text on success, otherwise the one line that says what
+// failed; a temporary file never outlives the call.
+std::string WritePlotFile(const std::string& helper, const std::string& path,
+                          const std::string& curves);
 
 } // namespace korvane::cli

@@ -47,8 +47,9 @@ constexpr const char* kHelp =
 constexpr const char* kHelpEnd =
     "\n"
     "The locale is named by LC_ALL, LC_NUMERIC or LANG, the first one set.\n"
-    "Exit status: 0 on success (a pow report included), 1 when the calculation or\n"
-    "a row fails or the output cannot be written, 2 on a usage error.\n";
+    "Exit status: 0 on success (a pow report or a warning included), 1 when the\n"
+    "calculation, a row or the plot fails or the output cannot be written, 2 on a\n"
+    "usage error.\n";
 
 void WriteLine(Writer& output, std::string_view text) {
     output.Write(text);
@@ -92,9 +93,9 @@ int Run(int argc, char** argv) {
     switch (commandLine.action) {
     case CommandLine::Action::Help:
         WriteLine(output, korvane::cli::kUsage);
-        WriteLine(output, korvane::cli::kReportUsage);
+        WriteLine(output, korvane::cli::ReportUsage());
         output.Write(kHelp);
-        output.Write(korvane::cli::kReportHelp);
+        output.Write(korvane::reportoptions::HelpText());
         output.Write(kHelpEnd);
         return Finish(output, 0);
     case CommandLine::Action::Version:

@@ -21,9 +21,7 @@ constexpr std::size_t kPeakReserve = 32;
 constexpr int kPeakSteps = 60;
 
 std::string Number(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return {buffer, result.ptr};
+    return RoundTripText(value);
 }
 
 // Reads lines and the words at their start.
@@ -103,10 +101,6 @@ Sample PeakBetween(const TCurveFunction& gain, const Sample& left, const Sample&
         }
     }
     return gc > gd || std::isnan(gd) ? Sample{std::exp(c), gc} : Sample{std::exp(d), gd};
-}
-
-std::string Join(const std::string& a, const std::string& b) {
-    return a.empty() ? b : a + ", " + b;
 }
 
 } // namespace
@@ -215,20 +209,21 @@ std::string FrequencyLabel(double f_Hz, const TFormatSettings& settings) {
     return CompactText(f_Hz, 4, settings) + " Hz";
 }
 
-std::size_t PlotCurveCount(const TReportOptions& options) {
-    const std::size_t loads = options.loads.empty() ? 4 : options.loads.size();
-    return options.btl ? 2 * loads : loads;
-}
-
 TPlot MakePlot(const TReport& report, const TFormatSettings& settings) {
     TPlot plot;
     const auto hz = [&](double f) { return FrequencyLabel(f, settings); };
     const auto load = [&](double r) {
         return std::isinf(r) ? std::string("open") : CompactText(r, 6, settings) + " ohm";
     };
+    // Computed values to three digits, as the report's text; parts in hand
+    // as they were typed.
     const auto part = [&](double v) { return SignificantText(v, 3, settings); };
+    const auto given = [&](double v) { return CompactText(v, 6, settings); };
+    const auto filterPart = [&](double v) { return report.partsInHand ? given(v) : part(v); };
     plot.title = "Magnitude response, R = " + load(report.R_ohm) + ", F = " + hz(report.F_Hz) +
-                 ": L = " + part(report.L_uH) + " uH, C = " + part(report.C_uF) + " uF";
+                 ": L = " + filterPart(report.filter.L_uH) +
+                 " uH, C = " + filterPart(report.filter.C_uF) + " uF" +
+                 (report.partsInHand ? " (in hand)" : "");
     if (report.dcr_ohm > 0)
         plot.title += ", DCR " + load(report.dcr_ohm);
     plot.fMin_Hz = report.F_Hz / 100;
@@ -248,30 +243,66 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings) {
         marked.push_back(*report.fsw_Hz);
     }
 
+    // Each load keeps its style in every panel.
     std::size_t room = kMaxPlotCurves;
-    auto addPanel = [&](std::string title, const TFilter& filter,
-                        const std::vector<TLoadResponse>& rows) {
+    const auto curve = [&](std::string label, int style, const TSecondOrder& form) {
+        --room;
+        std::vector<double> exact = KeyFrequencies(form);
+        exact.insert(exact.end(), marked.begin(), marked.end());
+        return TPlotCurve{std::move(label), style,
+                          SampleCurve([&form](double f) { return GainDb(form, f); }, plot.fMin_Hz,
+                                      plot.fMax_Hz, exact)};
+    };
+    const auto addPanel = [&](std::string title, const TFilter& filter,
+                              const std::vector<TLoadResponse>& rows,
+                              const std::optional<TFilter>& commonMode) {
         TPlotPanel panel{std::move(title), {}};
-        for (std::size_t i = 0; i < rows.size() && room > 0; ++i, --room) {
-            const TSecondOrder form = SecondOrder(filter, rows[i].load_ohm);
-            std::vector<double> exact = KeyFrequencies(form);
-            exact.insert(exact.end(), marked.begin(), marked.end());
-            panel.curves.push_back({load(rows[i].load_ohm), static_cast<int>(i),
-                                    SampleCurve([&form](double f) { return GainDb(form, f); },
-                                                plot.fMin_Hz, plot.fMax_Hz, exact)});
-        }
+        for (std::size_t i = 0; i < rows.size() && room > 0; ++i)
+            panel.curves.push_back(curve(load(rows[i].load_ohm), static_cast<int>(i),
+                                         SecondOrder(filter, rows[i].load_ohm)));
+        // The common mode of a split to ground falls on the open load's
+        // differential curve: it takes a dashed style (from 8 on), drawn
+        // over the curve it shares.
+        if (commonMode && room > 0)
+            panel.curves.push_back(curve("common mode",
+                                         static_cast<int>(std::max<std::size_t>(8, rows.size())),
+                                         SecondOrder(*commonMode, kOpenLoad)));
         plot.panels.push_back(std::move(panel));
     };
-    const TFilter filter{report.L_uH, report.C_uF, report.dcr_ohm};
     if (!report.bridge) {
-        addPanel("", filter, report.loads);
+        addPanel("", report.filter, report.loads, std::nullopt);
         return plot;
     }
-    addPanel("Single-ended", filter, report.loads);
-    const TBridge& parts = report.bridge->parts;
-    addPanel(Join("Bridge, across the load", "L per leg " + part(parts.Lleg_uH) + " uH, C " +
-                                                 part(parts.Cacross_uF) + " uF across"),
-             BridgeEquivalent(parts, report.dcr_ohm), report.bridge->loads);
+    addPanel("Single-ended", report.filter, report.loads, std::nullopt);
+    // The two splits of the filter have the same differential mode: one
+    // panel, with the common mode of the split to ground.
+    const TBridgeLayoutReport* across = nullptr;
+    const TBridgeLayoutReport* toGround = nullptr;
+    for (const TBridgeLayoutReport& layout : report.bridge->layouts) {
+        if (layout.layout == TBridgeLayout::Across)
+            across = &layout;
+        else if (layout.layout == TBridgeLayout::ToGround)
+            toGround = &layout;
+    }
+    if (across && toGround) {
+        addPanel("Bridge, differential: L per leg " + part(across->parts.Lleg_uH) + " uH, C " +
+                     part(across->parts.Cacross_uF) + " uF across or " +
+                     part(toGround->parts.Cground_uF) + " uF from each side to ground",
+                 DifferentialMode(across->parts, report.dcr_ohm), across->loads,
+                 CommonMode(toGround->parts, report.dcr_ohm));
+    }
+    for (const TBridgeLayoutReport& layout : report.bridge->layouts) {
+        if (layout.layout != TBridgeLayout::Given)
+            continue;
+        std::string title =
+            "Bridge in hand, differential: L per leg " + given(layout.parts.Lleg_uH) + " uH";
+        if (layout.parts.Cacross_uF > 0)
+            title += ", C " + given(layout.parts.Cacross_uF) + " uF across";
+        if (layout.parts.Cground_uF > 0)
+            title += ", " + given(layout.parts.Cground_uF) + " uF from each side to ground";
+        addPanel(title, DifferentialMode(layout.parts, report.dcr_ohm), layout.loads,
+                 CommonMode(layout.parts, report.dcr_ohm));
+    }
     return plot;
 }
 

@@ -44,11 +44,6 @@
 
 namespace korvane::design {
 
-// The most curves one plot holds: more cannot be told apart on a chart, and
-// the drawing's cost grows with them. The companion refuses a plot that would
-// need more before it computes anything (PlotCurveCount).
-inline constexpr std::size_t kMaxPlotCurves = 12;
-
 // The most points one sampled curve holds (SampleCurve stops refining there).
 inline constexpr std::size_t kMaxCurvePoints = 2000;
 
@@ -120,18 +115,18 @@ std::vector<double> KeyFrequencies(const TSecondOrder& form);
 // given, Hz below 1 kHz, then kHz, MHz and GHz).
 std::string FrequencyLabel(double f_Hz, const TFormatSettings& settings);
 
-// How many curves MakePlot draws for a report with these options: one per
-// load in the single-ended panel, and as many again for a bridge. The
-// companion checks it against kMaxPlotCurves before anything is computed.
-std::size_t PlotCurveCount(const TReportOptions& options);
-
-// The magnitude response of every load of the report, and of the bridge
-// when it has one, from F/100 to max(10 F, 2 fsw): one panel for the
-// single-ended filter, one for the bridge's differential mode. The -3 dB
-// level (half power), marks at F and fsw, a tick at every power of ten, L
-// and C in the title. Never more than kMaxPlotCurves curves: loads beyond
-// the bound are left out (the companion refuses them before). Labels use
-// the separators given.
+// The magnitude response of every load of the report, from F/100 to
+// max(10 F, 2 fsw), curve by curve as ResponseCount counts them. Without a
+// bridge one panel; with one, a panel for the single-ended filter, one for
+// the differential mode of the filter split for a bridge (both splits share
+// it) with the common mode of the split to ground, and one for a bridge in
+// hand with its common mode when it has capacitors to ground. Each load
+// keeps its style in every panel; a common mode, which for a split to
+// ground falls exactly on the open load's curve, takes a dashed style (8,
+// or the one after the loads if there are more). The analysed filter's L and C in the title ("in
+// hand" for parts given), the -3 dB level (half power), marks at F and fsw, a tick at every power
+// of ten. Never more than kMaxPlotCurves curves: those beyond the bound are left out (the companion
+// refuses them before). Labels use the separators given.
 TPlot MakePlot(const TReport& report, const TFormatSettings& settings);
 
 std::string SerializePlot(const TPlot& plot);

@@ -185,6 +185,8 @@ public:
         chart_->setBackgroundRoundness(0);
         QLegend* legend = chart_->legend();
         legend->setAlignment(Qt::AlignBottom);
+        // Each entry a piece of its curve, its dash included.
+        legend->setMarkerShape(QLegend::MarkerShapeFromSeries);
         legend->setFont(PlotFont(kTextPixels));
         legend->setLabelColor(QColor(kTextColour));
         // With the plot area fixed the chart lays out neither its title nor
@@ -410,10 +412,11 @@ void Paint(QGraphicsScene& scene, QPaintDevice& device, const QRectF& target) {
 QPen CurvePen(int style) {
     const std::size_t index = static_cast<std::size_t>(std::max(style, 0));
     const std::size_t colours = std::size(kCurveColours);
-    const QColor colour(kCurveColours[index % colours]);
-    // The first eight solid, the next ones dashed in the first colours again.
+    // The first eight solid, the next ones dashed: black first (a common
+    // mode is drawn so, over the curve it may share), then the others.
     if (index >= colours)
-        return QPen(colour, 2, Qt::DashLine);
+        return QPen(QColor(kCurveColours[(index - 2) % colours]), 2, Qt::DashLine);
+    const QColor colour(kCurveColours[index]);
     // Qt Charts strokes a solid line series segment by segment (an SVG
     // element and a stroke for each), but a patterned one as one path. A
     // pattern whose one dash is longer than any curve is solid, and drawn

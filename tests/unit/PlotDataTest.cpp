@@ -7,6 +7,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -201,7 +202,8 @@ struct PeakCase {
 class PlotPeaks : public testing::TestWithParam<PeakCase> {};
 
 // Every curve handed to the plot reaches the peak its load table reports,
-// at its frequency: the open load's narrow resonance is not flattened.
+// at its frequency: the open load's narrow resonance is not flattened. A
+// common mode reaches the peak of its own closed form.
 TEST_P(PlotPeaks, HighestPointIsTheTablesPeak) {
     TReportOptions options;
     options.dcr_ohm = GetParam().dcr;
@@ -211,29 +213,51 @@ TEST_P(PlotPeaks, HighestPointIsTheTablesPeak) {
     const TPlot plot = MakePlot(report, {U'.', U','});
     std::vector<const std::vector<TLoadResponse>*> tables = {&report.loads};
     if (report.bridge)
-        tables.push_back(&report.bridge->loads);
+        tables.push_back(&report.bridge->layouts[0].loads); // the split's differential mode
     ASSERT_EQ(plot.panels.size(), tables.size());
+    const auto highest = [](const std::vector<TPlotPoint>& points) {
+        return *std::max_element(
+            points.begin(), points.end(),
+            [](const TPlotPoint& a, const TPlotPoint& b) { return a.gain_dB < b.gain_dB; });
+    };
     int peaks = 0;
     for (std::size_t panel = 0; panel < tables.size(); ++panel) {
         const auto& rows = *tables[panel];
-        ASSERT_EQ(plot.panels[panel].curves.size(), rows.size());
+        const auto& curves = plot.panels[panel].curves;
+        ASSERT_EQ(curves.size(), rows.size() + (panel > 0 ? 1 : 0));
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const auto& points = plot.panels[panel].curves[i].points;
-            const auto top = std::max_element(
-                points.begin(), points.end(),
-                [](const TPlotPoint& a, const TPlotPoint& b) { return a.gain_dB < b.gain_dB; });
             if (!rows[i].peak)
                 continue;
             ++peaks;
+            const TPlotPoint top = highest(curves[i].points);
             const double height = rows[i].dcGain_dB + rows[i].peak->height_dB;
             if (std::isinf(height))
-                EXPECT_EQ(top->gain_dB, kInf);
+                EXPECT_EQ(top.gain_dB, kInf);
             else
-                EXPECT_NEAR(top->gain_dB, height, 0.1) << plot.panels[panel].curves[i].label;
-            EXPECT_NEAR(top->f_Hz / rows[i].peak->f_Hz, 1, 1e-6);
+                EXPECT_NEAR(top.gain_dB, height, 0.1) << curves[i].label;
+            EXPECT_NEAR(top.f_Hz / rows[i].peak->f_Hz, 1, 1e-6);
         }
     }
     EXPECT_GE(peaks, 2);
+    if (!report.bridge)
+        return;
+    // The split to ground's common mode: each leg's L/2 with its 2 C, Q
+    // sqrt(L_leg / C_ground) / r, on the filter's own f0.
+    const TPlotCurve& common = plot.panels[1].curves.back();
+    EXPECT_EQ(common.label, "common mode");
+    const TPlotPoint top = highest(common.points);
+    const Ld f0 = 1e6L / (2 * kPi * std::sqrt(static_cast<Ld>(kL) / 2 * (2 * static_cast<Ld>(kC))));
+    if (options.dcr_ohm == 0) {
+        EXPECT_EQ(top.gain_dB, kInf);
+        EXPECT_NEAR(top.f_Hz / static_cast<double>(f0), 1, 1e-12);
+    } else {
+        const Ld q =
+            std::sqrt(static_cast<Ld>(kL) / 2 / (2 * static_cast<Ld>(kC))) / options.dcr_ohm;
+        // The peak: at f0 sqrt(1 - 1/(2 Q^2)), |H| = Q / sqrt(1 - 1/(4 Q^2)).
+        const Ld peak = 20 * std::log10(q / std::sqrt(1 - 1 / (4 * q * q)));
+        EXPECT_NEAR(top.gain_dB, static_cast<double>(peak), 0.1);
+        EXPECT_NEAR(top.f_Hz / static_cast<double>(f0 * std::sqrt(1 - 1 / (2 * q * q))), 1, 1e-6);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, PlotPeaks,
@@ -246,52 +270,88 @@ INSTANTIATE_TEST_SUITE_P(Loads, PlotPeaks,
 
 // The bridge's curves coincide with the single-ended ones when built from
 // the same filter: they get a panel of their own, each load keeping its
-// style in both, and no two curves of a panel share one.
-TEST(Plot, BridgeHasItsOwnPanel) {
+// style in both, and no two curves of a panel share one. A bridge in hand
+// has a panel too, with its common mode when it has capacitors to ground.
+TEST(Plot, EachBridgeHasItsOwnPanel) {
     TReportOptions options;
     options.btl = true;
     const TPlot plot = MakePlot(BuildReport(4, 20000, kL, kC, options), {U'.', U','});
     ASSERT_EQ(plot.panels.size(), 2u);
     EXPECT_EQ(plot.panels[0].title, "Single-ended");
-    EXPECT_NE(plot.panels[1].title.find("Bridge"), std::string::npos);
+    EXPECT_EQ(plot.panels[1].title, "Bridge, differential: L per leg 22.4 uH, C 1.41 uF across "
+                                    "or 2.82 uF from each side to ground");
+    ASSERT_EQ(plot.panels[0].curves.size(), 4u);
+    ASSERT_EQ(plot.panels[1].curves.size(), 5u);
+    EXPECT_EQ(plot.panels[1].curves[4].label, "common mode");
     for (const TPlotPanel& panel : plot.panels) {
-        ASSERT_EQ(panel.curves.size(), 4u);
         std::vector<int> styles;
         for (std::size_t i = 0; i < panel.curves.size(); ++i) {
-            EXPECT_EQ(panel.curves[i].label, plot.panels[0].curves[i].label);
-            EXPECT_EQ(panel.curves[i].style, plot.panels[0].curves[i].style);
+            if (i < 4) {
+                EXPECT_EQ(panel.curves[i].label, plot.panels[0].curves[i].label);
+                EXPECT_EQ(panel.curves[i].style, plot.panels[0].curves[i].style);
+            }
             styles.push_back(panel.curves[i].style);
         }
         std::sort(styles.begin(), styles.end());
         EXPECT_EQ(std::unique(styles.begin(), styles.end()), styles.end());
     }
-    options.btl = false;
+
+    options.bridgeInHand = TBridge{10, 0, 0.68};
+    options.loads = {4, 8};
+    const TPlot inHand = MakePlot(BuildReport(4, 20000, kL, kC, options), {U'.', U','});
+    ASSERT_EQ(inHand.panels.size(), 3u);
+    EXPECT_EQ(inHand.panels[2].title,
+              "Bridge in hand, differential: L per leg 10 uH, 0.68 uF from each side to ground");
+    ASSERT_EQ(inHand.panels[2].curves.size(), 3u);
+    // The vendor's board: common mode at 61.03 kHz, unbounded without DCR.
+    const auto& common = inHand.panels[2].curves[2].points;
+    const auto top = std::find_if(common.begin(), common.end(),
+                                  [](const TPlotPoint& p) { return std::isinf(p.gain_dB); });
+    ASSERT_NE(top, common.end());
+    EXPECT_NEAR(top->f_Hz, 61030, 5);
+    options.bridgeInHand = TBridge{10, 0.68, 0};
+    EXPECT_EQ(MakePlot(BuildReport(4, 20000, kL, kC, options), {}).panels[2].curves.size(), 2u);
+
+    options = {};
+    options.partsInHand = TParts{47, 1.5};
     const TPlot single = MakePlot(BuildReport(4, 20000, kL, kC, options), {U'.', U','});
     ASSERT_EQ(single.panels.size(), 1u);
+    EXPECT_EQ(single.title, "Magnitude response, R = 4 ohm, F = 20 kHz: L = 47 uH, C = 1.5 uF "
+                            "(in hand)");
 }
 
 // The companion refuses more curves than the bound before computing; the
-// plot itself never holds more whatever it is given.
+// plot itself never holds more whatever it is given, and draws as many as
+// the count says.
 TEST(Plot, NeverMoreCurvesThanTheBound) {
+    const auto count = [](const TPlot& plot) {
+        std::size_t curves = 0;
+        for (const TPlotPanel& panel : plot.panels)
+            curves += panel.curves.size();
+        return curves;
+    };
     TReportOptions options;
     options.btl = true;
     for (int i = 1; i <= 20; ++i)
         options.loads.push_back(i);
-    EXPECT_EQ(PlotCurveCount(options), 40u);
+    EXPECT_EQ(ResponseCount(options), 41u);
     const TPlot plot = MakePlot(BuildReport(4, 20000, kL, kC, options), {U'.', U','});
-    std::size_t curves = 0;
-    for (const TPlotPanel& panel : plot.panels)
-        curves += panel.curves.size();
-    EXPECT_EQ(curves, kMaxPlotCurves);
+    EXPECT_EQ(count(plot), kMaxPlotCurves);
     EXPECT_TRUE(ParsePlot(SerializePlot(plot)));
 
-    options.loads.resize(3);
-    EXPECT_EQ(PlotCurveCount(options), 6u);
-    options.btl = false;
-    EXPECT_EQ(PlotCurveCount(options), 3u);
-    options.loads.clear();
-    EXPECT_EQ(PlotCurveCount(options), 4u); // R, R/2, 2R, open
-    EXPECT_EQ(MakePlot(BuildReport(4, 20000, kL, kC, options), {}).panels[0].curves.size(), 4u);
+    for (const auto& loads : {std::vector<double>{}, std::vector<double>{4, kOpenLoad, 2}}) {
+        for (const auto& inHand : {std::optional<TBridge>{}, std::optional<TBridge>{{10, 0, 0.68}},
+                                   std::optional<TBridge>{{10, 1, 0}}}) {
+            for (const bool btl : {false, true}) {
+                options.loads = loads;
+                options.btl = btl;
+                options.bridgeInHand = inHand;
+                EXPECT_EQ(count(MakePlot(BuildReport(4, 20000, kL, kC, options), {})),
+                          ResponseCount(options))
+                    << loads.size() << " loads, btl " << btl << ", in hand " << inHand.has_value();
+            }
+        }
+    }
 }
 
 TEST(Plot, CurvesSpanTheRangeAndSurviveTheirText) {
@@ -308,6 +368,7 @@ TEST(Plot, CurvesSpanTheRangeAndSurviveTheirText) {
                           "DCR 0.05 ohm");
     ASSERT_EQ(plot.panels.size(), 2u);
     ASSERT_EQ(plot.panels[0].curves.size(), 2u);
+    ASSERT_EQ(plot.panels[1].curves.size(), 3u);
     EXPECT_EQ(plot.panels[0].curves[0].label, "4 ohm");
     EXPECT_EQ(plot.panels[0].curves[1].label, "open");
     std::vector<std::string> ticks;
@@ -337,10 +398,10 @@ TEST(Plot, CurvesSpanTheRangeAndSurviveTheirText) {
     const std::string head = "korvane-plot 2\n";
     EXPECT_FALSE(ParsePlot(head + "range 1 x\nend\n"));
     EXPECT_FALSE(ParsePlot("korvane-plot 1\nend\n"));
-    EXPECT_TRUE(ParsePlot(head + "panel p\ncurve 1 11 a\n1 2\nend\n"));
+    EXPECT_TRUE(ParsePlot(head + "panel p\ncurve 1 13 a\n1 2\nend\n"));
     EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 2 0 a\n1 2\nend\n"));
     EXPECT_FALSE(ParsePlot(head + "curve 1 0 a\n1 2\nend\n"));           // no panel
-    EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 1 12 a\n1 2\nend\n")); // no such style
+    EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 1 14 a\n1 2\nend\n")); // no such style
     EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 2001 0 a\nend\n"));
     std::string full = head + "panel p\n";
     for (std::size_t i = 0; i < kMaxPlotCurves; ++i)

@@ -81,9 +81,8 @@ protected:
 TEST_F(PlotFile, NewFileTakesItsNameWithTheUsualPermissions) {
     const std::string curves(300000, 'x'); // more than a pipe holds, both ways
     const std::string target = folder_ + "/plot.svg";
-    const auto result = WritePlotFile(helper_, target, curves);
-    EXPECT_EQ(result.failure, "");
-    EXPECT_FALSE(result.wroteStandardOutput);
+    EXPECT_EQ(WritePlotFile(helper_, target, curves), "");
+    EXPECT_FALSE(PlotGoesToStandardOutput(target));
     EXPECT_EQ(Read(target), "svg:" + curves);
     EXPECT_EQ(Left(), std::vector<std::string>{"plot.svg"});
     const mode_t mask = umask(0);
@@ -93,7 +92,7 @@ TEST_F(PlotFile, NewFileTakesItsNameWithTheUsualPermissions) {
 
 TEST_F(PlotFile, PngByTheEndOfTheName) {
     const std::string target = folder_ + "/plot.PNG";
-    EXPECT_EQ(WritePlotFile(helper_, target, "curves").failure, "");
+    EXPECT_EQ(WritePlotFile(helper_, target, "curves"), "");
     EXPECT_EQ(Read(target), "png:curves");
 }
 
@@ -103,7 +102,7 @@ TEST_F(PlotFile, ExistingFileKeepsItsMode) {
     std::ofstream(target) << "the old plot";
     for (const mode_t mode : {0600, 0640, 0604}) {
         chmod(target.c_str(), mode);
-        EXPECT_EQ(WritePlotFile(helper_, target, "new").failure, "");
+        EXPECT_EQ(WritePlotFile(helper_, target, "new"), "");
         EXPECT_EQ(Read(target), "svg:new");
         EXPECT_EQ(Lstat(target).st_mode & 07777, mode);
         EXPECT_EQ(Left(), std::vector<std::string>{"plot.svg"});
@@ -119,7 +118,7 @@ TEST_F(PlotFile, SymbolicLinksAreFollowed) {
     chmod(real.c_str(), 0600);
     fs::create_symlink("real/plot.svg", folder_ + "/middle.svg");
     fs::create_symlink(folder_ + "/middle.svg", folder_ + "/link.svg");
-    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/link.svg", "new").failure, "");
+    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/link.svg", "new"), "");
     EXPECT_EQ(Read(real), "svg:new");
     EXPECT_EQ(Lstat(real).st_mode & 07777, 0600u);
     EXPECT_TRUE(S_ISLNK(Lstat(folder_ + "/link.svg").st_mode));
@@ -127,12 +126,12 @@ TEST_F(PlotFile, SymbolicLinksAreFollowed) {
     EXPECT_EQ(Left(folder_ + "/real"), std::vector<std::string>{"plot.svg"});
 
     fs::create_symlink("real/new.svg", folder_ + "/dangling.svg");
-    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/dangling.svg", "made").failure, "");
+    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/dangling.svg", "made"), "");
     EXPECT_EQ(Read(folder_ + "/real/new.svg"), "svg:made");
     EXPECT_TRUE(S_ISLNK(Lstat(folder_ + "/dangling.svg").st_mode));
 
     fs::create_symlink("loop.svg", folder_ + "/loop.svg");
-    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/loop.svg", "c").failure,
+    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/loop.svg", "c"),
               Failure(folder_ + "/loop.svg", std::strerror(ELOOP)));
     EXPECT_EQ(Left(), (std::vector<std::string>{"dangling.svg", "link.svg", "loop.svg",
                                                 "middle.svg", "real"}));
@@ -143,7 +142,7 @@ TEST_F(PlotFile, HardLinksAreWrittenThrough) {
     const std::string target = folder_ + "/plot.svg";
     std::ofstream(target) << "old";
     fs::create_hard_link(target, folder_ + "/other.svg");
-    EXPECT_EQ(WritePlotFile(helper_, target, "new").failure, "");
+    EXPECT_EQ(WritePlotFile(helper_, target, "new"), "");
     EXPECT_EQ(Read(folder_ + "/other.svg"), "svg:new");
     EXPECT_EQ(Lstat(target).st_ino, Lstat(folder_ + "/other.svg").st_ino);
     EXPECT_EQ(Left(), (std::vector<std::string>{"other.svg", "plot.svg"}));
@@ -155,7 +154,7 @@ TEST_F(PlotFile, FifoIsWrittenThrough) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     auto reader = std::async(std::launch::async, [&] { return Read(fifo); });
     const std::string curves(200000, 'c');
-    EXPECT_EQ(WritePlotFile(helper_, fifo, curves).failure, "");
+    EXPECT_EQ(WritePlotFile(helper_, fifo, curves), "");
     EXPECT_EQ(reader.get(), "svg:" + curves);
     EXPECT_TRUE(S_ISFIFO(Lstat(fifo).st_mode));
     EXPECT_EQ(Left(), std::vector<std::string>{"plot.svg"});
@@ -170,15 +169,15 @@ TEST_F(PlotFile, DeviceIsWrittenThrough) {
     if (mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
         mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
         GTEST_SKIP() << "no device nodes here: " << std::strerror(errno);
-    EXPECT_EQ(WritePlotFile(helper_, null, "curves").failure, "");
+    EXPECT_EQ(WritePlotFile(helper_, null, "curves"), "");
     EXPECT_TRUE(S_ISCHR(Lstat(null).st_mode));
-    EXPECT_EQ(WritePlotFile(helper_, full, "curves").failure, Failure(full, std::strerror(ENOSPC)));
+    EXPECT_EQ(WritePlotFile(helper_, full, "curves"), Failure(full, std::strerror(ENOSPC)));
     EXPECT_TRUE(S_ISCHR(Lstat(full).st_mode));
     EXPECT_EQ(Left(), (std::vector<std::string>{"full", "null"}));
 }
 
-// The file standard output is (as --plot /dev/stdout names it) gets the
-// plot there, and the caller learns that the plot was the output.
+// The file standard output is (as --plot /dev/stdout names it, or by its
+// own name) gets the plot there.
 TEST_F(PlotFile, StandardOutputIsWrittenThrough) {
     const std::string output = folder_ + "/output";
     const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -186,16 +185,20 @@ TEST_F(PlotFile, StandardOutputIsWrittenThrough) {
     std::fflush(stdout);
     const int saved = dup(STDOUT_FILENO);
     dup2(fd, STDOUT_FILENO);
-    const auto result = WritePlotFile(helper_, "/dev/stdout", "curves");
-    const auto named = WritePlotFile(helper_, output, "again");
+    const bool byDevice = PlotGoesToStandardOutput("/dev/stdout");
+    const bool byName = PlotGoesToStandardOutput(output);
+    const std::string first = WritePlotFile(helper_, "/dev/stdout", "curves");
+    const std::string second = WritePlotFile(helper_, output, "again");
     dup2(saved, STDOUT_FILENO);
     close(saved);
     close(fd);
-    EXPECT_EQ(result.failure, "");
-    EXPECT_TRUE(result.wroteStandardOutput);
-    EXPECT_TRUE(named.wroteStandardOutput);
+    EXPECT_TRUE(byDevice);
+    EXPECT_TRUE(byName);
+    EXPECT_EQ(first, "");
+    EXPECT_EQ(second, "");
     EXPECT_EQ(Read(output), "svg:curvessvg:again");
     EXPECT_EQ(Left(), std::vector<std::string>{"output"});
+    EXPECT_FALSE(PlotGoesToStandardOutput(folder_ + "/absent"));
 }
 
 // A helper that dies before reading must neither leave a file behind nor
@@ -207,7 +210,7 @@ TEST_F(PlotFile, FailingHelperLeavesNothing) {
     std::ofstream(target) << "the old plot";
     for (const char* body : {"exit 3", "cat > /dev/null", "exec 1>&-; cat > /dev/null; exit 0"}) {
         const std::string helper = Helper(body);
-        EXPECT_EQ(WritePlotFile(helper, target, curves).failure,
+        EXPECT_EQ(WritePlotFile(helper, target, curves),
                   "korvane-calc: cannot draw the plot: the helper '" + helper + "' failed")
             << body;
         EXPECT_EQ(Read(target), "the old plot");
@@ -216,21 +219,20 @@ TEST_F(PlotFile, FailingHelperLeavesNothing) {
 }
 
 TEST_F(PlotFile, UnwritablePlacesAndAMissingHelper) {
-    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/no/such/folder.svg", "c").failure,
+    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/no/such/folder.svg", "c"),
               Failure(folder_ + "/no/such/folder.svg", "No such file or directory"));
     fs::create_directory(folder_ + "/taken.svg");
-    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/taken.svg", "c").failure,
+    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/taken.svg", "c"),
               Failure(folder_ + "/taken.svg", "Is a directory"));
-    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/", "c").failure,
-              Failure(folder_ + "/", "Is a directory"));
+    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/", "c"), Failure(folder_ + "/", "Is a directory"));
     std::ofstream(folder_ + "/file") << "x";
-    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/file/plot.svg", "c").failure,
+    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/file/plot.svg", "c"),
               Failure(folder_ + "/file/plot.svg", "Not a directory"));
     fs::create_symlink("no/such/folder.svg", folder_ + "/nowhere.svg");
-    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/nowhere.svg", "c").failure,
+    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/nowhere.svg", "c"),
               Failure(folder_ + "/nowhere.svg", "No such file or directory"));
     EXPECT_EQ(Left(), (std::vector<std::string>{"file", "nowhere.svg", "taken.svg"}));
-    EXPECT_EQ(WritePlotFile(folder_ + "/absent", folder_ + "/p.svg", "c").failure,
+    EXPECT_EQ(WritePlotFile(folder_ + "/absent", folder_ + "/p.svg", "c"),
               "korvane-calc: cannot draw the plot: the helper '" + folder_ + "/absent' is missing");
 }
 

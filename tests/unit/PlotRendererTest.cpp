@@ -194,8 +194,11 @@ TEST(RenderPlot, SvgHoldsEveryTextAndStaysOnThePage) {
         }
     }
     for (const char* label : {"1 kHz", "10 kHz", "100 kHz", "F 20 kHz", "fsw 400 kHz", "-3 dB",
-                              "Frequency", "Gain (dB)", "unbounded"})
+                              "Frequency", "Gain (dB)"})
         EXPECT_EQ(texts.count(label), 2u) << label; // in each panel
+    // The open load in both panels and the bridge's common mode.
+    EXPECT_EQ(texts.count("unbounded"), 3u);
+    EXPECT_EQ(texts.count("common mode"), 1u);
     EXPECT_EQ(texts.count("Single-ended"), 1u);
     for (const char* label : {"4 ohm", "2 ohm", "8 ohm", "open"})
         EXPECT_EQ(texts.count(label), 1u * 2) << label;
