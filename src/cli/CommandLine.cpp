@@ -200,7 +200,7 @@ Separators ApplySeparatorOptions(const CommandLine& line, TFormatSettings locale
     return result;
 }
 
-CommandLine ParseCommandLine(std::span<const char* const> arguments) {
+CommandLine ParseCommandLine(std::span<const char* const> arguments, bool textsOptional) {
     CommandLine result;
     auto usageError = [&result](std::string problem) {
         result.action = CommandLine::Action::UsageError;
@@ -262,6 +262,10 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
         result.action = CommandLine::Action::Batch;
         return result;
     }
+    if (texts.empty() && textsOptional) {
+        result.action = CommandLine::Action::Calculate;
+        return result;
+    }
     if (texts.empty())
         return usageError("missing R_TEXT and F_TEXT");
     if (texts.size() == 1)
@@ -270,6 +274,7 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
         return usageError("one text too many: '" + std::string(texts[2]) + "'");
     result.rText = texts[0];
     result.fText = texts[1];
+    result.textsGiven = true;
     result.action = CommandLine::Action::Calculate;
     return result;
 }

@@ -68,18 +68,7 @@ private:
     std::vector<std::vector<std::string>> rows_;
 };
 
-struct Words {
-    const TFormatSettings& settings;
-
-    std::string Part(double v) const { return SignificantText(v, kPartDigits, settings); }
-    std::string Frequency(double v) const { return SignificantText(v, kFrequencyDigits, settings); }
-    // A standard value as it is printed on the part: "47", "1.5".
-    std::string Standard(double v) const { return CompactText(v, kPartDigits, settings); }
-    std::string Db(double v) const { return FixedText(v, kDbDecimals, settings); }
-    std::string Load(double v) const {
-        return std::isinf(v) ? "open" : CompactText(v, kCompactDigits, settings);
-    }
-};
+using Words = TReportWords;
 
 std::string LoadTable(const std::vector<TLoadResponse>& rows, const Words& w) {
     Table table;
@@ -184,6 +173,26 @@ void PairJson(Json& json, const char* key, const TPartPair& pair) {
 }
 
 } // namespace
+
+std::string TReportWords::Part(double v) const {
+    return SignificantText(v, kPartDigits, settings);
+}
+
+std::string TReportWords::Frequency(double v) const {
+    return SignificantText(v, kFrequencyDigits, settings);
+}
+
+std::string TReportWords::Standard(double v) const {
+    return CompactText(v, kPartDigits, settings);
+}
+
+std::string TReportWords::Db(double v) const {
+    return FixedText(v, kDbDecimals, settings);
+}
+
+std::string TReportWords::Load(double v) const {
+    return std::isinf(v) ? "open" : CompactText(v, kCompactDigits, settings);
+}
 
 std::string SignificantText(double value, int significant, const TFormatSettings& settings) {
     if (auto word = NonFiniteWord(value))

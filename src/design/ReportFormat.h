@@ -40,6 +40,21 @@ std::string JsonNumber(double value);
 // characters escaped.
 std::string JsonString(const std::string& text);
 
+// The words the text report writes its figures in, for anything that shows
+// the same figures (the designer's tables): L, C, Q and per cent with 3
+// significant digits, frequencies with 4, a standard part as printed on it,
+// gains in dB with 2 decimals, loads and other typed values compact with 6
+// ("open" for an open load).
+struct TReportWords {
+    const TFormatSettings& settings;
+
+    std::string Part(double value) const;
+    std::string Frequency(double value) const;
+    std::string Standard(double value) const;
+    std::string Db(double value) const;
+    std::string Load(double value) const;
+};
+
 // An aligned table in English, one line per item, ending in a line break.
 // Text columns: L and C in uH and uF with 3 significant digits, Q with 3,
 // frequencies with 4, gains in dB with 2 decimals.

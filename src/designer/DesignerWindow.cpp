@@ -1,0 +1,396 @@
+#include "designer/DesignerWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <QClipboard>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/NumberText.h"
+#include "design/ReportFormat.h"
+#include "designer/FieldMark.h"
+#include "designer/LoadList.h"
+#include "designer/ResponseChart.h"
+#include "designer/ResultTableView.h"
+#include "designer/ResultTables.h"
+#include "plot/PlotRenderer.h"
+#include "ui_DesignerWindow.h"
+
+namespace korvane::designer {
+
+namespace {
+
+constexpr double kTopLimit_dB = 40;      // an undamped resonance would flatten the rest
+constexpr double kBottomLimit_dB = -120; // below that nothing is of interest
+constexpr double kGridStep_dB = 10;
+
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::optional<std::string> Optional(const QString& text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    return text.toStdString();
+}
+
+// The gain axis: from the lowest to the highest finite gain of the curves,
+// within the limits above, on whole grid steps.
+void SetGainRange(TChartData& chart) {
+    double low = 0;
+    double high = 0;
+    for (const TChartCurve& curve : chart.curves) {
+        for (const QPointF& p : curve.points) {
+            if (std::isfinite(p.y())) {
+                low = std::min(low, p.y());
+                high = std::max(high, p.y());
+            }
+        }
+    }
+    low = std::max(low, kBottomLimit_dB);
+    high = std::min(high, kTopLimit_dB) + 3;
+    chart.valueLow = std::floor(low / kGridStep_dB) * kGridStep_dB;
+    chart.valueHigh = std::ceil(high / kGridStep_dB) * kGridStep_dB;
+    chart.valueStep = chart.valueHigh - chart.valueLow > 100 ? 2 * kGridStep_dB : kGridStep_dB;
+}
+
+} // namespace
+
+TDesignerWindow::TDesignerWindow(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::DesignerWindow>()) {
+    ui->setupUi(this);
+    ui->phaseChart->setVisible(false);
+    const auto readout = [](const QString& curve, double f_Hz, double value) {
+        const design::TReportWords w{FormatSettings};
+        return tr("%1: %2 Hz, %3 dB").arg(curve, FromStd(w.Frequency(f_Hz)), FromStd(w.Db(value)));
+    };
+    ui->magnitudeChart->SetReadout(readout);
+    Connect();
+    SetInputs(TDesignInputs{});
+}
+
+TDesignerWindow::~TDesignerWindow() = default;
+
+void TDesignerWindow::Connect() {
+    for (QLineEdit* edit : {ui->rEdit, ui->fEdit, ui->dcrEdit, ui->fswEdit})
+        connect(edit, &QLineEdit::textChanged, this, &TDesignerWindow::Recompute);
+    for (QComboBox* combo : {ui->seriesCombo, ui->outputCombo})
+        connect(combo, &QComboBox::currentIndexChanged, this, &TDesignerWindow::Recompute);
+    connect(ui->loadList, &TLoadList::Changed, this, &TDesignerWindow::Recompute);
+    connect(ui->actionAddLoad, &QAction::triggered, ui->loadList, &TLoadList::AddLoad);
+    connect(ui->actionQuit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->actionCopyCommand, &QAction::triggered, this, &TDesignerWindow::CopyCommand);
+    connect(ui->actionExportReportText, &QAction::triggered, this, [this] {
+        AskAndExport(tr("Export the report as text"), tr("Text files (*.txt)"),
+                     QStringLiteral("txt"), &TDesignerWindow::ExportReportText);
+    });
+    connect(ui->actionExportReportJson, &QAction::triggered, this, [this] {
+        AskAndExport(tr("Export the report as JSON"), tr("JSON files (*.json)"),
+                     QStringLiteral("json"), &TDesignerWindow::ExportReportJson);
+    });
+    connect(ui->actionExportChartSvg, &QAction::triggered, this, [this] {
+        AskAndExport(tr("Export the chart as SVG"), tr("SVG images (*.svg)"), QStringLiteral("svg"),
+                     &TDesignerWindow::ExportChart);
+    });
+    connect(ui->actionExportChartPng, &QAction::triggered, this, [this] {
+        AskAndExport(tr("Export the chart as PNG"), tr("PNG images (*.png)"), QStringLiteral("png"),
+                     &TDesignerWindow::ExportChart);
+    });
+    for (TResponseChart* chart : {ui->magnitudeChart, ui->phaseChart})
+        connect(chart, &TResponseChart::PointedAt, this, [this](const QString& text) {
+            if (!text.isEmpty())
+                statusBar()->showMessage(text);
+        });
+}
+
+void TDesignerWindow::SetInputs(const TDesignInputs& inputs) {
+    filling = true;
+    ui->rEdit->setText(FromStd(inputs.r));
+    ui->fEdit->setText(FromStd(inputs.f));
+    QStringList loads;
+    for (const std::string& load : inputs.options.loads)
+        loads.append(FromStd(load));
+    ui->loadList->SetTexts(loads);
+    ui->dcrEdit->setText(FromStd(inputs.options.dcr.value_or(std::string())));
+    ui->fswEdit->setText(FromStd(inputs.options.fsw.value_or(std::string())));
+    ui->outputCombo->setCurrentIndex(inputs.options.btl ? 1 : 0);
+    // The series as the companion would read it; a name it would refuse is
+    // shown as given, to be marked.
+    const QString series = FromStd(inputs.options.series.value_or("E12"));
+    int index = ui->seriesCombo->findText(series, Qt::MatchFixedString);
+    if (index < 0) {
+        ui->seriesCombo->addItem(series);
+        index = ui->seriesCombo->count() - 1;
+    }
+    ui->seriesCombo->setCurrentIndex(index);
+    decimalSeparator = inputs.decimalSeparator;
+    thousandSeparator = inputs.thousandSeparator;
+    filling = false;
+    Recompute();
+}
+
+TDesignInputs TDesignerWindow::Inputs() const {
+    TDesignInputs inputs;
+    inputs.r = ui->rEdit->text().toStdString();
+    inputs.f = ui->fEdit->text().toStdString();
+    for (const QString& load : ui->loadList->Texts())
+        inputs.options.loads.push_back(load.toStdString());
+    inputs.options.dcr = Optional(ui->dcrEdit->text());
+    inputs.options.fsw = Optional(ui->fswEdit->text());
+    inputs.options.btl = ui->outputCombo->currentIndex() == 1;
+    const QString series = ui->seriesCombo->currentText();
+    if (series != QLatin1String("E12"))
+        inputs.options.series = series.toStdString();
+    inputs.decimalSeparator = decimalSeparator;
+    inputs.thousandSeparator = thousandSeparator;
+    return inputs;
+}
+
+void TDesignerWindow::Recompute() {
+    if (filling)
+        return;
+    current = Evaluate(Inputs());
+    ShowProblems(current);
+    if (current.problems.empty()) {
+        ShowResults(current);
+        lastGood = current;
+        SetStale(false);
+    } else {
+        SetStale(true);
+    }
+}
+
+QString TDesignerWindow::Reason(const TInputProblem& problem) const {
+    switch (problem.kind) {
+    case TProblemKind::NotANumber: {
+        const QString decimal = QString::fromStdString(EncodeUtf8(FormatSettings.DecimalSeparator));
+        return problem.input == TInput::Load
+                   ? tr("Not a number, nor “open”: write digits with “%1” as the decimal "
+                        "separator, without grouping.")
+                         .arg(decimal)
+                   : tr("Not a number: write digits with “%1” as the decimal separator, without "
+                        "grouping.")
+                         .arg(decimal);
+    }
+    case TProblemKind::NotPositive:
+        return tr("Must be above zero.");
+    case TProblemKind::Negative:
+        return tr("Must be zero or more.");
+    case TProblemKind::OutOfRange:
+        return tr("Out of range.");
+    case TProblemKind::UnknownSeries:
+        return tr("Must be E6, E12 or E24.");
+    case TProblemKind::Calculation:
+        return tr("Korvane cannot compute this R and F: %1").arg(FromStd(problem.detail));
+    }
+    return {};
+}
+
+void TDesignerWindow::ShowProblems(const TEvaluation& evaluation) {
+    std::map<TInput, QString> reasons;
+    ui->loadList->ClearMarks();
+    for (const TInputProblem& problem : evaluation.problems) {
+        if (problem.input == TInput::Load)
+            ui->loadList->Mark(static_cast<int>(problem.index), Reason(problem));
+        else if (!reasons.contains(problem.input))
+            reasons[problem.input] = Reason(problem);
+    }
+    const std::pair<TInput, std::pair<QWidget*, QLabel*>> fields[] = {
+        {TInput::R, {ui->rEdit, ui->rMessage}},
+        {TInput::F, {ui->fEdit, ui->fMessage}},
+        {TInput::Dcr, {ui->dcrEdit, ui->dcrMessage}},
+        {TInput::Series, {ui->seriesCombo, ui->seriesMessage}},
+        {TInput::Fsw, {ui->fswEdit, ui->fswMessage}},
+    };
+    for (const auto& [input, field] : fields) {
+        const auto reason = reasons.find(input);
+        MarkField(field.first, field.second, reason != reasons.end() ? reason->second : QString());
+    }
+}
+
+void TDesignerWindow::ShowResults(const TEvaluation& evaluation) {
+    FillTables(evaluation);
+    FillCharts(evaluation);
+}
+
+void TDesignerWindow::SetStale(bool value) {
+    stale = value;
+    ui->staleNotice->setVisible(stale && lastGood.has_value());
+    ui->resultsPanel->setProperty("stale", stale);
+    for (QTableWidget* table : Tables())
+        static_cast<TResultTableView*>(table)->SetStale(stale);
+    ui->magnitudeChart->SetStale(stale);
+    ui->phaseChart->SetStale(stale);
+    for (QAction* action : {ui->actionExportReportText, ui->actionExportReportJson,
+                            ui->actionExportChartSvg, ui->actionExportChartPng})
+        action->setEnabled(!stale);
+}
+
+void TDesignerWindow::FillTables(const TEvaluation& evaluation) {
+    const QList<TResultTable> tables =
+        ResultTables(*evaluation.report, evaluation.window, FormatSettings);
+    QTabWidget* tabs = ui->resultTabs;
+    const QString shown =
+        tabs->currentIndex() >= 0 ? tabs->tabText(tabs->currentIndex()) : QString();
+    for (int i = 0; i < tables.size(); ++i) {
+        const TResultTable& table = tables[i];
+        if (i >= tabs->count()) {
+            auto* page = new QWidget;
+            auto* layout = new QVBoxLayout(page);
+            layout->setContentsMargins(2, 2, 2, 2);
+            auto* view = new TResultTableView(page);
+            auto* note = new QLabel(page);
+            note->setWordWrap(true);
+            note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            layout->addWidget(view);
+            layout->addWidget(note);
+            tabs->addTab(page, table.name);
+        }
+        QWidget* page = tabs->widget(i);
+        tabs->setTabText(i, table.name);
+        auto* view = page->findChild<TResultTableView*>();
+        view->setObjectName(QStringLiteral("table%1").arg(i));
+        view->setAccessibleName(table.name);
+        view->SetContents(table.columns, table.rows);
+        auto* note = page->findChild<QLabel*>();
+        note->setText(table.note);
+        note->setVisible(!table.note.isEmpty());
+    }
+    while (tabs->count() > tables.size()) {
+        QWidget* page = tabs->widget(tabs->count() - 1);
+        tabs->removeTab(tabs->count() - 1);
+        delete page;
+    }
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == shown)
+            tabs->setCurrentIndex(i);
+    }
+}
+
+void TDesignerWindow::FillCharts(const TEvaluation& evaluation) {
+    const design::TPlot plot = ResponsePlot(evaluation);
+    TChartData magnitude;
+    magnitude.title = FromStd(plot.title);
+    magnitude.valueTitle = tr("Gain (dB)");
+    magnitude.fMin_Hz = plot.fMin_Hz;
+    magnitude.fMax_Hz = plot.fMax_Hz;
+    // A bridge's curve is dashed in the colour of the same load's
+    // single-ended curve, as in korvane-calc's plot.
+    std::map<std::string, int> colourOfLoad;
+    for (const design::TPlotCurve& curve : plot.curves) {
+        TChartCurve shown;
+        shown.label = FromStd(curve.label);
+        shown.dashed = curve.label.starts_with("BTL ");
+        const std::string load = shown.dashed ? curve.label.substr(4) : curve.label;
+        shown.colour =
+            colourOfLoad.try_emplace(load, static_cast<int>(colourOfLoad.size())).first->second;
+        shown.points.reserve(static_cast<qsizetype>(curve.points.size()));
+        for (const design::TPlotPoint& p : curve.points)
+            shown.points.append({p.f_Hz, p.gain_dB});
+        magnitude.curves.push_back(std::move(shown));
+    }
+    for (const design::TPlotLine& level : plot.levels)
+        magnitude.levels.push_back({level.at, FromStd(level.label)});
+    for (const design::TPlotLine& mark : plot.marks)
+        magnitude.marks.push_back({mark.at, FromStd(mark.label)});
+    SetGainRange(magnitude);
+    ui->magnitudeChart->SetData(magnitude);
+}
+
+QList<QTableWidget*> TDesignerWindow::Tables() const {
+    QList<QTableWidget*> tables;
+    for (int i = 0; i < ui->resultTabs->count(); ++i)
+        tables.append(ui->resultTabs->widget(i)->findChild<TResultTableView*>());
+    return tables;
+}
+
+TResponseChart* TDesignerWindow::MagnitudeChart() const {
+    return ui->magnitudeChart;
+}
+
+TResponseChart* TDesignerWindow::PhaseChart() const {
+    return ui->phaseChart;
+}
+
+void TDesignerWindow::ShowStatus(const QString& message) {
+    statusBar()->showMessage(message);
+}
+
+bool TDesignerWindow::WriteFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        ShowStatus(
+            tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return false;
+    }
+    ShowStatus(tr("Written: %1").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+bool TDesignerWindow::ExportReportText(const QString& path) {
+    if (stale || !current.report) {
+        ShowStatus(tr("Nothing exported: correct the marked fields first."));
+        return false;
+    }
+    return WriteFile(path, QByteArray::fromStdString(ReportText(current)));
+}
+
+bool TDesignerWindow::ExportReportJson(const QString& path) {
+    if (stale || !current.report) {
+        ShowStatus(tr("Nothing exported: correct the marked fields first."));
+        return false;
+    }
+    return WriteFile(path, QByteArray::fromStdString(ReportJson(current)));
+}
+
+bool TDesignerWindow::ExportChart(const QString& path) {
+    if (stale || !current.report) {
+        ShowStatus(tr("Nothing exported: correct the marked fields first."));
+        return false;
+    }
+    const auto format = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
+                            ? plot::TImageFormat::Png
+                            : plot::TImageFormat::Svg;
+    const QByteArray bytes = plot::RenderPlot(ResponsePlot(current), format);
+    if (bytes.isEmpty()) {
+        ShowStatus(tr("The chart could not be drawn."));
+        return false;
+    }
+    return WriteFile(path, bytes);
+}
+
+void TDesignerWindow::CopyCommand() {
+    const QString command = FromStd(CompanionCommand(Inputs()));
+    QGuiApplication::clipboard()->setText(command);
+    ShowStatus(tr("Copied: %1").arg(command));
+}
+
+void TDesignerWindow::AskAndExport(const QString& title, const QString& filter,
+                                   const QString& suffix,
+                                   bool (TDesignerWindow::*exporter)(const QString&)) {
+    QFileDialog dialog(this, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(QStringLiteral("korvane-report.") + suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    (this->*exporter)(dialog.selectedFiles().constFirst());
+}
+
+void TDesignerWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        Recompute();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+} // namespace korvane::designer
