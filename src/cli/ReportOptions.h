@@ -19,6 +19,8 @@ struct ReportOptions {
     std::optional<std::string> fsw;
     std::optional<std::string> series;
     std::optional<std::string> plot;
+
+    bool operator==(const ReportOptions&) const = default;
 };
 
 // The report's line of the usage, aligned under "usage: ".

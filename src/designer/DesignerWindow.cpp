@@ -31,6 +31,7 @@ namespace {
 constexpr double kTopLimit_dB = 40;      // an undamped resonance would flatten the rest
 constexpr double kBottomLimit_dB = -120; // below that nothing is of interest
 constexpr double kGridStep_dB = 10;
+constexpr QRgb kWarningText = 0x8A5A00; // a dark amber, apart from a bad value's red
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -219,6 +220,17 @@ void TDesignerWindow::ShowProblems(const TEvaluation& evaluation) {
 void TDesignerWindow::ShowResults(const TEvaluation& evaluation) {
     FillTables(evaluation);
     FillCharts(evaluation);
+    // A warning, as korvane-calc gives one: the value is good, the design
+    // is not.
+    if (evaluation.report->fswNotAboveF) {
+        QPalette palette = ui->fswMessage->palette();
+        palette.setColor(QPalette::WindowText, QColor(kWarningText));
+        ui->fswMessage->setPalette(palette);
+        ui->fswMessage->setText(
+            tr("Not above F: the filter does not attenuate the ripple at fsw."));
+        ui->fswMessage->setVisible(true);
+        ui->fswEdit->setAccessibleDescription(ui->fswMessage->text());
+    }
 }
 
 void TDesignerWindow::SetStale(bool value) {
@@ -310,6 +322,10 @@ QList<QTableWidget*> TDesignerWindow::Tables() const {
     for (int i = 0; i < ui->resultTabs->count(); ++i)
         tables.append(ui->resultTabs->widget(i)->findChild<TResultTableView*>());
     return tables;
+}
+
+TLoadList* TDesignerWindow::Loads() const {
+    return ui->loadList;
 }
 
 TResponseChart* TDesignerWindow::MagnitudeChart() const {

@@ -22,6 +22,7 @@ class DesignerWindow;
 
 namespace korvane::designer {
 
+class TLoadList;
 class TResponseChart;
 
 class TDesignerWindow : public QMainWindow {
@@ -51,6 +52,7 @@ public:
 
     // The result tables, in their tabs' order.
     QList<QTableWidget*> Tables() const;
+    TLoadList* Loads() const;
     TResponseChart* MagnitudeChart() const;
     TResponseChart* PhaseChart() const;
 

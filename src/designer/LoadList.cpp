@@ -60,6 +60,10 @@ QLineEdit* TLoadList::Field(int index) const {
     return index >= 0 && index < Count() ? rows[static_cast<std::size_t>(index)].field : nullptr;
 }
 
+QLabel* TLoadList::Message(int index) const {
+    return index >= 0 && index < Count() ? rows[static_cast<std::size_t>(index)].message : nullptr;
+}
+
 void TLoadList::Mark(int index, const QString& reason) {
     if (index < 0 || index >= Count())
         return;
@@ -86,7 +90,9 @@ TLoadList::TRow TLoadList::MakeRow(const QString& text) {
     grid->setVerticalSpacing(0);
     auto* field = new QLineEdit(text, line);
     auto* unit = new QLabel(QStringLiteral("Ω"), line);
+    field->setObjectName(QStringLiteral("loadEdit"));
     auto* remove = new QToolButton(line);
+    remove->setObjectName(QStringLiteral("removeLoadButton"));
     remove->setText(QStringLiteral("−"));
     auto* message = new QLabel(line);
     message->setWordWrap(true);
@@ -96,13 +102,18 @@ TLoadList::TRow TLoadList::MakeRow(const QString& text) {
     grid->addWidget(remove, 0, 2);
     grid->addWidget(message, 1, 0, 1, 3);
     rowsLayout->addWidget(line);
-    // The field, then its remove button, before the button that adds one.
-    QWidget* previous =
-        rows.empty() ? nullptr : rows.back().line->findChildren<QToolButton*>().value(0);
-    if (previous != nullptr)
-        setTabOrder(previous, field);
+    // At once, not when the layout gets to it: the next keystroke may be
+    // for this field.
+    line->show();
+    // The field, then its remove button, just before the button that adds
+    // one: setTabOrder puts its second widget right after its first, and
+    // orders only widgets that take the focus.
+    QWidget* before = addButton->previousInFocusChain();
+    while (before->focusPolicy() == Qt::NoFocus && before != addButton)
+        before = before->previousInFocusChain();
+    setTabOrder(before, field);
     setTabOrder(field, remove);
-    setTabOrder(remove, addButton);
+
     connect(field, &QLineEdit::textChanged, this, &TLoadList::Changed);
     connect(remove, &QToolButton::clicked, this, [this, line] {
         RemoveRow(line);

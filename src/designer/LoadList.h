@@ -29,6 +29,7 @@ public:
 
     // The field of the load at `index`, for marks and tests.
     QLineEdit* Field(int index) const;
+    QLabel* Message(int index) const;
     int Count() const { return static_cast<int>(rows.size()); }
     // Marks the load at `index` bad with `reason`, or clears the mark.
     void Mark(int index, const QString& reason);

@@ -87,6 +87,14 @@ TDesignInputs StartingInputs(const TDesignerCommandLine& line,
     return inputs;
 }
 
+void Prepare(TDesignerWindow& window, const TDesignerCommandLine& line,
+             const TRememberedInputs& remembered) {
+    window.SetInputs(StartingInputs(line, remembered));
+    if (remembered.damaged)
+        window.ShowStatus(TDesignerWindow::tr(
+            "The settings file could not be read and was ignored: starting from the defaults."));
+}
+
 int RunDesigner(int argc, char** argv) {
     const TDesignerCommandLine line = ParseDesignerCommandLine(argc, argv);
     switch (line.action) {
@@ -135,10 +143,7 @@ int RunDesigner(int argc, char** argv) {
     const TRememberedInputs remembered = ReadRememberedInputs(settings);
     TDesignerWindow window;
     shown = &window;
-    window.SetInputs(StartingInputs(line, remembered));
-    if (remembered.damaged)
-        window.ShowStatus(TDesignerWindow::tr(
-            "The settings file could not be read and was ignored: starting from the defaults."));
+    Prepare(window, line, remembered);
     window.show();
     const int status = application.exec();
     RememberInputs(settings, window.Inputs());

@@ -13,6 +13,13 @@ namespace korvane::designer {
 // defaults. The command line's separators always come along.
 TDesignInputs StartingInputs(const TDesignerCommandLine& line, const TRememberedInputs& remembered);
 
+class TDesignerWindow;
+
+// Opens `window` as the program does: with StartingInputs, and the status
+// bar's one word about a settings file that was ignored.
+void Prepare(TDesignerWindow& window, const TDesignerCommandLine& line,
+             const TRememberedInputs& remembered);
+
 // The whole program; returns its exit status: 0, 1 when it cannot start
 // (no display), 2 for a usage error.
 int RunDesigner(int argc, char** argv);

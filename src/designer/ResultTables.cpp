@@ -6,27 +6,30 @@ namespace korvane::designer {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ResultTables", text);
-}
+// The tables' words, translated in their own context.
+struct TTableWords {
+    Q_DECLARE_TR_FUNCTIONS(TTableWords)
+};
 
 // A figure in the library's words; the words it writes for what has no
 // number are given in the user's language.
 QString Cell(const std::string& text) {
     if (text == "unbounded")
-        return Tr("unbounded");
+        return TTableWords::tr("unbounded");
     if (text == "-unbounded")
-        return Tr("-unbounded");
+        return TTableWords::tr("-unbounded");
     if (text == "n/a")
-        return Tr("n/a");
+        return TTableWords::tr("n/a");
     if (text == "open")
-        return Tr("open");
+        return TTableWords::tr("open");
     return QString::fromStdString(text);
 }
 
 QStringList LoadColumns() {
-    return {Tr("Load (Ω)"),   Tr("Q"),         Tr("f0 (Hz)"),     Tr("Gain at F (dB)"),
-            Tr("−3 dB (Hz)"), Tr("Peak (dB)"), Tr("Peak at (Hz)")};
+    return {TTableWords::tr("Load (Ω)"),    TTableWords::tr("Q"),
+            TTableWords::tr("f0 (Hz)"),     TTableWords::tr("Gain at F (dB)"),
+            TTableWords::tr("−3 dB (Hz)"),  TTableWords::tr("Peak (dB)"),
+            TTableWords::tr("Peak at (Hz)")};
 }
 
 // The library's words for a peak, with "none" and "flat" in the user's
@@ -36,9 +39,9 @@ std::pair<QString, QString> PeakCells(const std::optional<design::TPeak>& peak,
     const auto [height, at] = w.PeakCells(peak);
     const auto word = [](const std::string& text) {
         if (text == "none")
-            return Tr("none");
+            return TTableWords::tr("none");
         if (text == "flat")
-            return Tr("flat");
+            return TTableWords::tr("flat");
         if (text == "-")
             return QStringLiteral("–");
         return Cell(text);
@@ -59,20 +62,21 @@ QList<QStringList> LoadRows(const std::vector<design::TLoadResponse>& loads,
 }
 
 QString DcrNote(double dcr_ohm, const design::TReportWords& w) {
-    return dcr_ohm > 0 ? Tr("With a DCR of %1 Ω in each inductor.").arg(Cell(w.Load(dcr_ohm)))
-                       : Tr("Without DCR.");
+    return dcr_ohm > 0
+               ? TTableWords::tr("With a DCR of %1 Ω in each inductor.").arg(Cell(w.Load(dcr_ohm)))
+               : TTableWords::tr("Without DCR.");
 }
 
 QString LayoutName(design::TBridgeLayout layout) {
     switch (layout) {
     case design::TBridgeLayout::Across:
-        return Tr("Split, C across the load");
+        return TTableWords::tr("Split, C across the load");
     case design::TBridgeLayout::ToGround:
-        return Tr("Split, C from each side to ground");
+        return TTableWords::tr("Split, C from each side to ground");
     case design::TBridgeLayout::Given:
         break;
     }
-    return Tr("In hand");
+    return TTableWords::tr("In hand");
 }
 
 QString Fitted(double value, const design::TReportWords& w) {
@@ -87,59 +91,69 @@ QString Modulation(design::TModulation modulation) {
 void AddBridgeTables(QList<TResultTable>& tables, const design::TReport& report,
                      const design::TReportWords& w) {
     const design::TBridgeReport& bridge = *report.bridge;
-    TResultTable layouts{Tr("Bridge"),
-                         {Tr("Layout"), Tr("L per leg (µH)"), Tr("C across (µF)"),
-                          Tr("C to ground (µF)"), Tr("f0 (Hz)"), Tr("Q")},
-                         {},
-                         Tr("%1 modulation. The filter split over two legs is L/2 per leg and C "
-                            "across the load or 2C from each side to ground; f0 and Q are the "
-                            "differential mode's at the nominal load, lossless.")
-                             .arg(Modulation(bridge.modulation))};
+    TResultTable layouts{
+        TTableWords::tr("Bridge"),
+        {TTableWords::tr("Layout"), TTableWords::tr("L per leg (µH)"),
+         TTableWords::tr("C across (µF)"), TTableWords::tr("C to ground (µF)"),
+         TTableWords::tr("f0 (Hz)"), TTableWords::tr("Q")},
+        {},
+        TTableWords::tr("%1 modulation. The filter split over two legs is L/2 per leg and C "
+                        "across the load or 2C from each side to ground; f0 and Q are the "
+                        "differential mode's at the nominal load, lossless.")
+            .arg(Modulation(bridge.modulation))};
     for (const design::TBridgeLayoutReport& layout : bridge.layouts) {
         layouts.rows.append({LayoutName(layout.layout), Cell(w.Part(layout.parts.Lleg_uH)),
                              Fitted(layout.parts.Cacross_uF, w), Fitted(layout.parts.Cground_uF, w),
                              Cell(w.Frequency(layout.f0_Hz)), Cell(w.Part(layout.Q))});
         if (layout.butterworth)
-            layouts.rows.append({Tr("  Butterworth"), Cell(w.Part(layout.butterworth->Lleg_uH)),
+            layouts.rows.append({TTableWords::tr("  Butterworth"),
+                                 Cell(w.Part(layout.butterworth->Lleg_uH)),
                                  Fitted(layout.butterworth->Cacross_uF, w),
                                  Fitted(layout.butterworth->Cground_uF, w), QString(), QString()});
     }
     tables.append(layouts);
 
-    const QString legs =
-        report.dcr_ohm > 0
-            ? Tr("With a DCR of %1 Ω in the two legs.").arg(Cell(w.Load(2 * report.dcr_ohm)))
-            : Tr("Without DCR.");
+    const QString legs = report.dcr_ohm > 0 ? TTableWords::tr("With a DCR of %1 Ω in the two legs.")
+                                                  .arg(Cell(w.Load(2 * report.dcr_ohm)))
+                                            : TTableWords::tr("Without DCR.");
     for (const design::TBridgeLayoutReport& layout : bridge.layouts) {
         // The two splits share their differential mode: one table for both.
         if (layout.layout == design::TBridgeLayout::ToGround)
             continue;
         const bool given = layout.layout == design::TBridgeLayout::Given;
         tables.append(
-            {given ? Tr("Bridge in hand: loads") : Tr("Bridge: loads"), LoadColumns(),
-             LoadRows(layout.loads, w),
-             (given ? Tr("Across the bridge in hand.") : Tr("Across the bridge, either split.")) +
+            {given ? TTableWords::tr("Bridge in hand: loads") : TTableWords::tr("Bridge: loads"),
+             LoadColumns(), LoadRows(layout.loads, w),
+             (given ? TTableWords::tr("Across the bridge in hand.")
+                    : TTableWords::tr("Across the bridge, either split.")) +
                  QLatin1Char(' ') + legs});
     }
 
-    TResultTable common{Tr("Common mode"), {Tr("Layout"), Tr("f_cm (Hz)"), Tr("Q_cm")}, {}, {}};
+    TResultTable common{
+        TTableWords::tr("Common mode"),
+        {TTableWords::tr("Layout"), TTableWords::tr("f_cm (Hz)"), TTableWords::tr("Q_cm")},
+        {},
+        {}};
     QStringList notes;
     for (const design::TBridgeLayoutReport& layout : bridge.layouts) {
         const design::TCommonModeReport& mode = layout.commonMode;
         if (!mode.f0_Hz) {
-            common.rows.append({LayoutName(layout.layout), Tr("none"), QStringLiteral("–")});
-            notes.append(Tr("%1: a capacitor across the load alone filters no common mode.")
-                             .arg(LayoutName(layout.layout)));
+            common.rows.append(
+                {LayoutName(layout.layout), TTableWords::tr("none"), QStringLiteral("–")});
+            notes.append(
+                TTableWords::tr("%1: a capacitor across the load alone filters no common mode.")
+                    .arg(LayoutName(layout.layout)));
             continue;
         }
         common.rows.append(
             {LayoutName(layout.layout), Cell(w.Frequency(*mode.f0_Hz)), Cell(w.Part(*mode.Q))});
         if (mode.atDifferentialF0)
-            notes.append(Tr("%1: f_cm lands on the filter's own f0, %2 Hz, at the top of its pass "
-                            "band.")
+            notes.append(TTableWords::tr(
+                             "%1: f_cm lands on the filter's own f0, %2 Hz, at the top of its pass "
+                             "band.")
                              .arg(LayoutName(layout.layout), Cell(w.Frequency(*mode.f0_Hz))));
     }
-    common.note = (Tr("Both outputs moving together.") + QLatin1Char(' ') +
+    common.note = (TTableWords::tr("Both outputs moving together.") + QLatin1Char(' ') +
                    DcrNote(report.dcr_ohm, w) + QLatin1Char(' ') + notes.join(QLatin1Char(' ')))
                       .trimmed();
     tables.append(common);
@@ -153,46 +167,59 @@ QList<TResultTable> ResultTables(const design::TReport& report, const design::TW
     QList<TResultTable> tables;
     const bool inHand = report.partsInHand.has_value();
 
-    TResultTable summary{Tr("Summary"), {Tr("Figure"), Tr("Value")}, {}, {}};
-    summary.rows.append({Tr("Load resistance R (Ω)"), Cell(w.Load(report.R_ohm))});
-    summary.rows.append({Tr("Cut-off frequency F (Hz)"), Cell(w.Load(report.F_Hz))});
-    summary.rows.append(
-        {inHand ? Tr("f0 at R, lossless, parts in hand (Hz)") : Tr("f0 at R, lossless (Hz)"),
-         Cell(w.Frequency(report.f0_Hz))});
-    summary.rows.append({inHand ? Tr("Q at R, lossless, parts in hand") : Tr("Q at R, lossless"),
+    TResultTable summary{
+        TTableWords::tr("Summary"), {TTableWords::tr("Figure"), TTableWords::tr("Value")}, {}, {}};
+    summary.rows.append({TTableWords::tr("Load resistance R (Ω)"), Cell(w.Load(report.R_ohm))});
+    summary.rows.append({TTableWords::tr("Cut-off frequency F (Hz)"), Cell(w.Load(report.F_Hz))});
+    summary.rows.append({inHand ? TTableWords::tr("f0 at R, lossless, parts in hand (Hz)")
+                                : TTableWords::tr("f0 at R, lossless (Hz)"),
+                         Cell(w.Frequency(report.f0_Hz))});
+    summary.rows.append({inHand ? TTableWords::tr("Q at R, lossless, parts in hand")
+                                : TTableWords::tr("Q at R, lossless"),
                          Cell(w.Part(report.Q))});
-    if (report.dcr_ohm > 0)
-        summary.rows.append({Tr("DCR of each inductor (Ω)"), Cell(w.Load(report.dcr_ohm))});
+    if (report.dcr_ohm > 0) {
+        summary.rows.append(
+            {TTableWords::tr("DCR of each inductor (Ω)"), Cell(w.Load(report.dcr_ohm))});
+        // The report's own figure for the bridge's two legs in series.
+        if (report.bridge)
+            summary.rows.append({TTableWords::tr("Bridge: DCR of the two legs (Ω)"),
+                                 Cell(w.Load(2 * report.dcr_ohm))});
+    }
     if (report.fsw_Hz) {
         summary.rows.append(
-            {Tr("Switching frequency fsw (Hz)"), Cell(w.Frequency(*report.fsw_Hz))});
-        summary.rows.append(
-            {Tr("Attenuation at fsw, nominal load (dB)"), Cell(w.Db(*report.attenuationAtFsw_dB))});
+            {TTableWords::tr("Switching frequency fsw (Hz)"), Cell(w.Frequency(*report.fsw_Hz))});
+        summary.rows.append({TTableWords::tr("Attenuation at fsw, nominal load (dB)"),
+                             Cell(w.Db(*report.attenuationAtFsw_dB))});
         if (report.bridge)
-            summary.rows.append({Tr("Bridge: differential ripple at (Hz)"),
+            summary.rows.append({TTableWords::tr("Bridge: differential ripple at (Hz)"),
                                  Cell(w.Frequency(*report.bridge->differentialRipple_Hz))});
     }
     tables.append(summary);
 
-    TResultTable filter{Tr("Filter"), {QString(), Tr("L (µH)"), Tr("C (µF)")}, {}, {}};
-    filter.rows.append({Tr("Korvane's window shows"), QString::fromStdString(window.L),
+    TResultTable filter{TTableWords::tr("Filter"),
+                        {QString(), TTableWords::tr("L (µH)"), TTableWords::tr("C (µF)")},
+                        {},
+                        {}};
+    filter.rows.append({TTableWords::tr("Korvane's window shows"), QString::fromStdString(window.L),
                         QString::fromStdString(window.C)});
-    filter.rows.append({Tr("Stored value"), Cell(w.Part(report.L_uH)), Cell(w.Part(report.C_uF))});
-    filter.rows.append({Tr("Butterworth"), Cell(w.Part(report.butterworth.L_uH)),
+    filter.rows.append(
+        {TTableWords::tr("Stored value"), Cell(w.Part(report.L_uH)), Cell(w.Part(report.C_uF))});
+    filter.rows.append({TTableWords::tr("Butterworth"), Cell(w.Part(report.butterworth.L_uH)),
                         Cell(w.Part(report.butterworth.C_uF))});
-    filter.rows.append({Tr("Stored vs Butterworth (%)"), Cell(w.Part(report.Ldeviation_percent)),
+    filter.rows.append({TTableWords::tr("Stored vs Butterworth (%)"),
+                        Cell(w.Part(report.Ldeviation_percent)),
                         Cell(w.Part(report.Cdeviation_percent))});
     if (const auto& given = report.partsInHand) {
-        filter.rows.append(
-            {Tr("In hand"), Cell(w.Part(given->parts.L_uH)), Cell(w.Part(given->parts.C_uF))});
-        filter.rows.append({Tr("In hand vs Butterworth (%)"),
+        filter.rows.append({TTableWords::tr("In hand"), Cell(w.Part(given->parts.L_uH)),
+                            Cell(w.Part(given->parts.C_uF))});
+        filter.rows.append({TTableWords::tr("In hand vs Butterworth (%)"),
                             Cell(w.Part(given->Ldeviation_percent)),
                             Cell(w.Part(given->Cdeviation_percent))});
     }
     tables.append(filter);
 
-    tables.append({Tr("Loads"), LoadColumns(), LoadRows(report.loads, w),
-                   (inHand ? Tr("The parts in hand.") + QLatin1Char(' ') : QString()) +
+    tables.append({TTableWords::tr("Loads"), LoadColumns(), LoadRows(report.loads, w),
+                   (inHand ? TTableWords::tr("The parts in hand.") + QLatin1Char(' ') : QString()) +
                        DcrNote(report.dcr_ohm, w)});
 
     if (report.bridge)
@@ -200,10 +227,11 @@ QList<TResultTable> ResultTables(const design::TReport& report, const design::TW
 
     const std::string_view series = design::SeriesName(report.parts.series);
     TResultTable standard{
-        Tr("Standard values"),
-        {QString(), Tr("L (µH)"), Tr("C (µF)"), Tr("f0 (Hz)"), Tr("Q")},
+        TTableWords::tr("Standard values"),
+        {QString(), TTableWords::tr("L (µH)"), TTableWords::tr("C (µF)"),
+         TTableWords::tr("f0 (Hz)"), TTableWords::tr("Q")},
         {},
-        Tr("Series %1.")
+        TTableWords::tr("Series %1.")
             .arg(QString::fromLatin1(series.data(), static_cast<qsizetype>(series.size())))};
     auto choiceRows = [&](const QString& prefix, const design::TSeriesChoice& choice) {
         auto pairRow = [&](const QString& name, const design::TPartPair& pair) {
@@ -211,25 +239,28 @@ QList<TResultTable> ResultTables(const design::TReport& report, const design::TW
                                   Cell(w.Part(pair.L_uH)), Cell(w.Part(pair.C_uF)),
                                   Cell(w.Frequency(pair.f0_Hz)), Cell(w.Part(pair.Q))});
         };
-        pairRow(Tr("nearest"), choice.nearest);
+        pairRow(TTableWords::tr("nearest"), choice.nearest);
         if (choice.bestNeighbour)
-            pairRow(Tr("best neighbour"), *choice.bestNeighbour);
+            pairRow(TTableWords::tr("best neighbour"), *choice.bestNeighbour);
         else
             standard.note +=
                 QLatin1Char(' ') +
                 (prefix.isEmpty()
-                     ? Tr("No neighbouring pair has f0 within 10 % of F.")
-                     : Tr("%1: no neighbouring pair has f0 within 10 % of F.").arg(prefix));
+                     ? TTableWords::tr("No neighbouring pair has f0 within 10 % of F.")
+                     : TTableWords::tr("%1: no neighbouring pair has f0 within 10 % of F.")
+                           .arg(prefix));
     };
     choiceRows(QString(), report.parts);
     if (report.bridge) {
         for (const design::TBridgeLayoutReport& layout : report.bridge->layouts) {
             if (layout.standard)
-                choiceRows(layout.layout == design::TBridgeLayout::Across ? Tr("BTL, C across")
-                                                                          : Tr("BTL, C to ground"),
+                choiceRows(layout.layout == design::TBridgeLayout::Across
+                               ? TTableWords::tr("BTL, C across")
+                               : TTableWords::tr("BTL, C to ground"),
                            *layout.standard);
         }
-        standard.note += QLatin1Char(' ') + Tr("BTL: L per leg and the capacitor fitted, f0 and Q "
+        standard.note +=
+            QLatin1Char(' ') + TTableWords::tr("BTL: L per leg and the capacitor fitted, f0 and Q "
                                                "of the differential mode.");
     }
     tables.append(standard);
@@ -237,10 +268,12 @@ QList<TResultTable> ResultTables(const design::TReport& report, const design::TW
     if (report.fsw_Hz && report.bridge) {
         const design::TBridgeReport& bridge = *report.bridge;
         TResultTable switching{
-            Tr("Switching"),
-            {Tr("Layout"), Tr("Differential (dB)"), Tr("Common mode (dB)")},
+            TTableWords::tr("Switching"),
+            {TTableWords::tr("Layout"), TTableWords::tr("Differential (dB)"),
+             TTableWords::tr("Common mode (dB)")},
             {},
-            Tr("Across the bridge, %1: differential ripple at %2 Hz, common mode at %3 Hz.")
+            TTableWords::tr(
+                "Across the bridge, %1: differential ripple at %2 Hz, common mode at %3 Hz.")
                 .arg(Modulation(bridge.modulation),
                      Cell(w.Frequency(*bridge.differentialRipple_Hz)),
                      Cell(w.Frequency(*report.fsw_Hz)))};
