@@ -27,20 +27,13 @@ bool PlainInShell(char c) {
 } // namespace
 
 std::vector<std::string> CompanionArguments(const TDesignInputs& inputs) {
-    const cli::ReportOptions& options = inputs.options;
     std::vector<std::string> arguments{"korvane-calc"};
     AddOption(arguments, "-d", inputs.decimalSeparator);
     AddOption(arguments, "-t", inputs.thousandSeparator);
-    arguments.emplace_back("--report");
-    for (const std::string& load : options.loads) {
-        arguments.emplace_back("--load");
-        arguments.push_back(load);
-    }
-    AddOption(arguments, "--dcr", options.dcr);
-    if (options.btl)
-        arguments.emplace_back("--btl");
-    AddOption(arguments, "--series", options.series);
-    AddOption(arguments, "--fsw", options.fsw);
+    reportoptions::TOptionTexts options = inputs.options;
+    options.requested = true;
+    for (std::string& argument : reportoptions::OptionArguments(options))
+        arguments.push_back(std::move(argument));
     arguments.emplace_back("--");
     arguments.push_back(inputs.r);
     arguments.push_back(inputs.f);
@@ -93,6 +86,10 @@ TDesignerCommandLine ParseDesignerCommandLine(int argc, const char* const* argv)
     }
     result.action = TDesignerCommandLine::Action::Open;
     result.inputs.options = parsed.report;
+    // How the companion would print is no part of the design.
+    result.inputs.options.requested = false;
+    result.inputs.options.json = false;
+    result.inputs.options.plot.reset();
     // The separators for the copied command; the parser has judged them
     // already. An empty -t (no grouping) stays empty.
     if (parsed.decimalSeparator)

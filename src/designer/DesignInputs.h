@@ -10,17 +10,16 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
-#include "cli/ReportOptions.h"
+#include "reportoptions/ReportOptions.h"
 
 namespace korvane::designer {
 
 struct TDesignInputs {
     std::string r = "4";
     std::string f = "20000";
-    // The report's options as korvane-calc takes them. `requested`, `json`
-    // and `plot` say how the companion prints and play no part in the
-    // design.
-    cli::ReportOptions options;
+    // The report's options as korvane-calc takes them. `json` and `plot`
+    // say how the companion prints: the designer never sets them.
+    reportoptions::TOptionTexts options;
     // -d and -t as given on the designer's command line; they are passed on
     // to the copied command so that it reads and writes the same texts.
     std::optional<std::string> decimalSeparator;
@@ -30,9 +29,9 @@ struct TDesignInputs {
 };
 
 // The korvane-calc command line that computes the same report: the program's
-// name, the separator options given, "--report", each option with its
-// value, "--" and the two texts. Options equal to the companion's defaults
-// are left out.
+// name, the separator options given, the report's options as
+// reportoptions::OptionArguments gives them ("--report" when there are
+// none), "--" and the two texts.
 std::vector<std::string> CompanionArguments(const TDesignInputs& inputs);
 
 // `argument` as one word of a POSIX shell: unchanged when it holds only

@@ -28,6 +28,12 @@ namespace korvane::designer {
 
 namespace {
 
+bool IsBridgeOption(reportoptions::TOption option) {
+    using reportoptions::TOption;
+    return option == TOption::LegInductor || option == TOption::Across ||
+           option == TOption::ToGround;
+}
+
 constexpr double kTopLimit_dB = 40;      // an undamped resonance would flatten the rest
 constexpr double kBottomLimit_dB = -120; // below that nothing is of interest
 constexpr double kGridStep_dB = 10;
@@ -81,10 +87,12 @@ TDesignerWindow::TDesignerWindow(QWidget* parent)
 TDesignerWindow::~TDesignerWindow() = default;
 
 void TDesignerWindow::Connect() {
-    for (QLineEdit* edit : {ui->rEdit, ui->fEdit, ui->dcrEdit, ui->fswEdit})
+    for (QLineEdit* edit : TextFields())
         connect(edit, &QLineEdit::textChanged, this, &TDesignerWindow::Recompute);
-    for (QComboBox* combo : {ui->seriesCombo, ui->outputCombo})
+    for (QComboBox* combo : {ui->seriesCombo, ui->outputCombo, ui->modulationCombo})
         connect(combo, &QComboBox::currentIndexChanged, this, &TDesignerWindow::Recompute);
+    connect(ui->outputCombo, &QComboBox::currentIndexChanged, this,
+            &TDesignerWindow::EnableBridgeFields);
     connect(ui->loadList, &TLoadList::Changed, this, &TDesignerWindow::Recompute);
     connect(ui->actionAddLoad, &QAction::triggered, ui->loadList, &TLoadList::AddLoad);
     connect(ui->actionQuit, &QAction::triggered, this, &QWidget::close);
@@ -112,6 +120,37 @@ void TDesignerWindow::Connect() {
         });
 }
 
+std::vector<QLineEdit*> TDesignerWindow::TextFields() const {
+    return {ui->rEdit,           ui->fEdit,        ui->dcrEdit,
+            ui->fswEdit,         ui->inductorEdit, ui->capacitorEdit,
+            ui->legInductorEdit, ui->acrossEdit,   ui->toGroundEdit};
+}
+
+std::vector<TDesignerWindow::TOptionField> TDesignerWindow::OptionFields() const {
+    using reportoptions::TOption;
+    using reportoptions::TOptionTexts;
+    return {
+        {TOption::Dcr, &TOptionTexts::dcr, ui->dcrEdit, ui->dcrMessage},
+        {TOption::Fsw, &TOptionTexts::fsw, ui->fswEdit, ui->fswMessage},
+        {TOption::Inductor, &TOptionTexts::inductor, ui->inductorEdit, ui->inductorMessage},
+        {TOption::Capacitor, &TOptionTexts::capacitor, ui->capacitorEdit, ui->capacitorMessage},
+        {TOption::LegInductor, &TOptionTexts::legInductor, ui->legInductorEdit,
+         ui->legInductorMessage},
+        {TOption::Across, &TOptionTexts::across, ui->acrossEdit, ui->acrossMessage},
+        {TOption::ToGround, &TOptionTexts::toGround, ui->toGroundEdit, ui->toGroundMessage},
+    };
+}
+
+void TDesignerWindow::EnableBridgeFields() {
+    const bool bridge = ui->outputCombo->currentIndex() == 1;
+    for (QWidget* widget :
+         {static_cast<QWidget*>(ui->modulationCombo), static_cast<QWidget*>(ui->modulationLabel),
+          static_cast<QWidget*>(ui->legInductorEdit), static_cast<QWidget*>(ui->legInductorLabel),
+          static_cast<QWidget*>(ui->acrossEdit), static_cast<QWidget*>(ui->acrossLabel),
+          static_cast<QWidget*>(ui->toGroundEdit), static_cast<QWidget*>(ui->toGroundLabel)})
+        widget->setEnabled(bridge);
+}
+
 void TDesignerWindow::SetInputs(const TDesignInputs& inputs) {
     filling = true;
     ui->rEdit->setText(FromStd(inputs.r));
@@ -120,20 +159,27 @@ void TDesignerWindow::SetInputs(const TDesignInputs& inputs) {
     for (const std::string& load : inputs.options.loads)
         loads.append(FromStd(load));
     ui->loadList->SetTexts(loads);
-    ui->dcrEdit->setText(FromStd(inputs.options.dcr.value_or(std::string())));
-    ui->fswEdit->setText(FromStd(inputs.options.fsw.value_or(std::string())));
-    ui->outputCombo->setCurrentIndex(inputs.options.btl ? 1 : 0);
-    // The series as the companion would read it; a name it would refuse is
-    // shown as given, to be marked.
-    const QString series = FromStd(inputs.options.series.value_or("E12"));
-    int index = ui->seriesCombo->findText(series, Qt::MatchFixedString);
-    if (index < 0) {
-        ui->seriesCombo->addItem(series);
-        index = ui->seriesCombo->count() - 1;
-    }
-    ui->seriesCombo->setCurrentIndex(index);
+    for (const TOptionField& field : OptionFields())
+        field.edit->setText(FromStd((inputs.options.*field.text).value_or(std::string())));
+    // The bridge in hand asks for the bridge, as on the companion's command
+    // line.
+    const bool bridge = inputs.options.btl || inputs.options.legInductor || inputs.options.across ||
+                        inputs.options.toGround;
+    ui->outputCombo->setCurrentIndex(bridge ? 1 : 0);
+    // A name the companion would refuse is shown as given, to be marked.
+    const auto choose = [](QComboBox* combo, const QString& name) {
+        int index = combo->findText(name, Qt::MatchFixedString);
+        if (index < 0) {
+            combo->addItem(name);
+            index = combo->count() - 1;
+        }
+        combo->setCurrentIndex(index);
+    };
+    choose(ui->seriesCombo, FromStd(inputs.options.series.value_or("E12")));
+    choose(ui->modulationCombo, FromStd(inputs.options.modulation.value_or("AD")));
     decimalSeparator = inputs.decimalSeparator;
     thousandSeparator = inputs.thousandSeparator;
+    EnableBridgeFields();
     filling = false;
     Recompute();
 }
@@ -144,12 +190,23 @@ TDesignInputs TDesignerWindow::Inputs() const {
     inputs.f = ui->fEdit->text().toStdString();
     for (const QString& load : ui->loadList->Texts())
         inputs.options.loads.push_back(load.toStdString());
-    inputs.options.dcr = Optional(ui->dcrEdit->text());
-    inputs.options.fsw = Optional(ui->fswEdit->text());
-    inputs.options.btl = ui->outputCombo->currentIndex() == 1;
+    const bool bridge = ui->outputCombo->currentIndex() == 1;
+    for (const TOptionField& field : OptionFields()) {
+        // The bridge's parts count only for a bridge; they stay in their
+        // fields for the next time.
+        if (!bridge && IsBridgeOption(field.option))
+            continue;
+        inputs.options.*field.text = Optional(field.edit->text());
+    }
+    inputs.options.btl = bridge;
+    // The companion's defaults are left out, as a user would type the
+    // command.
     const QString series = ui->seriesCombo->currentText();
     if (series != QLatin1String("E12"))
         inputs.options.series = series.toStdString();
+    const QString modulation = ui->modulationCombo->currentText();
+    if (bridge && modulation != QLatin1String("AD"))
+        inputs.options.modulation = modulation.toStdString();
     inputs.decimalSeparator = decimalSeparator;
     inputs.thousandSeparator = thousandSeparator;
     return inputs;
@@ -170,51 +227,97 @@ void TDesignerWindow::Recompute() {
 }
 
 QString TDesignerWindow::Reason(const TInputProblem& problem) const {
+    const QString decimal = QString::fromStdString(EncodeUtf8(FormatSettings.DecimalSeparator));
     switch (problem.kind) {
-    case TProblemKind::NotANumber: {
-        const QString decimal = QString::fromStdString(EncodeUtf8(FormatSettings.DecimalSeparator));
-        return problem.input == TInput::Load
-                   ? tr("Not a number, nor “open”: write digits with “%1” as the decimal "
-                        "separator, without grouping.")
-                         .arg(decimal)
-                   : tr("Not a number: write digits with “%1” as the decimal separator, without "
-                        "grouping.")
-                         .arg(decimal);
-    }
+    case TProblemKind::NotANumber:
+        return tr("Not a number: write digits with “%1” as the decimal separator, without "
+                  "grouping.")
+            .arg(decimal);
     case TProblemKind::NotPositive:
         return tr("Must be above zero.");
-    case TProblemKind::Negative:
-        return tr("Must be zero or more.");
     case TProblemKind::OutOfRange:
         return tr("Out of range.");
-    case TProblemKind::UnknownSeries:
-        return tr("Must be E6, E12 or E24.");
     case TProblemKind::Calculation:
         return tr("Korvane cannot compute this R and F: %1").arg(FromStd(problem.detail));
+    case TProblemKind::Option:
+        break;
     }
-    return {};
+    // The option library judged it; what each option needs, in the user's
+    // language.
+    using reportoptions::TOption;
+    switch (problem.option) {
+    case TOption::Load:
+        return tr("Needs a positive resistance in ohms, or “open”, with “%1” as the decimal "
+                  "separator.")
+            .arg(decimal);
+    case TOption::Dcr:
+        return tr("Needs a resistance of 0 ohms or more, with “%1” as the decimal separator.")
+            .arg(decimal);
+    case TOption::Fsw:
+        return tr("Needs a positive frequency in hertz, with “%1” as the decimal separator.")
+            .arg(decimal);
+    case TOption::Series:
+        return tr("Must be E6, E12 or E24.");
+    case TOption::Modulation:
+        return tr("Must be AD or BD.");
+    case TOption::Inductor:
+    case TOption::LegInductor:
+        if (problem.detail.find(" needs --") != std::string::npos ||
+            problem.detail.find("goes with") != std::string::npos)
+            return PairingReason(problem.option);
+        return tr("Needs a positive inductance in microhenries, with “%1” as the decimal "
+                  "separator.")
+            .arg(decimal);
+    case TOption::Capacitor:
+    case TOption::Across:
+    case TOption::ToGround:
+        if (problem.detail.find(" needs --") != std::string::npos ||
+            problem.detail.find("goes with") != std::string::npos)
+            return PairingReason(problem.option);
+        return tr("Needs a positive capacitance in microfarads, with “%1” as the decimal "
+                  "separator.")
+            .arg(decimal);
+    default:
+        break;
+    }
+    return FromStd(problem.detail);
+}
+
+QString TDesignerWindow::PairingReason(reportoptions::TOption option) const {
+    using reportoptions::TOption;
+    switch (option) {
+    case TOption::Inductor:
+        return tr("Give the capacitor in hand too.");
+    case TOption::Capacitor:
+        return tr("Give the inductor in hand too.");
+    case TOption::LegInductor:
+        return tr("Give a capacitor across or to ground too.");
+    default:
+        return tr("Give the inductor per leg too.");
+    }
 }
 
 void TDesignerWindow::ShowProblems(const TEvaluation& evaluation) {
-    std::map<TInput, QString> reasons;
     ui->loadList->ClearMarks();
+    std::map<std::pair<TInput, reportoptions::TOption>, QString> reasons;
     for (const TInputProblem& problem : evaluation.problems) {
-        if (problem.input == TInput::Load)
-            ui->loadList->Mark(static_cast<int>(problem.index), Reason(problem));
-        else if (!reasons.contains(problem.input))
-            reasons[problem.input] = Reason(problem);
+        if (problem.load)
+            ui->loadList->Mark(static_cast<int>(*problem.load), Reason(problem));
+        else
+            reasons.try_emplace({problem.input, problem.option}, Reason(problem));
     }
-    const std::pair<TInput, std::pair<QWidget*, QLabel*>> fields[] = {
-        {TInput::R, {ui->rEdit, ui->rMessage}},
-        {TInput::F, {ui->fEdit, ui->fMessage}},
-        {TInput::Dcr, {ui->dcrEdit, ui->dcrMessage}},
-        {TInput::Series, {ui->seriesCombo, ui->seriesMessage}},
-        {TInput::Fsw, {ui->fswEdit, ui->fswMessage}},
+    const auto mark = [&](TInput input, reportoptions::TOption option, QWidget* field,
+                          QLabel* message) {
+        const auto reason = reasons.find({input, option});
+        MarkField(field, message, reason != reasons.end() ? reason->second : QString());
     };
-    for (const auto& [input, field] : fields) {
-        const auto reason = reasons.find(input);
-        MarkField(field.first, field.second, reason != reasons.end() ? reason->second : QString());
-    }
+    using reportoptions::TOption;
+    mark(TInput::R, TOption::Report, ui->rEdit, ui->rMessage);
+    mark(TInput::F, TOption::Report, ui->fEdit, ui->fMessage);
+    mark(TInput::Option, TOption::Series, ui->seriesCombo, ui->seriesMessage);
+    mark(TInput::Option, TOption::Modulation, ui->modulationCombo, ui->modulationMessage);
+    for (const TOptionField& field : OptionFields())
+        mark(TInput::Option, field.option, field.edit, field.message);
 }
 
 void TDesignerWindow::ShowResults(const TEvaluation& evaluation) {

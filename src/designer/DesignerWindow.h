@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -14,6 +16,7 @@
 #include "designer/Evaluation.h"
 
 class QLabel;
+class QLineEdit;
 class QTableWidget;
 
 namespace Ui {
@@ -71,6 +74,18 @@ private:
     void FillTables(const TEvaluation& evaluation);
     void FillCharts(const TEvaluation& evaluation);
     QString Reason(const TInputProblem& problem) const;
+    QString PairingReason(reportoptions::TOption option) const;
+
+    // A field that holds one option's text.
+    struct TOptionField {
+        reportoptions::TOption option;
+        std::optional<std::string> reportoptions::TOptionTexts::*text;
+        QLineEdit* edit;
+        QLabel* message;
+    };
+    std::vector<TOptionField> OptionFields() const;
+    std::vector<QLineEdit*> TextFields() const;
+    void EnableBridgeFields();
     bool WriteFile(const QString& path, const QByteArray& bytes);
     void AskAndExport(const QString& title, const QString& filter, const QString& suffix,
                       bool (TDesignerWindow::*exporter)(const QString&));

@@ -11,82 +11,150 @@ namespace korvane::designer {
 
 namespace {
 
+using reportoptions::TOption;
+using reportoptions::TOptionTexts;
+
 class TextRecorder final : public TTextSlot {
 public:
     void SetText(std::string_view text) override { value = text; }
     std::string value;
 };
 
-// A number read as the window reads its boxes, or the kind of problem.
-struct Reading {
+// R or F read as the window reads its boxes; the kind of problem, if any.
+std::optional<TProblemKind> JudgeNumber(const std::string& text) {
     double value = 0;
-    std::optional<TProblemKind> problem;
-};
-
-Reading ReadNumber(const std::string& text, bool zeroAllowed) {
-    Reading reading;
     try {
-        reading.value = StoreDouble(StrToFloat(text));
+        value = StoreDouble(StrToFloat(text));
     } catch (const EConvertError&) {
-        reading.problem = TProblemKind::NotANumber;
-        return reading;
+        return TProblemKind::NotANumber;
     } catch (const Exception&) {
-        reading.problem = TProblemKind::OutOfRange;
-        return reading;
+        return TProblemKind::OutOfRange;
     }
-    if (!std::isfinite(reading.value))
-        reading.problem = TProblemKind::OutOfRange;
-    else if (reading.value < 0 || (reading.value == 0 && !zeroAllowed))
-        reading.problem = zeroAllowed ? TProblemKind::Negative : TProblemKind::NotPositive;
-    return reading;
+    if (!std::isfinite(value))
+        return TProblemKind::OutOfRange;
+    if (!(value > 0))
+        return TProblemKind::NotPositive;
+    return std::nullopt;
+}
+
+// Takes an option out, so that the library can judge the others.
+void Remove(TOptionTexts& texts, TOption option) {
+    switch (option) {
+    case TOption::Load:
+        texts.loads.clear();
+        break;
+    case TOption::Dcr:
+        texts.dcr.reset();
+        break;
+    case TOption::Modulation:
+        texts.modulation.reset();
+        break;
+    case TOption::Series:
+        texts.series.reset();
+        break;
+    case TOption::Fsw:
+        texts.fsw.reset();
+        break;
+    case TOption::Inductor:
+        texts.inductor.reset();
+        break;
+    case TOption::Capacitor:
+        texts.capacitor.reset();
+        break;
+    case TOption::LegInductor:
+        texts.legInductor.reset();
+        break;
+    case TOption::Across:
+        texts.across.reset();
+        break;
+    case TOption::ToGround:
+        texts.toGround.reset();
+        break;
+    case TOption::Plot:
+        texts.plot.reset();
+        break;
+    case TOption::Report:
+    case TOption::Json:
+    case TOption::Btl:
+        break;
+    }
+}
+
+// Gives a part's option a value the library takes; false for the others.
+bool Replace(TOptionTexts& texts, TOption option) {
+    std::optional<std::string>* text = nullptr;
+    switch (option) {
+    case TOption::Inductor:
+        text = &texts.inductor;
+        break;
+    case TOption::Capacitor:
+        text = &texts.capacitor;
+        break;
+    case TOption::LegInductor:
+        text = &texts.legInductor;
+        break;
+    case TOption::Across:
+        text = &texts.across;
+        break;
+    case TOption::ToGround:
+        text = &texts.toGround;
+        break;
+    default:
+        return false;
+    }
+    if (!text->has_value())
+        return false;
+    *text = "1";
+    return true;
 }
 
 } // namespace
 
 TEvaluation Evaluate(const TDesignInputs& inputs) {
     TEvaluation evaluation;
-    auto problem = [&](TInput input, TProblemKind kind, std::size_t index = 0,
-                       std::string detail = {}) {
-        evaluation.problems.push_back({input, index, kind, std::move(detail)});
-    };
-
-    // R and F first on their own, so that a problem lands on its field.
     for (const auto& [input, text] : {std::pair{TInput::R, &inputs.r}, {TInput::F, &inputs.f}}) {
-        if (const Reading reading = ReadNumber(*text, false); reading.problem)
-            problem(input, *reading.problem);
+        if (const auto kind = JudgeNumber(*text))
+            evaluation.problems.push_back({input, *kind, TOption::Report, std::nullopt, {}});
     }
 
-    const cli::ReportOptions& options = inputs.options;
-    design::TReportOptions design;
-    for (std::size_t i = 0; i < options.loads.size(); ++i) {
-        if (options.loads[i] == "open") {
-            design.loads.push_back(design::kOpenLoad);
-        } else if (const Reading reading = ReadNumber(options.loads[i], false); reading.problem) {
-            problem(TInput::Load, *reading.problem, i);
-        } else {
-            design.loads.push_back(reading.value);
+    TOptionTexts remaining = inputs.options;
+    std::optional<design::TReportOptions> options;
+    // At most one round per option, and one to find none left.
+    for (std::size_t round = 0; round <= reportoptions::Options().size(); ++round) {
+        const reportoptions::TReadOptions read =
+            reportoptions::ReadOptions(remaining, FormatSettings);
+        if (!read.error) {
+            if (evaluation.problems.empty())
+                options = read.options;
+            break;
         }
-    }
-    if (options.dcr) {
-        const Reading reading = ReadNumber(*options.dcr, true);
-        if (reading.problem)
-            problem(TInput::Dcr, *reading.problem);
-        design.dcr_ohm = reading.value;
-    }
-    if (options.fsw) {
-        const Reading reading = ReadNumber(*options.fsw, false);
-        if (reading.problem)
-            problem(TInput::Fsw, *reading.problem);
-        design.fsw_Hz = reading.value;
-    }
-    if (options.series) {
-        if (const auto series = design::SeriesByName(*options.series))
-            design.series = *series;
+        const TOption option = read.error->option;
+        if (option == TOption::Load) {
+            // Which loads: each judged on its own.
+            for (std::size_t i = 0; i < remaining.loads.size(); ++i) {
+                TOptionTexts one;
+                one.loads = {remaining.loads[i]};
+                if (const auto error = reportoptions::ReadOptions(one, FormatSettings).error)
+                    evaluation.problems.push_back(
+                        {TInput::Option, TProblemKind::Option, option, i, error->message});
+            }
+        } else {
+            evaluation.problems.push_back(
+                {TInput::Option, TProblemKind::Option, option, std::nullopt, read.error->message});
+        }
+        // A bad value is replaced by a good one, so that the options paired
+        // with it are not blamed for its absence; an option that is wrong
+        // whatever its value (one of a pair alone) is taken out.
+        TOptionTexts replaced = remaining;
+        if (Replace(replaced, option) &&
+            reportoptions::ReadOptions(replaced, FormatSettings)
+                    .error.value_or(reportoptions::TOptionError{TOption::Report, {}})
+                    .option != option)
+            remaining = std::move(replaced);
         else
-            problem(TInput::Series, TProblemKind::UnknownSeries);
+            Remove(remaining, option);
     }
-    design.btl = options.btl;
-    if (!evaluation.problems.empty())
+    if (!options)
         return evaluation;
 
     TextRecorder cap;
@@ -96,12 +164,13 @@ TEvaluation Evaluate(const TDesignInputs& inputs) {
     } catch (const Exception& error) {
         // Both inputs are numbers above zero here: what fails is the
         // formula, for the pair.
-        problem(TInput::F, TProblemKind::Calculation, 0, WithClosingPeriod(error.Message));
+        evaluation.problems.push_back({TInput::F, TProblemKind::Calculation, TOption::Report,
+                                       std::nullopt, WithClosingPeriod(error.Message)});
         return evaluation;
     }
     evaluation.window = {cap.value, ind.value};
     evaluation.report = design::BuildReport(WorkingValues.R, WorkingValues.F, WorkingValues.L,
-                                            WorkingValues.C, design);
+                                            WorkingValues.C, *options);
     return evaluation;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // From the designer's input texts to the design report, as korvane-calc
-// makes it: R and F through the Calculate command, every option read like
-// R_TEXT with the separators in force (FormatSettings), the report from the
-// design library. No Qt: the window shows what this returns and computes
-// nothing of its own.
+// makes it: R and F through the Calculate command, the options read by the
+// report's own option library with the separators in force
+// (FormatSettings), the report from the design library. No Qt: the window
+// shows what this returns and computes nothing of its own.
 
 #include <cstddef>
 #include <optional>
@@ -15,30 +15,33 @@
 #include "design/PlotData.h"
 #include "design/ReportFormat.h"
 #include "designer/DesignInputs.h"
+#include "reportoptions/ReportOptions.h"
 
 namespace korvane::designer {
 
-// The inputs a problem can belong to; each is one field of the window.
-enum class TInput { R, F, Load, Dcr, Series, Fsw };
+// The inputs a problem can belong to: R, F, or one of the report's options.
+enum class TInput { R, F, Option };
 
 enum class TProblemKind {
-    NotANumber,    // not a number text in the separators in force
-    NotPositive,   // a number, but not above zero
-    Negative,      // below zero where zero is allowed
-    OutOfRange,    // beyond what a double holds
-    UnknownSeries, // not E6, E12 or E24
-    Calculation,   // the Calculate command failed (detail: its message)
+    NotANumber,  // R or F: not a number text in the separators in force
+    NotPositive, // R or F: a number, but not above zero
+    OutOfRange,  // R or F: beyond what a double holds
+    Calculation, // the Calculate command failed for the pair (detail: its message)
+    Option,      // an option's value (detail: the library's message)
 };
 
 struct TInputProblem {
     TInput input;
-    std::size_t index = 0; // which load, for TInput::Load
     TProblemKind kind;
-    std::string detail; // Calculation: the error's message, as the window shows it
+    reportoptions::TOption option = reportoptions::TOption::Report; // TInput::Option
+    std::optional<std::size_t> load; // which load, for reportoptions::TOption::Load
+    std::string detail;
 };
 
 struct TEvaluation {
-    // Empty when the report could be made.
+    // Empty when the report could be made. Every input with a problem has
+    // one: the option library reports the first it meets, so each option is
+    // judged again without those already found.
     std::vector<TInputProblem> problems;
     std::optional<design::TReport> report;
     design::TWindowTexts window; // the C and L texts Calculate wrote

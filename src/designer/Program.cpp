@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include "Version.h"
+#include "cli/CommandLine.h"
 #include "core/FilterFormulas.h"
 #include "core/NumberText.h"
 #include "designer/DesignerWindow.h"
@@ -99,7 +100,7 @@ int RunDesigner(int argc, char** argv) {
     const TDesignerCommandLine line = ParseDesignerCommandLine(argc, argv);
     switch (line.action) {
     case TDesignerCommandLine::Action::Help:
-        return Print(std::string(kUsage) + "\n" + kHelp + cli::kReportHelp + kHelpEnd);
+        return Print(std::string(kUsage) + "\n" + kHelp + reportoptions::HelpText() + kHelpEnd);
     case TDesignerCommandLine::Action::Version:
         return Print("korvane-designer " KORVANE_VERSION "\n");
     case TDesignerCommandLine::Action::UsageError:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,54 +79,83 @@ TEST(CopiedCommand, QuotesWhatAShellWouldRead) {
     inputs.decimalSeparator = ",";
     inputs.thousandSeparator = "";
     EXPECT_EQ(CompanionCommand(inputs),
-              "korvane-calc -d , -t '' --report --load 8 --load open --btl --fsw 400000 -- 4,7 "
-              "20000");
+              "korvane-calc -d , -t '' --load 8 --load open --btl --fsw 400000 -- 4,7 20000");
+    EXPECT_EQ(CompanionCommand(TDesignInputs{}), "korvane-calc --report -- 4 20000");
 }
 
 TEST(Evaluation, EachProblemLandsOnItsInput) {
+    using reportoptions::TOption;
     const TFormatSettings saved = FormatSettings;
     FormatSettings = {U'.', U','};
+    struct Problem {
+        TInput input;
+        TProblemKind kind;
+        TOption option = TOption::Report;
+        std::optional<std::size_t> load = std::nullopt;
+    };
     struct Case {
         const char* name;
         void (*set)(TDesignInputs&);
-        TInput input;
-        std::size_t index;
-        TProblemKind kind;
+        std::vector<Problem> problems;
     };
     const Case cases[] = {
-        {"R words", [](TDesignInputs& i) { i.r = "four"; }, TInput::R, 0, TProblemKind::NotANumber},
-        {"R grouped", [](TDesignInputs& i) { i.r = "1,000"; }, TInput::R, 0,
-         TProblemKind::NotANumber},
-        {"F zero", [](TDesignInputs& i) { i.f = "0"; }, TInput::F, 0, TProblemKind::NotPositive},
-        {"F beyond doubles", [](TDesignInputs& i) { i.f = "1e309"; }, TInput::F, 0,
-         TProblemKind::OutOfRange},
-        {"second load",
-         [](TDesignInputs& i) {
-             i.options.loads = {"8", "-8"};
-         },
-         TInput::Load, 1, TProblemKind::NotPositive},
-        {"DCR negative", [](TDesignInputs& i) { i.options.dcr = "-0.1"; }, TInput::Dcr, 0,
-         TProblemKind::Negative},
-        {"fsw empty", [](TDesignInputs& i) { i.options.fsw = ""; }, TInput::Fsw, 0,
-         TProblemKind::NotANumber},
-        {"series", [](TDesignInputs& i) { i.options.series = "E96"; }, TInput::Series, 0,
-         TProblemKind::UnknownSeries},
+        {"R words",
+         [](TDesignInputs& i) { i.r = "four"; },
+         {{TInput::R, TProblemKind::NotANumber}}},
+        {"R grouped",
+         [](TDesignInputs& i) { i.r = "1,000"; },
+         {{TInput::R, TProblemKind::NotANumber}}},
+        {"F zero", [](TDesignInputs& i) { i.f = "0"; }, {{TInput::F, TProblemKind::NotPositive}}},
+        {"F beyond doubles",
+         [](TDesignInputs& i) { i.f = "1e309"; },
+         {{TInput::F, TProblemKind::OutOfRange}}},
         {"C beyond doubles",
          [](TDesignInputs& i) {
              i.r = "1e-300";
              i.f = "1e-10";
          },
-         TInput::F, 0, TProblemKind::Calculation},
+         {{TInput::F, TProblemKind::Calculation}}},
+        {"the second and third loads",
+         [](TDesignInputs& i) {
+             i.options.loads = {"8", "-8", "opn"};
+         },
+         {{TInput::Option, TProblemKind::Option, TOption::Load, 1},
+          {TInput::Option, TProblemKind::Option, TOption::Load, 2}}},
+        {"every option of its own, with R",
+         [](TDesignInputs& i) {
+             i.r = "x";
+             i.options.dcr = "-0.1";
+             i.options.fsw = "";
+             i.options.series = "E96";
+             i.options.modulation = "CD";
+         },
+         {{TInput::R, TProblemKind::NotANumber},
+          {TInput::Option, TProblemKind::Option, TOption::Dcr},
+          {TInput::Option, TProblemKind::Option, TOption::Modulation},
+          {TInput::Option, TProblemKind::Option, TOption::Series},
+          {TInput::Option, TProblemKind::Option, TOption::Fsw}}},
+        {"an inductor without its capacitor",
+         [](TDesignInputs& i) { i.options.inductor = "47"; },
+         {{TInput::Option, TProblemKind::Option, TOption::Inductor}}},
+        {"a bad capacitor across a bridge",
+         [](TDesignInputs& i) {
+             i.options.legInductor = "10";
+             i.options.across = "0";
+         },
+         {{TInput::Option, TProblemKind::Option, TOption::Across}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TDesignInputs inputs;
         c.set(inputs);
         const TEvaluation evaluation = Evaluate(inputs);
-        ASSERT_EQ(evaluation.problems.size(), 1u);
-        EXPECT_EQ(evaluation.problems[0].input, c.input);
-        EXPECT_EQ(evaluation.problems[0].index, c.index);
-        EXPECT_EQ(evaluation.problems[0].kind, c.kind);
+        ASSERT_EQ(evaluation.problems.size(), c.problems.size());
+        for (std::size_t i = 0; i < c.problems.size(); ++i) {
+            EXPECT_EQ(evaluation.problems[i].input, c.problems[i].input) << i;
+            EXPECT_EQ(evaluation.problems[i].kind, c.problems[i].kind) << i;
+            EXPECT_EQ(evaluation.problems[i].option, c.problems[i].option) << i;
+            EXPECT_EQ(evaluation.problems[i].load, c.problems[i].load) << i;
+        }
         EXPECT_FALSE(evaluation.report.has_value());
     }
     // DCR 0 is allowed; every input good gives the report.

@@ -197,6 +197,15 @@ TEST_F(DesignerTest, ExportsAreTheCompanionsBytes) {
     bridge.options.dcr = InForce("0.05").toStdString();
     bridge.options.loads = {"8", "open", InForce("2.7").toStdString()};
     cases.push_back({"bridge", bridge});
+    TDesignInputs parts;
+    parts.options.btl = true;
+    parts.options.modulation = "BD";
+    parts.options.fsw = "400000";
+    parts.options.inductor = "47";
+    parts.options.capacitor = InForce("0.68").toStdString();
+    parts.options.legInductor = "10";
+    parts.options.toGround = InForce("0.68").toStdString();
+    cases.push_back({"parts in hand, BD", parts});
     TDesignInputs series;
     series.r = InForce("6.8").toStdString();
     series.f = "35000";
@@ -274,11 +283,7 @@ TEST_F(DesignerTest, TheCommandLinePrefillsTheFieldsAndCopyAsCommandGivesItBack)
         ParseDesignerCommandLine(static_cast<int>(again.size()), again.data());
     ASSERT_EQ(back.action, TDesignerCommandLine::Action::Open) << back.error;
     EXPECT_EQ(back.inputs.options.loads, window->Inputs().options.loads);
-    TDesignInputs expected = window->Inputs();
-    expected.options.requested = true;
-    TDesignInputs read = back.inputs;
-    EXPECT_TRUE(read.options.requested);
-    EXPECT_EQ(read, expected);
+    EXPECT_EQ(back.inputs, window->Inputs());
 }
 
 TEST_F(DesignerTest, EveryControlHasAnAccessibleNameAndTabFollowsTheForm) {
@@ -302,6 +307,16 @@ TEST_F(DesignerTest, EveryControlHasAnAccessibleNameAndTabFollowsTheForm) {
     const QLineEdit* load = window->Loads()->Field(0);
     EXPECT_EQ(order, (QStringList{"rEdit", "fEdit", "dcrEdit", "seriesCombo", load->objectName(),
                                   "removeLoadButton", "addLoadButton", "outputCombo"}));
+    // A bridge's own fields join the order when the output is a bridge.
+    Child<QComboBox>("outputCombo")->setCurrentIndex(1);
+    Child<QLineEdit>("fswEdit")->setFocus(Qt::TabFocusReason);
+    order.clear();
+    for (int i = 0; i < 7; ++i) {
+        order.append(QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (QStringList{"fswEdit", "inductorEdit", "capacitorEdit", "legInductorEdit",
+                                  "acrossEdit", "toGroundEdit", "magnitudeChart"}));
 }
 
 TEST_F(DesignerTest, MnemonicsAndShortcutsReachTheirControls) {
@@ -310,7 +325,7 @@ TEST_F(DesignerTest, MnemonicsAndShortcutsReachTheirControls) {
         const char* focused;
     };
     for (const Case& c : {Case{Qt::Key_T, "fEdit"}, Case{Qt::Key_D, "dcrEdit"},
-                          Case{Qt::Key_R, "rEdit"}, Case{Qt::Key_S, "fswEdit"},
+                          Case{Qt::Key_R, "rEdit"}, Case{Qt::Key_W, "fswEdit"},
                           Case{Qt::Key_O, "outputCombo"}, Case{Qt::Key_E, "seriesCombo"}}) {
         QTest::keyClick(window.get(), c.key, Qt::AltModifier);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focused));
