@@ -75,6 +75,11 @@ TDesignerWindow::TDesignerWindow(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::DesignerWindow>()) {
     ui->setupUi(this);
     ui->phaseChart->setVisible(false);
+    // The inputs keep their width; the charts and tables take the rest.
+    ui->mainSplitter->setStretchFactor(0, 0);
+    ui->mainSplitter->setStretchFactor(1, 1);
+    ui->mainSplitter->setSizes({330, 670});
+    ui->resultsSplitter->setSizes({360, 240, 300});
     const auto readout = [](const QString& curve, double f_Hz, double value) {
         const design::TReportWords w{FormatSettings};
         return tr("%1: %2 Hz, %3 dB").arg(curve, FromStd(w.Frequency(f_Hz)), FromStd(w.Db(value)));
