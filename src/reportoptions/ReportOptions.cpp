@@ -14,7 +14,7 @@ constexpr TOptionInfo kOptions[] = {
     {TOption::Report, "report", "", "print the design report instead of C and L"},
     {TOption::Json, "json", "", "the report as one JSON object"},
     {TOption::Load, "load", "OHMS|open",
-     "a load for the report's tables; repeat for more\n(default: R, R/2, 2R and open)"},
+     "a load for the report's tables; repeat for\nmore (default: R, R/2, 2R and open)"},
     {TOption::Dcr, "dcr", "OHMS", "each inductor's resistance (default 0)"},
     {TOption::Btl, "btl", "", "bridge-tied load: the filter over two legs"},
     {TOption::Modulation, "modulation", "AD|BD", "how the bridge switches (default AD)"},
@@ -24,8 +24,8 @@ constexpr TOptionInfo kOptions[] = {
     {TOption::Capacitor, "capacitor", "UF", "a capacitor in hand, analysed with --inductor"},
     {TOption::LegInductor, "leg-inductor", "UH",
      "a bridge in hand: the inductor of each leg,\nwith --across, --to-ground or both"},
-    {TOption::Across, "across", "UF", "the bridge's capacitor across the load"},
-    {TOption::ToGround, "to-ground", "UF", "the bridge's capacitor from each side to ground"},
+    {TOption::Across, "across", "UF", "its capacitor across the load"},
+    {TOption::ToGround, "to-ground", "UF", "its capacitor from each side to ground"},
     {TOption::Plot, "plot", "FILE", "the magnitude response as SVG (PNG for *.png)"},
 };
 
