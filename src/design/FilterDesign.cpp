@@ -1,10 +1,11 @@
 #include "design/FilterDesign.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
+#include <string>
+#include <system_error>
 
 namespace korvane::design {
 
@@ -35,6 +36,13 @@ long FloorDiv(long a, long b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A part value that describes a filter.
+bool IsPart(double value) {
+    return value > 0 && !std::isinf(value);
+}
+
 } // namespace
 
 TSecondOrder SecondOrder(const TFilter& filter, double load_ohm) {
@@ -44,6 +52,8 @@ TSecondOrder SecondOrder(const TFilter& filter, double load_ohm) {
     const Ld C = filter.C_uF;
     const Ld r = filter.dcr_ohm;
     TSecondOrder form;
+    if (!IsPart(filter.L_uH) || !IsPart(filter.C_uF))
+        return {kNaN, kNaN, kNaN};
     if (std::isinf(load_ohm)) {
         form.K = 1;
         form.f0_Hz = static_cast<double>(kMega / (2 * kPi * std::sqrt(L * C)));
@@ -61,10 +71,14 @@ TSecondOrder SecondOrder(const TFilter& filter, double load_ohm) {
 }
 
 double NaturalFrequency(double L_uH, double C_uF) {
+    if (!IsPart(L_uH) || !IsPart(C_uF))
+        return kNaN;
     return static_cast<double>(kMega / (2 * kPi * std::sqrt(static_cast<Ld>(L_uH) * C_uF)));
 }
 
 double LosslessQ(double R_ohm, double L_uH, double C_uF) {
+    if (!IsPart(L_uH) || !IsPart(C_uF))
+        return kNaN;
     return static_cast<double>(R_ohm * std::sqrt(static_cast<Ld>(C_uF) / L_uH));
 }
 
@@ -90,6 +104,8 @@ double MinusThreeDbFrequency(const TSecondOrder& form) {
 
 std::optional<TPeak> Peak(const TSecondOrder& form) {
     const Ld q2 = form.q2;
+    if (std::isnan(q2))
+        return TPeak{kNaN, kNaN};
     if (std::isinf(q2))
         return TPeak{std::numeric_limits<double>::infinity(), form.f0_Hz};
     const Ld excess = 2 * q2 - 1;
@@ -103,6 +119,10 @@ std::optional<TPeak> Peak(const TSecondOrder& form) {
     const Ld height = u * u < 0.5L ? -10 * std::log1p(-u * u) / kLn10
                                    : 10 * std::log10(q2) - 10 * Log10Of1Plus(-1 / (4 * q2));
     return TPeak{static_cast<double>(height), static_cast<double>(form.f0_Hz * std::sqrt(u))};
+}
+
+bool IsPeaked(const std::optional<TPeak>& peak) {
+    return peak && peak->height_dB >= kPeakThreshold_dB;
 }
 
 TLoadResponse AnalyseLoad(const TFilter& filter, double load_ohm, double F_Hz) {
@@ -127,15 +147,43 @@ TButterworth Butterworth(double R_ohm, double F_Hz) {
             static_cast<double>(kMega / (kSqrt2 * R_ohm * w))};
 }
 
-TBridge BridgeButterworth(double R_ohm, double F_Hz) {
-    const Ld w = 2 * kPi * F_Hz;
-    const Ld L = kMega * kSqrt2 * R_ohm / w;
-    const Ld C = kMega / (kSqrt2 * R_ohm * w);
-    return {static_cast<double>(L / 2), static_cast<double>(C), static_cast<double>(2 * C)};
+TBridge SplitForBridge(double L_uH, double C_uF, TBridgeLayout layout) {
+    // Across the bridge the two capacitors to ground are in series: 2 C each
+    // gives the C of the single-ended filter.
+    TBridge bridge{L_uH / 2, 0, 0};
+    if (layout == TBridgeLayout::ToGround)
+        bridge.Cground_uF = 2 * C_uF;
+    else
+        bridge.Cacross_uF = C_uF;
+    return bridge;
 }
 
-TFilter BridgeEquivalent(const TBridge& bridge, double dcr_ohm) {
-    return {2 * bridge.Lleg_uH, bridge.Cacross_uF, 2 * dcr_ohm};
+TFilter DifferentialMode(const TBridge& bridge, double dcr_ohm) {
+    return {2 * bridge.Lleg_uH,
+            static_cast<double>(bridge.Cacross_uF + static_cast<Ld>(bridge.Cground_uF) / 2),
+            2 * dcr_ohm};
+}
+
+std::optional<TFilter> CommonMode(const TBridge& bridge, double dcr_ohm) {
+    if (!(bridge.Cground_uF > 0))
+        return std::nullopt;
+    return TFilter{bridge.Lleg_uH, bridge.Cground_uF, dcr_ohm};
+}
+
+std::optional<TModulation> ModulationByName(std::string_view name) {
+    if (name == "AD" || name == "ad")
+        return TModulation::AD;
+    if (name == "BD" || name == "bd")
+        return TModulation::BD;
+    return std::nullopt;
+}
+
+std::string_view ModulationName(TModulation modulation) {
+    return modulation == TModulation::BD ? "BD" : "AD";
+}
+
+double DifferentialRippleFrequency(TModulation modulation, double fsw_Hz) {
+    return modulation == TModulation::BD ? 2 * fsw_Hz : fsw_Hz;
 }
 
 std::optional<TSeries> SeriesByName(std::string_view name) {
@@ -176,10 +224,12 @@ TSeriesValue SeriesValue(std::span<const int> mantissas, long index) {
     const long size = static_cast<long>(mantissas.size());
     const long decade = FloorDiv(index, size);
     const int mantissa = mantissas[static_cast<std::size_t>(index - decade * size)];
-    // Read back from its decimal text: the nearest double, as if typed.
-    char text[32];
-    std::snprintf(text, sizeof text, "%de%ld", mantissa, decade - 1);
-    return {index, std::strtod(text, nullptr)};
+    // Read back from its decimal text: the nearest double, as if typed. The
+    // C locale's text, whatever the process's locale says.
+    const std::string text = std::to_string(mantissa) + 'e' + std::to_string(decade - 1);
+    double value = kNaN;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return {index, value};
 }
 
 TSeriesValue NearestInSeries(double value, std::span<const int> mantissas) {
@@ -203,20 +253,22 @@ TSeriesValue NearestInSeries(double value, std::span<const int> mantissas) {
     return v * v < static_cast<Ld>(a.value) * b.value ? a : b;
 }
 
-TSeriesChoice ChooseParts(TSeries series, double L_uH, double C_uF, double R_ohm, double F_Hz) {
+namespace {
+
+// The nearest pair and the best of its nine neighbours; `pairOf(l, c)`
+// gives a pair's f0 and Q.
+template <typename PairOf>
+TSeriesChoice ChoosePairs(TSeries series, double L_uH, double C_uF, double F_Hz, PairOf pairOf) {
     const std::span<const int> mantissas = SeriesMantissas(series);
-    auto pair = [&](double l, double c) {
-        return TPartPair{l, c, NaturalFrequency(l, c), LosslessQ(R_ohm, l, c)};
-    };
     const TSeriesValue l = NearestInSeries(L_uH, mantissas);
     const TSeriesValue c = NearestInSeries(C_uF, mantissas);
-    TSeriesChoice choice{series, pair(l.value, c.value), std::nullopt};
+    TSeriesChoice choice{series, pairOf(l.value, c.value), std::nullopt};
     Ld bestQ = kInf;
     Ld bestF = kInf;
     for (long dl = -1; dl <= 1; ++dl) {
         for (long dc = -1; dc <= 1; ++dc) {
-            const TPartPair candidate = pair(SeriesValue(mantissas, l.index + dl).value,
-                                             SeriesValue(mantissas, c.index + dc).value);
+            const TPartPair candidate = pairOf(SeriesValue(mantissas, l.index + dl).value,
+                                               SeriesValue(mantissas, c.index + dc).value);
             const Ld offF = std::fabs(static_cast<Ld>(candidate.f0_Hz) - F_Hz);
             if (!(offF <= static_cast<Ld>(0.1L * F_Hz)))
                 continue;
@@ -234,11 +286,75 @@ TSeriesChoice ChooseParts(TSeries series, double L_uH, double C_uF, double R_ohm
     return choice;
 }
 
+} // namespace
+
+TSeriesChoice ChooseParts(TSeries series, double L_uH, double C_uF, double R_ohm, double F_Hz) {
+    return ChoosePairs(series, L_uH, C_uF, F_Hz, [&](double l, double c) {
+        return TPartPair{l, c, NaturalFrequency(l, c), LosslessQ(R_ohm, l, c)};
+    });
+}
+
+TSeriesChoice ChooseBridgeParts(TSeries series, const TBridge& bridge, double R_ohm, double F_Hz) {
+    const bool across = bridge.Cacross_uF > 0;
+    return ChoosePairs(series, bridge.Lleg_uH, across ? bridge.Cacross_uF : bridge.Cground_uF, F_Hz,
+                       [&](double l, double c) {
+                           const TFilter differential =
+                               DifferentialMode(across ? TBridge{l, c, 0} : TBridge{l, 0, c}, 0);
+                           return TPartPair{l, c,
+                                            NaturalFrequency(differential.L_uH, differential.C_uF),
+                                            LosslessQ(R_ohm, differential.L_uH, differential.C_uF)};
+                       });
+}
+
 std::vector<double> ReportLoads(double R_ohm, const TReportOptions& options) {
     if (!options.loads.empty())
         return options.loads;
     return {R_ohm, R_ohm / 2, R_ohm * 2, kOpenLoad};
 }
+
+std::size_t ResponseCount(const TReportOptions& options) {
+    const std::size_t loads = options.loads.empty() ? 4 : options.loads.size();
+    const bool bridge = options.btl || options.bridgeInHand;
+    return loads * (1 + (bridge ? 1 : 0) + (options.bridgeInHand ? 1 : 0));
+}
+
+namespace {
+
+Ld DeviationPercent(double value, double reference) {
+    return (static_cast<Ld>(value) - reference) / reference * 100;
+}
+
+TBridgeLayoutReport AnalyseBridge(TBridgeLayout layout, const TBridge& parts, double R_ohm,
+                                  double F_Hz, const std::vector<double>& loads,
+                                  const TReportOptions& options,
+                                  const std::optional<double>& differentialRipple_Hz) {
+    TBridgeLayoutReport report{};
+    report.layout = layout;
+    report.parts = parts;
+    const TFilter differential = DifferentialMode(parts, options.dcr_ohm);
+    report.f0_Hz = NaturalFrequency(differential.L_uH, differential.C_uF);
+    report.Q = LosslessQ(R_ohm, differential.L_uH, differential.C_uF);
+    for (const double load : loads)
+        report.loads.push_back(AnalyseLoad(differential, load, F_Hz));
+    if (differentialRipple_Hz)
+        report.differentialAttenuation_dB =
+            -GainDb(SecondOrder(differential, R_ohm), *differentialRipple_Hz);
+
+    if (const auto common = CommonMode(parts, options.dcr_ohm)) {
+        const TLoadResponse leg = AnalyseLoad(*common, kOpenLoad, F_Hz);
+        report.commonMode.f0_Hz = leg.f0_Hz;
+        report.commonMode.Q = leg.Q;
+        if (options.fsw_Hz)
+            report.commonMode.attenuationAtFsw_dB =
+                -GainDb(SecondOrder(*common, kOpenLoad), *options.fsw_Hz);
+        report.commonMode.atDifferentialF0 = !(parts.Cacross_uF > 0);
+    } else if (options.fsw_Hz) {
+        report.commonMode.attenuationAtFsw_dB = 0.0; // nothing filters it
+    }
+    return report;
+}
+
+} // namespace
 
 TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
                     const TReportOptions& options) {
@@ -249,35 +365,53 @@ TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
     report.L_uH = L_uH;
     report.C_uF = C_uF;
     report.butterworth = Butterworth(R_ohm, F_Hz);
-    report.Ldeviation_percent = static_cast<double>(
-        (static_cast<Ld>(L_uH) - report.butterworth.L_uH) / report.butterworth.L_uH * 100);
-    report.Cdeviation_percent = static_cast<double>(
-        (static_cast<Ld>(C_uF) - report.butterworth.C_uF) / report.butterworth.C_uF * 100);
-    report.f0_Hz = NaturalFrequency(L_uH, C_uF);
-    report.Q = LosslessQ(R_ohm, L_uH, C_uF);
+    report.Ldeviation_percent =
+        static_cast<double>(DeviationPercent(L_uH, report.butterworth.L_uH));
+    report.Cdeviation_percent =
+        static_cast<double>(DeviationPercent(C_uF, report.butterworth.C_uF));
+    report.filter = {L_uH, C_uF, options.dcr_ohm};
+    if (const auto& inHand = options.partsInHand) {
+        report.partsInHand = TPartsInHandReport{
+            *inHand, static_cast<double>(DeviationPercent(inHand->L_uH, report.butterworth.L_uH)),
+            static_cast<double>(DeviationPercent(inHand->C_uF, report.butterworth.C_uF))};
+        report.filter = {inHand->L_uH, inHand->C_uF, options.dcr_ohm};
+    }
+    const TFilter& filter = report.filter;
+    report.f0_Hz = NaturalFrequency(filter.L_uH, filter.C_uF);
+    report.Q = LosslessQ(R_ohm, filter.L_uH, filter.C_uF);
 
     const std::vector<double> loads = ReportLoads(R_ohm, options);
-    const TFilter filter{L_uH, C_uF, options.dcr_ohm};
     for (const double load : loads)
         report.loads.push_back(AnalyseLoad(filter, load, F_Hz));
 
-    if (options.btl) {
+    if (options.btl || options.bridgeInHand) {
         TBridgeReport bridge;
-        bridge.parts = BridgeButterworth(R_ohm, F_Hz);
-        const TFilter equivalent = BridgeEquivalent(bridge.parts, options.dcr_ohm);
-        bridge.f0_Hz = NaturalFrequency(equivalent.L_uH, equivalent.C_uF);
-        bridge.Q = LosslessQ(R_ohm, equivalent.L_uH, equivalent.C_uF);
-        for (const double load : loads)
-            bridge.loads.push_back(AnalyseLoad(equivalent, load, F_Hz));
+        bridge.modulation = options.modulation;
         if (options.fsw_Hz)
-            bridge.attenuationAtFsw_dB = -GainDb(SecondOrder(equivalent, R_ohm), *options.fsw_Hz);
+            bridge.differentialRipple_Hz =
+                DifferentialRippleFrequency(options.modulation, *options.fsw_Hz);
+        for (const TBridgeLayout layout : {TBridgeLayout::Across, TBridgeLayout::ToGround}) {
+            TBridgeLayoutReport split =
+                AnalyseBridge(layout, SplitForBridge(filter.L_uH, filter.C_uF, layout), R_ohm, F_Hz,
+                              loads, options, bridge.differentialRipple_Hz);
+            split.butterworth =
+                SplitForBridge(report.butterworth.L_uH, report.butterworth.C_uF, layout);
+            split.standard = ChooseBridgeParts(options.series, split.parts, R_ohm, F_Hz);
+            bridge.layouts.push_back(std::move(split));
+        }
+        if (options.bridgeInHand)
+            bridge.layouts.push_back(AnalyseBridge(TBridgeLayout::Given, *options.bridgeInHand,
+                                                   R_ohm, F_Hz, loads, options,
+                                                   bridge.differentialRipple_Hz));
         report.bridge = std::move(bridge);
     }
 
-    report.parts = ChooseParts(options.series, L_uH, C_uF, R_ohm, F_Hz);
+    report.parts = ChooseParts(options.series, filter.L_uH, filter.C_uF, R_ohm, F_Hz);
     report.fsw_Hz = options.fsw_Hz;
-    if (options.fsw_Hz)
+    if (options.fsw_Hz) {
         report.attenuationAtFsw_dB = -GainDb(SecondOrder(filter, R_ohm), *options.fsw_Hz);
+        report.fswNotAboveF = !(*options.fsw_Hz > F_Hz);
+    }
     return report;
 }
 

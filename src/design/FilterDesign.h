@@ -8,7 +8,11 @@
 // Units: L in uH, C in uF, resistances in ohm, frequencies in Hz, gains in dB
 // (20 log10 of a voltage ratio). No Qt, no state, no exceptions: what cannot
 // be computed comes out as a non-finite value, and the contract of each
-// function says which.
+// function says which: +infinity for a value without bound (the Q of a
+// filter without losses), NaN for a value that cannot be computed. An L or C
+// that is not a positive finite number (an L stored as 0 once the square of
+// the angular frequency overflowed) describes no filter: everything computed
+// from it is NaN.
 //
 // The transfer function, with r the DCR and all values in SI units:
 //
@@ -35,6 +39,7 @@
 // Every function computes in long double and rounds its result to double
 // once.
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -64,13 +69,15 @@ struct TSecondOrder {
 };
 
 // The normalised form of `filter` driving `load_ohm` (> 0, or kOpenLoad).
-// Positive L and C give a positive f0; zero L or C give f0 = +infinity.
+// Positive finite L and C give a positive f0; other L or C give NaN in every
+// field.
 TSecondOrder SecondOrder(const TFilter& filter, double load_ohm);
 
-// 1 / (2 pi sqrt(L C)), in Hz.
+// 1 / (2 pi sqrt(L C)), in Hz; NaN unless L and C are positive and finite.
 double NaturalFrequency(double L_uH, double C_uF);
 
-// R sqrt(C / L): the Q of the lossless filter at load R.
+// R sqrt(C / L): the Q of the lossless filter at load R; NaN unless L and C
+// are positive and finite.
 double LosslessQ(double R_ohm, double L_uH, double C_uF);
 
 // 20 log10 |H(j 2 pi f)|: the gain from the source to the load, DC divider
@@ -87,11 +94,24 @@ struct TPeak {
     double f_Hz;      // where it is; f0 when undamped
 };
 
-// The response peaks exactly when Q > 1/sqrt 2. A Q within a relative 1e-12
-// of 1/sqrt 2 (2 Q^2 <= 1 + 1e-12) counts as flat: the peak it would give is
-// below 1e-23 dB, and a design computed for 1/sqrt 2 must not show one from
-// its last rounding. Nullopt when flat or damped harder.
+// The response has a maximum above its DC level exactly when Q > 1/sqrt 2.
+// A Q within a relative 1e-12 of 1/sqrt 2 (2 Q^2 <= 1 + 1e-12) counts as
+// flat: the peak it would give is below 1e-23 dB, and a design computed for
+// 1/sqrt 2 must not show one from its last rounding. Nullopt when flat or
+// damped harder; both fields NaN when the form cannot be computed.
 std::optional<TPeak> Peak(const TSecondOrder& form);
+
+// The height from which the report calls a response peaked. The window's
+// own values give Q = 0.7096, just above 1/sqrt 2, whose maximum is
+// 0.0002 dB high at a tenth of f0: no bump anyone can measure, and a table
+// rounded to 0.01 dB would show it as "0.00". Below this height the report
+// reads flat; the exact height stays in TPeak.
+inline constexpr double kPeakThreshold_dB = 0.01;
+
+// Whether the report calls `peak` a peak: at least kPeakThreshold_dB high
+// (an unbounded one included). False without a peak, and for a peak that
+// cannot be computed.
+bool IsPeaked(const std::optional<TPeak>& peak);
 
 // One row of a load table: the filter with one load, evaluated at F.
 struct TLoadResponse {
@@ -113,22 +133,53 @@ struct TButterworth {
 };
 TButterworth Butterworth(double R_ohm, double F_Hz);
 
-// A bridge-tied load R driven by two legs, each with its own inductor.
-// Across the bridge the circuit is the single-ended one with the two
-// inductances in series (2 L_leg, DCR 2 r) and the load's capacitance either
-// one capacitor across it or two from each side to ground, which in series
-// across the load are C_ground / 2. For a Butterworth response at F:
-// L_leg = L_bw / 2, C_across = C_bw, C_ground = 2 C_bw, with L_bw, C_bw the
-// single-ended Butterworth values for R.
+// A bridge-tied load R driven by two legs, each with its own inductor L_leg
+// (and its DCR r), as built: a capacitor across the load, C_across, and one
+// from each output to ground, C_ground. A capacitor that is not fitted is 0;
+// a bridge has at least one of them. The circuit has two modes:
+//
+// - differential, what the load sees: the two inductors in series
+//   (2 L_leg, DCR 2 r) and C_across + C_ground / 2 across the load (the two
+//   capacitors to ground are in series across it); the single-ended circuit
+//   above with these values;
+// - common mode, both outputs moving together: no current flows through the
+//   load or C_across, so each leg is L_leg with r driving its own C_ground
+//   alone, the single-ended circuit with an open load:
+//   f_cm = 1 / (2 pi sqrt(L_leg C_ground)), Q_cm = sqrt(L_leg / C_ground) / r,
+//   unbounded without DCR. Without capacitors to ground nothing filters it.
+//
+// Without a capacitor across, f_cm is the differential f0 exactly: the
+// common mode resonates at the filter's own cut-off.
 struct TBridge {
-    double Lleg_uH;
-    double Cacross_uF;
-    double Cground_uF;
+    double Lleg_uH = 0;
+    double Cacross_uF = 0;
+    double Cground_uF = 0;
 };
-TBridge BridgeButterworth(double R_ohm, double F_Hz);
-// The single-ended filter with the same response across the load as the
-// bridge with `dcr_ohm` in each leg.
-TFilter BridgeEquivalent(const TBridge& bridge, double dcr_ohm);
+
+// The two ways a single-ended filter (L, C) is built across a bridge with
+// the same differential response: L / 2 per leg, and C across the load or
+// 2 C from each output to ground.
+enum class TBridgeLayout { Across, ToGround, Given };
+TBridge SplitForBridge(double L_uH, double C_uF, TBridgeLayout layout);
+
+// The single-ended filter of the differential mode: {2 L_leg, C_across +
+// C_ground / 2, 2 dcr}.
+TFilter DifferentialMode(const TBridge& bridge, double dcr_ohm);
+// The single-ended filter of one leg in the common mode, {L_leg, C_ground,
+// dcr}, to be analysed with an open load; nullopt without capacitors to
+// ground.
+std::optional<TFilter> CommonMode(const TBridge& bridge, double dcr_ohm);
+
+// How the two outputs of a bridge switch. AD: in antiphase, the
+// differential ripple is at fsw. BD: in phase, the differential ripple is at
+// 2 fsw and the common-mode ripple at fsw. A single-ended output is a half
+// bridge, its ripple at fsw either way.
+enum class TModulation { AD, BD };
+// "AD" or "BD" (upper or lower case); nullopt otherwise.
+std::optional<TModulation> ModulationByName(std::string_view name);
+std::string_view ModulationName(TModulation modulation);
+// The frequency of the differential ripple: fsw (AD) or 2 fsw (BD).
+double DifferentialRippleFrequency(TModulation modulation, double fsw_Hz);
 
 // Standard values: the E series of preferred numbers, each a list of
 // mantissas 10..99 repeated in every decade.
@@ -180,6 +231,18 @@ struct TSeriesChoice {
 };
 TSeriesChoice ChooseParts(TSeries series, double L_uH, double C_uF, double R_ohm, double F_Hz);
 
+// The same choice for a bridge built one of the two ways of SplitForBridge
+// (one capacitor fitted): L is the inductor of each leg, C the capacitor
+// fitted, and f0 and Q those of the differential mode at load R, without
+// losses.
+TSeriesChoice ChooseBridgeParts(TSeries series, const TBridge& bridge, double R_ohm, double F_Hz);
+
+// A single-ended filter's L (uH) and C (uF) without losses.
+struct TParts {
+    double L_uH = 0;
+    double C_uF = 0;
+};
+
 // What the companion's report asks for beyond R and F.
 struct TReportOptions {
     std::vector<double> loads; // empty: R, R/2, 2R and open
@@ -187,18 +250,71 @@ struct TReportOptions {
     bool btl = false;
     TSeries series = TSeries::E12;
     std::optional<double> fsw_Hz;
+    TModulation modulation = TModulation::AD;
+    // The parts in hand, analysed in place of the stored L and C.
+    std::optional<TParts> partsInHand;
+    // A bridge as built (it asks for the bridge's section as btl does).
+    std::optional<TBridge> bridgeInHand;
+};
+
+// The load responses a report with these options holds: one per load for
+// the single-ended filter, and with a bridge as many again for its
+// differential mode (the two ways of splitting the filter share it) and as
+// many for a bridge in hand. A plot draws one curve for each.
+std::size_t ResponseCount(const TReportOptions& options);
+
+// The most curves a plot draws: more cannot be told apart on one chart,
+// and each costs the drawing time and memory of hundreds of points. Twelve
+// is the default loads of the single-ended filter, the bridge and a bridge
+// in hand.
+inline constexpr std::size_t kMaxPlotCurves = 12;
+
+// The common mode of a bridge: its one leg with an open load.
+struct TCommonModeReport {
+    std::optional<double> f0_Hz; // nullopt without capacitors to ground
+    std::optional<double> Q;     // with the DCR; +infinity without it
+    // With fsw: -GainDb of the common mode at fsw, 0 without capacitors to
+    // ground.
+    std::optional<double> attenuationAtFsw_dB;
+    // No capacitor across: f_cm is the differential f0, at the top of the
+    // pass band.
+    bool atDifferentialF0 = false;
+};
+
+// One bridge as built, in both modes.
+struct TBridgeLayoutReport {
+    TBridgeLayout layout;
+    TBridge parts;
+    // The split layouts only: the same split of the Butterworth values for R
+    // and F, and the standard parts (ChooseBridgeParts).
+    std::optional<TBridge> butterworth;
+    std::optional<TSeriesChoice> standard;
+    double f0_Hz; // differential mode at the nominal load, lossless
+    double Q;
+    std::vector<TLoadResponse> loads; // differential mode, DCR 2 r
+    // With fsw: -GainDb of the differential mode at the nominal load at
+    // TBridgeReport::differentialRipple_Hz.
+    std::optional<double> differentialAttenuation_dB;
+    TCommonModeReport commonMode;
 };
 
 struct TBridgeReport {
-    TBridge parts;
-    double f0_Hz; // lossless, at the nominal load
-    double Q;
-    std::vector<TLoadResponse> loads;
-    std::optional<double> attenuationAtFsw_dB;
+    TModulation modulation;
+    std::optional<double> differentialRipple_Hz; // with fsw: fsw (AD) or 2 fsw (BD)
+    // The analysed filter split with its C across the load, then with 2 C
+    // to ground, then the bridge in hand if one was given.
+    std::vector<TBridgeLayoutReport> layouts;
 };
 
-// The whole report for the stored values of one Calculate run: R, F, C, L
-// positive and finite (the caller refuses others).
+// The parts in hand against the Butterworth values.
+struct TPartsInHandReport {
+    TParts parts;
+    double Ldeviation_percent; // (in hand - Butterworth) / Butterworth * 100
+    double Cdeviation_percent;
+};
+
+// The whole report for the stored values of one Calculate run: R, F
+// positive and finite (the caller refuses others); L and C as stored.
 struct TReport {
     double R_ohm;
     double F_Hz;
@@ -208,13 +324,19 @@ struct TReport {
     TButterworth butterworth;
     double Ldeviation_percent; // (stored - Butterworth) / Butterworth * 100
     double Cdeviation_percent;
-    double f0_Hz; // lossless, from the stored L and C at R
+    std::optional<TPartsInHandReport> partsInHand;
+    // What the report analyses: the parts in hand, else the stored L and C;
+    // with the DCR.
+    TFilter filter;
+    double f0_Hz; // lossless, of `filter` at R
     double Q;
-    std::vector<TLoadResponse> loads; // stored L, C and the DCR
+    std::vector<TLoadResponse> loads; // `filter` at each load
     std::optional<TBridgeReport> bridge;
-    TSeriesChoice parts;
+    TSeriesChoice parts; // nearest to `filter`
     std::optional<double> fsw_Hz;
     std::optional<double> attenuationAtFsw_dB; // -GainDb at fsw, nominal load, with DCR
+    // fsw at or below F: the filter does not attenuate the ripple it is for.
+    bool fswNotAboveF = false;
 };
 TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
                     const TReportOptions& options);

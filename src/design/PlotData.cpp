@@ -13,9 +13,7 @@ namespace {
 constexpr std::string_view kHeader = "korvane-plot 1";
 
 std::string Number(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return {buffer, result.ptr};
+    return RoundTripText(value);
 }
 
 // Reads lines and the words at their start.
@@ -79,13 +77,19 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, int point
         }
         plot.curves.push_back(std::move(curve));
     };
-    const TFilter filter{report.L_uH, report.C_uF, report.dcr_ohm};
     for (const TLoadResponse& row : report.loads)
-        addCurve(load(row.load_ohm), filter, row.load_ohm);
+        addCurve(load(row.load_ohm), report.filter, row.load_ohm);
     if (report.bridge) {
-        const TFilter bridge = BridgeEquivalent(report.bridge->parts, report.dcr_ohm);
-        for (const TLoadResponse& row : report.bridge->loads)
-            addCurve("BTL " + load(row.load_ohm), bridge, row.load_ohm);
+        for (const TBridgeLayoutReport& layout : report.bridge->layouts) {
+            // The two splits have the same differential mode: one curve each.
+            if (layout.layout == TBridgeLayout::ToGround)
+                continue;
+            const std::string name =
+                layout.layout == TBridgeLayout::Given ? "BTL in hand " : "BTL ";
+            const TFilter bridge = DifferentialMode(layout.parts, report.dcr_ohm);
+            for (const TLoadResponse& row : layout.loads)
+                addCurve(name + load(row.load_ohm), bridge, row.load_ohm);
+        }
     }
     return plot;
 }

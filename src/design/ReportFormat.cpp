@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <system_error>
 #include <vector>
 
 namespace korvane::design {
@@ -79,19 +77,25 @@ struct Words {
     std::string Load(double v) const {
         return std::isinf(v) ? "open" : CompactText(v, kCompactDigits, settings);
     }
+    // A capacitor of a bridge, "-" when it is not fitted.
+    std::string Fitted(double v) const { return v > 0 ? Part(v) : "-"; }
 };
+
+// The peak's two cells: a height below the threshold is no bump to show.
+std::pair<std::string, std::string> PeakCells(const std::optional<TPeak>& peak, const Words& w) {
+    if (!peak)
+        return {"none", "-"};
+    if (std::isnan(peak->height_dB) || IsPeaked(peak))
+        return {w.Db(peak->height_dB), w.Frequency(peak->f_Hz)};
+    return {"flat", "-"};
+}
 
 std::string LoadTable(const std::vector<TLoadResponse>& rows, const Words& w) {
     Table table;
     table.Add({"Load (ohm)", "Q", "f0 (Hz)", "Gain at F (dB)", "-3 dB (Hz)", "Peak (dB)",
                "Peak at (Hz)"});
     for (const TLoadResponse& row : rows) {
-        std::string peak = "none";
-        std::string peakAt = "-";
-        if (row.peak) {
-            peak = w.Db(row.peak->height_dB);
-            peakAt = w.Frequency(row.peak->f_Hz);
-        }
+        const auto [peak, peakAt] = PeakCells(row.peak, w);
         table.Add({w.Load(row.load_ohm), w.Part(row.Q), w.Frequency(row.f0_Hz),
                    w.Db(row.gainAtF_dB), w.Frequency(row.fMinus3dB_Hz), peak, peakAt});
     }
@@ -123,6 +127,15 @@ public:
     void Number(const char* key, const std::optional<double>& value) {
         Key(key);
         out_ += value ? JsonNumber(*value) : "null";
+    }
+    // A load in ohms, or "open".
+    void Load(const char* key, double value) {
+        Key(key);
+        out_ += std::isinf(value) ? "\"open\"" : JsonNumber(value);
+    }
+    // A capacitor of a bridge, null when it is not fitted.
+    void Fitted(const char* key, double value) {
+        Number(key, value > 0 ? std::optional(value) : std::nullopt);
     }
     void String(const char* key, const std::string& value) {
         Key(key);
@@ -160,13 +173,16 @@ void LoadsJson(Json& json, const std::vector<TLoadResponse>& rows) {
     json.Open("loads", '[');
     for (const TLoadResponse& row : rows) {
         json.Open(nullptr, '{');
-        json.Number("load_ohm", row.load_ohm);
+        json.Load("load_ohm", row.load_ohm);
         json.Number("Q", row.Q);
         json.Number("f0_Hz", row.f0_Hz);
         json.Number("dc_gain_dB", row.dcGain_dB);
         json.Number("gain_at_F_dB", row.gainAtF_dB);
         json.Number("f_minus3dB_Hz", row.fMinus3dB_Hz);
-        json.Bool("peak", row.peak.has_value());
+        if (row.peak && std::isnan(row.peak->height_dB))
+            json.String("peak", "n/a");
+        else
+            json.Bool("peak", IsPeaked(row.peak));
         json.Number("peak_dB", row.peak ? std::optional(row.peak->height_dB) : std::nullopt);
         json.Number("peak_Hz", row.peak ? std::optional(row.peak->f_Hz) : std::nullopt);
         json.Close('}');
@@ -183,6 +199,154 @@ void PairJson(Json& json, const char* key, const TPartPair& pair) {
     json.Close('}');
 }
 
+void ChoiceJson(Json& json, const TSeriesChoice& choice) {
+    PairJson(json, "nearest", choice.nearest);
+    if (choice.bestNeighbour)
+        PairJson(json, "best_neighbour", *choice.bestNeighbour);
+    else
+        json.Null("best_neighbour");
+}
+
+void BridgePartsJson(Json& json, const TBridge& parts) {
+    json.Number("L_per_leg_uH", parts.Lleg_uH);
+    json.Fitted("C_across_load_uF", parts.Cacross_uF);
+    json.Fitted("C_each_side_to_ground_uF", parts.Cground_uF);
+}
+
+const char* LayoutKey(TBridgeLayout layout) {
+    switch (layout) {
+    case TBridgeLayout::Across:
+        return "across";
+    case TBridgeLayout::ToGround:
+        return "to_ground";
+    case TBridgeLayout::Given:
+        break;
+    }
+    return "in_hand";
+}
+
+const char* LayoutName(TBridgeLayout layout) {
+    switch (layout) {
+    case TBridgeLayout::Across:
+        return "Split, C across the load";
+    case TBridgeLayout::ToGround:
+        return "Split, C from each side to ground";
+    case TBridgeLayout::Given:
+        break;
+    }
+    return "In hand";
+}
+
+void BridgeJson(Json& json, const TBridgeReport& bridge) {
+    json.Open("btl", '{');
+    json.String("modulation", std::string(ModulationName(bridge.modulation)));
+    json.Number("differential_ripple_Hz", bridge.differentialRipple_Hz);
+    json.Open("layouts", '[');
+    for (const TBridgeLayoutReport& layout : bridge.layouts) {
+        json.Open(nullptr, '{');
+        json.String("layout", LayoutKey(layout.layout));
+        BridgePartsJson(json, layout.parts);
+        if (layout.butterworth) {
+            json.Open("butterworth", '{');
+            BridgePartsJson(json, *layout.butterworth);
+            json.Close('}');
+        } else {
+            json.Null("butterworth");
+        }
+        if (layout.standard) {
+            json.Open("standard", '{');
+            ChoiceJson(json, *layout.standard);
+            json.Close('}');
+        } else {
+            json.Null("standard");
+        }
+        json.Open("differential", '{');
+        json.Number("f0_Hz", layout.f0_Hz);
+        json.Number("Q", layout.Q);
+        LoadsJson(json, layout.loads);
+        json.Number("attenuation_dB", layout.differentialAttenuation_dB);
+        json.Close('}');
+        json.Open("common_mode", '{');
+        json.Number("f0_Hz", layout.commonMode.f0_Hz);
+        json.Number("Q", layout.commonMode.Q);
+        json.Number("attenuation_at_fsw_dB", layout.commonMode.attenuationAtFsw_dB);
+        json.Bool("at_differential_f0", layout.commonMode.atDifferentialF0);
+        json.Close('}');
+        json.Close('}');
+    }
+    json.Close(']');
+    json.Close('}');
+}
+
+std::string BridgeText(const TBridgeReport& bridge, double dcr_ohm, const Words& w) {
+    std::string out = "\nBridge-tied load (BTL), " +
+                      std::string(ModulationName(bridge.modulation)) +
+                      " modulation; the filter split over two legs is L/2 per leg\n"
+                      "and C across the load or 2C from each side to ground:\n";
+    Table parts;
+    parts.Add({"", "L per leg (uH)", "C across (uF)", "C to ground (uF)", "f0 (Hz)", "Q"});
+    for (const TBridgeLayoutReport& layout : bridge.layouts) {
+        parts.Add({LayoutName(layout.layout), w.Part(layout.parts.Lleg_uH),
+                   w.Fitted(layout.parts.Cacross_uF), w.Fitted(layout.parts.Cground_uF),
+                   w.Frequency(layout.f0_Hz), w.Part(layout.Q)});
+        if (layout.butterworth)
+            parts.Add({std::string("  Butterworth"), w.Part(layout.butterworth->Lleg_uH),
+                       w.Fitted(layout.butterworth->Cacross_uF),
+                       w.Fitted(layout.butterworth->Cground_uF)});
+    }
+    out += parts.Render("  ");
+    out += "  (f0 and Q: the differential mode at the nominal load, lossless)\n";
+
+    const std::string legs = DcrWords(2 * dcr_ohm, w) + " in the two legs";
+    for (const TBridgeLayoutReport& layout : bridge.layouts) {
+        // The two splits share their differential mode: one table for both.
+        if (layout.layout == TBridgeLayout::ToGround)
+            continue;
+        out += layout.layout == TBridgeLayout::Given
+                   ? "  Loads across the bridge in hand, " + legs + ":\n"
+                   : "  Loads across the bridge, either split, " + legs + ":\n";
+        out += LoadTable(layout.loads, w);
+    }
+
+    out += "  Common mode (both outputs together), " + DcrWords(dcr_ohm, w) + " per leg:\n";
+    Table common;
+    common.Add({"", "f_cm (Hz)", "Q_cm"});
+    std::string notes;
+    for (const TBridgeLayoutReport& layout : bridge.layouts) {
+        const TCommonModeReport& mode = layout.commonMode;
+        if (!mode.f0_Hz) {
+            common.Add({LayoutName(layout.layout), "none", "-"});
+            notes += "  " + std::string(LayoutName(layout.layout)) +
+                     ": a capacitor across the load alone filters no common mode.\n";
+            continue;
+        }
+        common.Add({LayoutName(layout.layout), w.Frequency(*mode.f0_Hz), w.Part(*mode.Q)});
+        if (mode.atDifferentialF0)
+            notes += "  " + std::string(LayoutName(layout.layout)) +
+                     ": f_cm lands on the filter's own f0, " + w.Frequency(*mode.f0_Hz) +
+                     " Hz, at the top of its pass band.\n";
+    }
+    out += common.Render("  ") + notes;
+    return out;
+}
+
+std::string AttenuationText(const TReport& report, const Words& w) {
+    std::string out = "\nAttenuation at the switching frequency " + w.Frequency(*report.fsw_Hz) +
+                      " Hz, nominal load: " + w.Db(*report.attenuationAtFsw_dB) + " dB\n";
+    if (!report.bridge)
+        return out;
+    const TBridgeReport& bridge = *report.bridge;
+    out += "Across the bridge, " + std::string(ModulationName(bridge.modulation)) +
+           ": differential ripple at " + w.Frequency(*bridge.differentialRipple_Hz) +
+           " Hz, common mode at " + w.Frequency(*report.fsw_Hz) + " Hz:\n";
+    Table table;
+    table.Add({"", "Differential (dB)", "Common mode (dB)"});
+    for (const TBridgeLayoutReport& layout : bridge.layouts)
+        table.Add({LayoutName(layout.layout), w.Db(*layout.differentialAttenuation_dB),
+                   w.Db(*layout.commonMode.attenuationAtFsw_dB)});
+    return out + table.Render("  ");
+}
+
 } // namespace
 
 std::string SignificantText(double value, int significant, const TFormatSettings& settings) {
@@ -191,21 +355,28 @@ std::string SignificantText(double value, int significant, const TFormatSettings
     significant = std::clamp(significant, 1, kPrecision);
     if (value == 0)
         return FloatToStrF(0.0L, ffNumber, kPrecision, 0, settings);
-    // The digits and the decimal exponent after rounding to `significant`.
+    // The digits and the decimal exponent after rounding to `significant`,
+    // in the C locale's form ("4.49e+01") whatever the process's locale.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, value);
-    const char* e = std::strchr(buffer, 'e');
-    const int exponent = std::atoi(e + 1);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::scientific, significant - 1);
+    const std::string_view digits(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t e = digits.find('e');
+    int exponent = 0;
+    const char* exponentStart = buffer + e + 1 + (digits[e + 1] == '+');
+    std::from_chars(exponentStart, written.ptr, exponent);
     const double magnitude = std::fabs(value);
     if (magnitude >= 1e15 || magnitude < 1e-6) {
-        const std::string mantissa(buffer, static_cast<std::size_t>(e - buffer));
         std::string out;
-        for (const char c : mantissa)
+        for (const char c : digits.substr(0, e))
             out += c == '.' ? EncodeUtf8(settings.DecimalSeparator) : std::string(1, c);
         return out + "E" + std::to_string(exponent);
     }
-    if (exponent >= significant - 1)
-        return FloatToStrF(std::strtod(buffer, nullptr), ffNumber, kPrecision, 0, settings);
+    if (exponent >= significant - 1) {
+        double rounded = value;
+        std::from_chars(buffer, written.ptr, rounded);
+        return FloatToStrF(rounded, ffNumber, kPrecision, 0, settings);
+    }
     return FloatToStrF(value, ffNumber, kPrecision, significant - 1 - exponent, settings);
 }
 
@@ -228,15 +399,22 @@ std::string FixedText(double value, int decimals, const TFormatSettings& setting
     return FloatToStrF(value, ffNumber, kPrecision, decimals, settings);
 }
 
-std::string JsonNumber(double value) {
-    if (!std::isfinite(value))
-        return "null";
+std::string RoundTripText(double value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return {buffer, result.ptr};
 }
 
+std::string JsonNumber(double value) {
+    if (std::isnan(value))
+        return "\"n/a\"";
+    if (std::isinf(value))
+        return value > 0 ? "\"unbounded\"" : "\"-unbounded\"";
+    return RoundTripText(value);
+}
+
 std::string JsonString(const std::string& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
     std::string out = "\"";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -244,9 +422,9 @@ std::string JsonString(const std::string& text) {
             out += '\\';
             out += c;
         } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
         } else {
             out += c;
         }
@@ -267,55 +445,63 @@ std::string FormatReportText(const TReport& report, const TWindowTexts& window,
     values.Add({"Butterworth", w.Part(report.butterworth.L_uH), w.Part(report.butterworth.C_uF)});
     values.Add({"Stored vs Butterworth (%)", w.Part(report.Ldeviation_percent),
                 w.Part(report.Cdeviation_percent)});
+    const std::string inHand = report.partsInHand ? ", parts in hand" : "";
+    if (const auto& given = report.partsInHand) {
+        values.Add({"In hand", w.Part(given->parts.L_uH), w.Part(given->parts.C_uF)});
+        values.Add({"In hand vs Butterworth (%)", w.Part(given->Ldeviation_percent),
+                    w.Part(given->Cdeviation_percent)});
+    }
     out += values.Render();
-    out += "\nNominal load, lossless: f0 = " + w.Frequency(report.f0_Hz) +
+    out += "\nNominal load, lossless" + inHand + ": f0 = " + w.Frequency(report.f0_Hz) +
            " Hz, Q = " + w.Part(report.Q) + "\n\n";
 
-    out += "Loads, " + DcrWords(report.dcr_ohm, w) + ":\n";
+    out += "Loads" + inHand + ", " + DcrWords(report.dcr_ohm, w) + ":\n";
     out += LoadTable(report.loads, w);
 
-    if (report.bridge) {
-        const TBridgeReport& bridge = *report.bridge;
-        out += "\nBridge-tied load (BTL), Butterworth at F:\n";
-        Table parts;
-        parts.Add({"L per leg (uH)", w.Part(bridge.parts.Lleg_uH)});
-        parts.Add({"C across the load (uF)", w.Part(bridge.parts.Cacross_uF)});
-        parts.Add({"or C from each side to ground (uF)", w.Part(bridge.parts.Cground_uF)});
-        out += parts.Render("  ");
-        out += "  Nominal load, lossless: f0 = " + w.Frequency(bridge.f0_Hz) +
-               " Hz, Q = " + w.Part(bridge.Q) + "\n";
-        out +=
-            "  Loads across the bridge, " + DcrWords(2 * report.dcr_ohm, w) + " in the two legs:\n";
-        out += LoadTable(bridge.loads, w);
-    }
+    if (report.bridge)
+        out += BridgeText(*report.bridge, report.dcr_ohm, w);
 
     out += "\nStandard values (" + std::string(SeriesName(report.parts.series)) + "):\n";
     Table parts;
     parts.Add({"", "L (uH)", "C (uF)", "f0 (Hz)", "Q"});
-    auto pairRow = [&](const char* name, const TPartPair& pair) {
-        parts.Add(
-            {name, w.Part(pair.L_uH), w.Part(pair.C_uF), w.Frequency(pair.f0_Hz), w.Part(pair.Q)});
+    std::string missing;
+    // `bridge`: the layout's words before each row, empty for the filter.
+    auto choiceRows = [&](const std::string& bridge, const TSeriesChoice& choice) {
+        auto pairRow = [&](const std::string& row, const TPartPair& pair) {
+            parts.Add({row, w.Part(pair.L_uH), w.Part(pair.C_uF), w.Frequency(pair.f0_Hz),
+                       w.Part(pair.Q)});
+        };
+        pairRow(bridge.empty() ? "Nearest" : bridge + ", nearest", choice.nearest);
+        if (choice.bestNeighbour)
+            pairRow(bridge.empty() ? "Best neighbour" : bridge + ", best neighbour",
+                    *choice.bestNeighbour);
+        else
+            missing += "  " + (bridge.empty() ? "N" : bridge + ": n") +
+                       "o neighbouring pair has f0 within 10 % of F.\n";
     };
-    pairRow("Nearest", report.parts.nearest);
-    if (report.parts.bestNeighbour)
-        pairRow("Best neighbour", *report.parts.bestNeighbour);
-    out += parts.Render("  ");
-    if (!report.parts.bestNeighbour)
-        out += "  No neighbouring pair has f0 within 10 % of F.\n";
-
-    if (report.fsw_Hz) {
-        out += "\nAttenuation at the switching frequency " + w.Frequency(*report.fsw_Hz) +
-               " Hz, nominal load: " + w.Db(*report.attenuationAtFsw_dB) + " dB";
-        if (report.bridge)
-            out += " (BTL " + w.Db(*report.bridge->attenuationAtFsw_dB) + " dB)";
-        out += "\n";
+    choiceRows("", report.parts);
+    if (report.bridge) {
+        for (const TBridgeLayoutReport& layout : report.bridge->layouts) {
+            if (!layout.standard)
+                continue;
+            const std::string name =
+                layout.layout == TBridgeLayout::Across ? "BTL, C across" : "BTL, C to ground";
+            choiceRows(name, *layout.standard);
+        }
     }
+    out += parts.Render("  ") + missing;
+    if (report.bridge)
+        out += "  (BTL: L per leg and the capacitor fitted, f0 and Q of the differential mode)\n";
+
+    if (report.fsw_Hz)
+        out += AttenuationText(report, w);
     return out;
 }
 
 std::string FormatReportJson(const TReport& report, const TWindowTexts& window) {
     Json json;
     json.Open(nullptr, '{');
+    json.Number("format_version", kReportFormatVersion);
     json.Number("R_ohm", report.R_ohm);
     json.Number("F_Hz", report.F_Hz);
     json.Number("dcr_ohm", report.dcr_ohm);
@@ -331,37 +517,48 @@ std::string FormatReportJson(const TReport& report, const TWindowTexts& window) 
     json.Number("L_deviation_percent", report.Ldeviation_percent);
     json.Number("C_deviation_percent", report.Cdeviation_percent);
     json.Close('}');
+    if (const auto& given = report.partsInHand) {
+        json.Open("parts_in_hand", '{');
+        json.Number("L_uH", given->parts.L_uH);
+        json.Number("C_uF", given->parts.C_uF);
+        json.Number("L_deviation_percent", given->Ldeviation_percent);
+        json.Number("C_deviation_percent", given->Cdeviation_percent);
+        json.Close('}');
+    } else {
+        json.Null("parts_in_hand");
+    }
     json.Open("nominal", '{');
     json.Number("f0_Hz", report.f0_Hz);
     json.Number("Q", report.Q);
     json.Close('}');
     LoadsJson(json, report.loads);
-    if (report.bridge) {
-        const TBridgeReport& bridge = *report.bridge;
-        json.Open("btl", '{');
-        json.Number("L_per_leg_uH", bridge.parts.Lleg_uH);
-        json.Number("C_across_load_uF", bridge.parts.Cacross_uF);
-        json.Number("C_each_side_to_ground_uF", bridge.parts.Cground_uF);
-        json.Number("f0_Hz", bridge.f0_Hz);
-        json.Number("Q", bridge.Q);
-        LoadsJson(json, bridge.loads);
-        json.Number("attenuation_at_fsw_dB", bridge.attenuationAtFsw_dB);
-        json.Close('}');
-    } else {
+    if (report.bridge)
+        BridgeJson(json, *report.bridge);
+    else
         json.Null("btl");
-    }
     json.Open("series", '{');
     json.String("name", std::string(SeriesName(report.parts.series)));
-    PairJson(json, "nearest", report.parts.nearest);
-    if (report.parts.bestNeighbour)
-        PairJson(json, "best_neighbour", *report.parts.bestNeighbour);
-    else
-        json.Null("best_neighbour");
+    ChoiceJson(json, report.parts);
     json.Close('}');
     json.Number("fsw_Hz", report.fsw_Hz);
     json.Number("attenuation_at_fsw_dB", report.attenuationAtFsw_dB);
+    if (report.fsw_Hz)
+        json.Bool("fsw_not_above_F", report.fswNotAboveF);
+    else
+        json.Null("fsw_not_above_F");
     json.Close('}');
     return json.Text();
+}
+
+std::vector<std::string> ReportWarnings(const TReport& report, const TFormatSettings& settings) {
+    std::vector<std::string> warnings;
+    if (report.fsw_Hz && report.fswNotAboveF) {
+        const Words w{settings};
+        warnings.push_back("the switching frequency " + w.Load(*report.fsw_Hz) +
+                           " Hz is not above F = " + w.Load(report.F_Hz) +
+                           " Hz: the filter does not attenuate its ripple");
+    }
+    return warnings;
 }
 
 } // namespace korvane::design

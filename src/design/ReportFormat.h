@@ -3,8 +3,10 @@
 // The report as text for people and as JSON for scripts. Numbers in the text
 // are written with the given separators (the same rules as the results of
 // Calculate, ffNumber), in the JSON as shortest round-trip doubles. No Qt.
+// Neither depends on the C library's locale.
 
 #include <string>
+#include <vector>
 
 #include "core/NumberText.h"
 #include "design/FilterDesign.h"
@@ -32,8 +34,20 @@ std::string CompactText(double value, int significant, const TFormatSettings& se
 // words as above.
 std::string FixedText(double value, int decimals, const TFormatSettings& settings);
 
-// The shortest decimal text that reads back as `value` ("0.1", "1e+300");
-// "null" for infinities and NaN.
+// The shortest decimal text that reads back as `value` ("0.1", "1e+300",
+// "-0"), in the C locale's form whatever the process's locale; "inf",
+// "-inf" and "nan" for the others.
+std::string RoundTripText(double value);
+
+// The version of the JSON layout, its first key "format_version". Version 1
+// had no such key. Version 2 gave each kind of missing number its own
+// representation, the bridge's two modes and the parts in hand.
+inline constexpr int kReportFormatVersion = 2;
+
+// A number for the JSON: RoundTripText for a finite value; the strings
+// "unbounded" and "-unbounded" for infinities, "n/a" for NaN (a value that
+// cannot be computed). JSON's null is left for what does not exist: an
+// option not given, a peak that is not there.
 std::string JsonNumber(double value);
 
 // A JSON string literal of UTF-8 text, with quotes, backslashes and control
@@ -47,7 +61,12 @@ std::string FormatReportText(const TReport& report, const TWindowTexts& window,
                              const TFormatSettings& settings);
 
 // One JSON object with every number of the report; the keys are listed in
-// the companion's manual page. Non-finite values and an open load are null.
+// the companion's manual page. An open load is the string "open", other
+// non-finite numbers as JsonNumber writes them, null what does not exist.
 std::string FormatReportJson(const TReport& report, const TWindowTexts& window);
+
+// What the reader of a report must not miss, one line each, without the
+// program's name: an fsw that is not above F.
+std::vector<std::string> ReportWarnings(const TReport& report, const TFormatSettings& settings);
 
 } // namespace korvane::design

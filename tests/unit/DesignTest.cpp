@@ -194,29 +194,35 @@ TEST(Butterworth, ExactValuesGiveQOfOneOverSqrt2AtF) {
     }
 }
 
-TEST(Bridge, HalvesTheInductanceAndGivesBothCapacitorLayouts) {
-    const TBridge bridge = BridgeButterworth(4, 20000);
+TEST(Bridge, SplitHalvesTheInductanceAndGivesBothCapacitorLayouts) {
     const TButterworth se = Butterworth(4, 20000);
-    EXPECT_EQ(bridge.Lleg_uH, se.L_uH / 2);
-    EXPECT_EQ(bridge.Cacross_uF, se.C_uF);
-    EXPECT_EQ(bridge.Cground_uF, se.C_uF * 2);
+    const TBridge across = SplitForBridge(se.L_uH, se.C_uF, TBridgeLayout::Across);
+    const TBridge ground = SplitForBridge(se.L_uH, se.C_uF, TBridgeLayout::ToGround);
+    EXPECT_EQ(across.Lleg_uH, se.L_uH / 2);
+    EXPECT_EQ(across.Cacross_uF, se.C_uF);
+    EXPECT_EQ(across.Cground_uF, 0);
+    EXPECT_EQ(ground.Lleg_uH, se.L_uH / 2);
+    EXPECT_EQ(ground.Cacross_uF, 0);
+    EXPECT_EQ(ground.Cground_uF, se.C_uF * 2);
     // What a designer reads: 22.5 uH per leg, 1.41 uF across or 2.81 uF to
     // ground.
-    EXPECT_NEAR(bridge.Lleg_uH, 22.5, 0.05);
-    EXPECT_NEAR(bridge.Cacross_uF, 1.41, 0.005);
-    EXPECT_NEAR(bridge.Cground_uF, 2.81, 0.005);
+    EXPECT_NEAR(across.Lleg_uH, 22.5, 0.05);
+    EXPECT_NEAR(across.Cacross_uF, 1.41, 0.005);
+    EXPECT_NEAR(ground.Cground_uF, 2.81, 0.005);
 
     // Across the bridge: the legs in series, and the two capacitors to
     // ground in series. Both layouts give F and 1/sqrt2.
-    const TFilter across = BridgeEquivalent(bridge, 0.1);
-    EXPECT_EQ(across.L_uH, 2 * bridge.Lleg_uH);
-    EXPECT_EQ(across.dcr_ohm, 0.2);
-    for (const double C : {bridge.Cacross_uF, bridge.Cground_uF / 2}) {
-        ExpectRelative(NaturalFrequency(across.L_uH, C), 20000, 1e-15, "bridge f0");
-        ExpectRelative(LosslessQ(4, across.L_uH, C), 1 / std::sqrt(2.0L), 1e-15, "bridge Q");
+    for (const TBridge& bridge : {across, ground}) {
+        const TFilter differential = DifferentialMode(bridge, 0.1);
+        EXPECT_EQ(differential.L_uH, 2 * bridge.Lleg_uH);
+        EXPECT_EQ(differential.dcr_ohm, 0.2);
+        ExpectRelative(NaturalFrequency(differential.L_uH, differential.C_uF), 20000, 1e-15,
+                       "bridge f0");
+        ExpectRelative(LosslessQ(4, differential.L_uH, differential.C_uF), 1 / std::sqrt(2.0L),
+                       1e-15, "bridge Q");
     }
     // The single-ended values in both legs: about 14 kHz and Q 0.5.
-    const TFilter wrong = BridgeEquivalent({45, 1.41, 2.82}, 0);
+    const TFilter wrong = DifferentialMode({45, 1.41, 0}, 0);
     EXPECT_NEAR(NaturalFrequency(wrong.L_uH, wrong.C_uF), 14128, 1);
     EXPECT_NEAR(LosslessQ(4, wrong.L_uH, wrong.C_uF), 0.5, 0.001);
 }
@@ -400,10 +406,10 @@ TEST(Report, DefaultLoadsAndTheSwitchingFrequency) {
     ExpectRelative(*report.attenuationAtFsw_dB, -Db(CircuitGain(kL, kC, 0, 4, 400000)), 1e-12,
                    "attenuation");
     ASSERT_TRUE(report.bridge);
-    ExpectRelative(*report.bridge->attenuationAtFsw_dB,
-                   -Db(CircuitGain(2 * report.bridge->parts.Lleg_uH,
-                                   report.bridge->parts.Cacross_uF, 0, 4, 400000)),
-                   1e-12, "BTL attenuation");
+    ASSERT_EQ(report.bridge->layouts.size(), 2u);
+    for (const TBridgeLayoutReport& layout : report.bridge->layouts)
+        ExpectRelative(*layout.differentialAttenuation_dB, -Db(CircuitGain(kL, kC, 0, 4, 400000)),
+                       1e-12, "BTL attenuation");
     const TButterworth bw = Butterworth(4, 20000);
     ExpectRelative(report.Ldeviation_percent, (kL - static_cast<Ld>(bw.L_uH)) / bw.L_uH * 100,
                    1e-13, "L deviation");
@@ -457,9 +463,9 @@ TEST(Json, NumbersRoundTripAndNonFiniteIsNull) {
     EXPECT_EQ(JsonNumber(44.88011684043977), "44.88011684043977");
     EXPECT_EQ(JsonNumber(0.1), "0.1");
     EXPECT_EQ(JsonNumber(1e300), "1e+300");
-    EXPECT_EQ(JsonNumber(kInf), "null");
-    EXPECT_EQ(JsonNumber(-kInf), "null");
-    EXPECT_EQ(JsonNumber(std::nan("")), "null");
+    EXPECT_EQ(JsonNumber(kInf), "\"unbounded\"");
+    EXPECT_EQ(JsonNumber(-kInf), "\"-unbounded\"");
+    EXPECT_EQ(JsonNumber(std::nan("")), "\"n/a\"");
     EXPECT_EQ(JsonString("a\"b\\c\n\xC2\xA0"), "\"a\\\"b\\\\c\\u000a\xC2\xA0\"");
 }
 
