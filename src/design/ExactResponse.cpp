@@ -68,6 +68,23 @@ bool IsSecondOrder(const TNetwork& network) {
     return network.load.Le_uH == 0 && !network.zobel;
 }
 
+TLoadResponse AnalyseNetwork(const TNetwork& network, double F_Hz) {
+    if (IsSecondOrder(network))
+        return AnalyseLoad(network.filter, network.load.R_ohm, F_Hz);
+    const TExactResponse response(network);
+    TLoadResponse row;
+    row.load_ohm = network.load.R_ohm;
+    row.f0_Hz = kNaN;
+    row.Q = kNaN;
+    row.dcGain_dB = response.DcGainDb();
+    row.gainAtF_dB = response.GainDb(F_Hz);
+    row.fMinus3dB_Hz = response.MinusThreeDbFrequency();
+    row.peak = response.Peak();
+    row.loadLe_uH = network.load.Le_uH;
+    row.secondOrder = false;
+    return row;
+}
+
 TExactResponse::TExactResponse(const TNetwork& network) {
     const TFilter& filter = network.filter;
     const TLoad& load = network.load;

@@ -64,20 +64,6 @@
 
 namespace korvane::design {
 
-// What the filter drives: a resistance R_ohm (kOpenLoad for an open
-// output), or a loudspeaker's voice coil R_e + j w L_e: R_ohm in series with
-// Le_uH (0 for a plain resistor).
-struct TLoad {
-    double R_ohm = kOpenLoad;
-    double Le_uH = 0;
-};
-
-// A Zobel network: a series R C across the load.
-struct TZobel {
-    double R_ohm = 0;
-    double C_uF = 0;
-};
-
 // A filter, what it drives and the optional network across that. In a
 // bridge this is the circuit across the load (the differential mode): the
 // filter of BridgeEquivalent, the Zobel across the bridge.
@@ -90,6 +76,11 @@ struct TNetwork {
 // Whether the second-order closed forms of FilterDesign.h describe the
 // network exactly: a plain resistor or an open output, and no Zobel.
 bool IsSecondOrder(const TNetwork& network);
+
+// One row of a load table for any network, evaluated at F: AnalyseLoad's
+// closed forms where they hold; otherwise TExactResponse's figures, with
+// secondOrder false and f0 and Q NaN.
+TLoadResponse AnalyseNetwork(const TNetwork& network, double F_Hz);
 
 class TExactResponse {
 public:

@@ -61,6 +61,25 @@ struct TFilter {
     double dcr_ohm = 0;
 };
 
+// What the filter drives: a resistance (kOpenLoad for an open output), or a
+// loudspeaker's voice coil, its resistance R_e in series with its inductance
+// L_e (Z = R_e + j w L_e). A plain resistance converts to a load, so that a
+// list of loads can be written as resistances.
+struct TLoad {
+    double R_ohm = kOpenLoad;
+    double Le_uH = 0; // 0 for a plain resistance
+    constexpr TLoad(double resistance_ohm = kOpenLoad, double inductance_uH = 0)
+        : R_ohm(resistance_ohm), Le_uH(inductance_uH) {}
+    friend constexpr bool operator==(const TLoad&, const TLoad&) = default;
+};
+
+// A Zobel network: a series R C across the load. In a bridge it sits across
+// the bridge, in the differential mode.
+struct TZobel {
+    double R_ohm = 0;
+    double C_uF = 0;
+};
+
 // The second-order form of a filter driving one load.
 struct TSecondOrder {
     double K = 1;     // DC gain, R / (R + r), 0 < K <= 1
@@ -122,6 +141,11 @@ struct TLoadResponse {
     double gainAtF_dB;   // GainDb at F
     double fMinus3dB_Hz; // MinusThreeDbFrequency
     std::optional<TPeak> peak;
+    double loadLe_uH = 0; // the load's inductance: a loudspeaker
+    // False where the response has no single f0 or Q (a loudspeaker, or a
+    // Zobel network across the load): f0_Hz and Q are NaN and stand for
+    // nothing (AnalyseNetwork).
+    bool secondOrder = true;
 };
 TLoadResponse AnalyseLoad(const TFilter& filter, double load_ohm, double F_Hz);
 
