@@ -43,3 +43,9 @@ fi
 if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\{0,1\}8'; then
   $SUDO localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 fi
+# A German C library locale, whose decimal mark is a comma: the design
+# report's test sets it to show that nothing it writes follows the C
+# library's locale.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\{0,1\}8'; then
+  $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

@@ -101,41 +101,11 @@ std::optional<std::string> ShowVersion(CommandLine& line, std::string_view) {
     return std::nullopt;
 }
 
-// The report's options: their values are judged when the report runs, where
-// the numbers are read with the separators in force.
-template <auto Field>
-std::optional<std::string> SetReportText(CommandLine& line, std::string_view value) {
-    line.report.requested = true;
-    line.report.*Field = std::string(value);
-    return std::nullopt;
-}
-
-template <auto Field>
-std::optional<std::string> SetReportFlag(CommandLine& line, std::string_view) {
-    line.report.requested = true;
-    line.report.*Field = true;
-    return std::nullopt;
-}
-
-std::optional<std::string> AddReportLoad(CommandLine& line, std::string_view value) {
-    line.report.requested = true;
-    line.report.loads.emplace_back(value);
-    return std::nullopt;
-}
-
 constexpr OptionEntry kOptions[] = {
     {'d', "decimal-separator", true, SetDecimalSeparator},
     {'t', "thousands-separator", true, SetThousandSeparator},
     {0, "help", false, ShowHelp},
     {0, "version", false, ShowVersion},
-    {0, "report", false, SetReportFlag<&ReportOptions::requested>},
-    {0, "json", false, SetReportFlag<&ReportOptions::json>},
-    {0, "btl", false, SetReportFlag<&ReportOptions::btl>},
-    {0, "load", true, AddReportLoad},
-    {0, "dcr", true, SetReportText<&ReportOptions::dcr>},
-    {0, "fsw", true, SetReportText<&ReportOptions::fsw>},
-    {0, "series", true, SetReportText<&ReportOptions::series>},
-    {0, "plot", true, SetReportText<&ReportOptions::plot>},
 };
 
 bool StartsLikeANumber(std::string_view argument) {
@@ -200,6 +170,11 @@ Separators ApplySeparatorOptions(const CommandLine& line, TFormatSettings locale
     return result;
 }
 
+std::string ReportUsage() {
+    return reportoptions::UsageText("       korvane-calc [-d CHAR] [-t CHAR]",
+                                    "[--] R_TEXT F_TEXT");
+}
+
 CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     CommandLine result;
     auto usageError = [&result](std::string problem) {
@@ -219,6 +194,9 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
             break; // the first text, or "-"
 
         const OptionEntry* option = nullptr;
+        // The report's options are judged when the report runs, where the
+        // numbers are read with the separators in force.
+        const reportoptions::TOptionInfo* reportOption = nullptr;
         std::optional<std::string_view> value;
         if (argument.starts_with("--")) {
             std::string_view name = argument.substr(2);
@@ -230,8 +208,10 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
                 if (candidate.longName == name)
                     option = &candidate;
             if (option == nullptr)
+                reportOption = reportoptions::FindOption(name);
+            if (option == nullptr && reportOption == nullptr)
                 return usageError(UnknownOption(argument.substr(0, 2 + name.size())));
-            if (value && !option->takesValue)
+            if (value && !(option ? option->takesValue : !reportOption->valueName.empty()))
                 return usageError("option --" + std::string(name) + " takes no value");
         } else {
             for (const OptionEntry& candidate : kOptions)
@@ -242,10 +222,16 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
             if (option->takesValue && argument.size() > 2)
                 value = argument.substr(2);
         }
-        if (option->takesValue && !value) {
+        const bool takesValue = option ? option->takesValue : !reportOption->valueName.empty();
+        if (takesValue && !value) {
             if (i + 1 == arguments.size())
                 return usageError("option " + std::string(argument) + " needs a value");
             value = arguments[++i];
+        }
+        if (reportOption != nullptr) {
+            reportoptions::SetOption(result.report, reportOption->option,
+                                     value.value_or(std::string_view()));
+            continue;
         }
         if (auto problem = option->apply(result, value.value_or(std::string_view())))
             return usageError(std::move(*problem));

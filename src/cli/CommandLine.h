@@ -13,8 +13,9 @@
 //
 // Options are described by one table in CommandLine.cpp (short name, long
 // name, whether they take a value, what they set); a new option is a new row
-// there and, if it carries a value, a new field here. A value is given as
-// "-dX", "-d X", "--name=X" or "--name X".
+// there and, if it carries a value, a new field here. The report's options
+// are those of reportoptions/ReportOptions.h, taken as typed. A value is
+// given as "-dX", "-d X", "--name=X" or "--name X".
 
 #include <optional>
 #include <span>
@@ -22,13 +23,14 @@
 #include <string_view>
 
 #include "core/NumberText.h"
-
-#include "cli/ReportOptions.h"
+#include "reportoptions/ReportOptions.h"
 
 namespace korvane::cli {
 
 inline constexpr const char* kUsage =
     "usage: korvane-calc [-d CHAR] [-t CHAR] [--] {R_TEXT F_TEXT | -}";
+// The report's lines of the usage, aligned under "usage: ".
+std::string ReportUsage();
 inline constexpr const char* kTryHelp = "Try 'korvane-calc --help' for more information.";
 
 struct CommandLine {
@@ -41,7 +43,7 @@ struct CommandLine {
     // UsageError: the problem in one line, without the program's name and
     // without a final period, e.g. "-d needs exactly one character".
     std::string error;
-    ReportOptions report; // the design report: any of its options asks for it
+    reportoptions::TOptionTexts report; // the design report: any of its options asks for it
 };
 
 // Parses argv (arguments[0] is the program's name). Never throws but

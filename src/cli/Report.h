@@ -1,21 +1,24 @@
 #pragma once
 
-// korvane-calc's design report: the numbers come from the design library;
-// this reads the option values, calls it and prints.
+// korvane-calc's design report: the options are read by the report options'
+// library and the numbers come from the design library; this calls them,
+// writes the plot and prints.
 
 #include <string>
 
 #include "cli/Output.h"
-#include "cli/ReportOptions.h"
+#include "reportoptions/ReportOptions.h"
 
 namespace korvane::cli {
 
-// Reads R and F and the option values with the current format settings,
-// computes the report, writes the plot and puts the report into `output`
-// (the caller flushes it and reports a write error). Returns the exit
-// status: 0, 1 when the calculation or the plot fails, 2 for a bad option
-// value. Every failure is one line on standard error.
-int RunReport(const std::string& rText, const std::string& fText, const ReportOptions& options,
-              Writer& output);
+// Reads R and F and the option texts with the current format settings,
+// computes the report, puts it into `output` (the caller flushes it and
+// reports a write error) and then writes the plot. Returns the exit status:
+// 0 (a warning, such as an fsw not above F, included), 1 when the
+// calculation or the plot fails (the report is still written when only the
+// plot failed), 2 for a bad option value, found before anything is
+// computed. Every failure and warning is one line on standard error.
+int RunReport(const std::string& rText, const std::string& fText,
+              const reportoptions::TOptionTexts& options, Writer& output);
 
 } // namespace korvane::cli

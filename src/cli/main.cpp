@@ -92,9 +92,9 @@ int Run(int argc, char** argv) {
     switch (commandLine.action) {
     case CommandLine::Action::Help:
         WriteLine(output, korvane::cli::kUsage);
-        WriteLine(output, korvane::cli::kReportUsage);
+        WriteLine(output, korvane::cli::ReportUsage());
         output.Write(kHelp);
-        output.Write(korvane::cli::kReportHelp);
+        output.Write(korvane::reportoptions::HelpText());
         output.Write(kHelpEnd);
         return Finish(output, 0);
     case CommandLine::Action::Version:

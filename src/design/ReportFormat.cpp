@@ -228,9 +228,9 @@ const char* LayoutKey(TBridgeLayout layout) {
 const char* LayoutName(TBridgeLayout layout) {
     switch (layout) {
     case TBridgeLayout::Across:
-        return "Split, C across the load";
+        return "Split, C across";
     case TBridgeLayout::ToGround:
-        return "Split, C from each side to ground";
+        return "Split, C to ground";
     case TBridgeLayout::Given:
         break;
     }
@@ -281,8 +281,8 @@ void BridgeJson(Json& json, const TBridgeReport& bridge) {
 std::string BridgeText(const TBridgeReport& bridge, double dcr_ohm, const Words& w) {
     std::string out = "\nBridge-tied load (BTL), " +
                       std::string(ModulationName(bridge.modulation)) +
-                      " modulation; the filter split over two legs is L/2 per leg\n"
-                      "and C across the load or 2C from each side to ground:\n";
+                      " modulation; the filter split over the two legs is L/2 per leg\n"
+                      "  and C across the load or 2C from each side to ground:\n";
     Table parts;
     parts.Add({"", "L per leg (uH)", "C across (uF)", "C to ground (uF)", "f0 (Hz)", "Q"});
     for (const TBridgeLayoutReport& layout : bridge.layouts) {
@@ -317,14 +317,13 @@ std::string BridgeText(const TBridgeReport& bridge, double dcr_ohm, const Words&
         if (!mode.f0_Hz) {
             common.Add({LayoutName(layout.layout), "none", "-"});
             notes += "  " + std::string(LayoutName(layout.layout)) +
-                     ": a capacitor across the load alone filters no common mode.\n";
+                     ": a capacitor across the load filters no common mode.\n";
             continue;
         }
         common.Add({LayoutName(layout.layout), w.Frequency(*mode.f0_Hz), w.Part(*mode.Q)});
         if (mode.atDifferentialF0)
-            notes += "  " + std::string(LayoutName(layout.layout)) +
-                     ": f_cm lands on the filter's own f0, " + w.Frequency(*mode.f0_Hz) +
-                     " Hz, at the top of its pass band.\n";
+            notes += "  " + std::string(LayoutName(layout.layout)) + ": f_cm lands on f0 (" +
+                     w.Frequency(*mode.f0_Hz) + " Hz), the top of the pass band.\n";
     }
     out += common.Render("  ") + notes;
     return out;

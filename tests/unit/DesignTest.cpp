@@ -3,6 +3,7 @@
 // filter, exact products in binary128 for the series picks.
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -225,6 +226,360 @@ TEST(Bridge, SplitHalvesTheInductanceAndGivesBothCapacitorLayouts) {
     const TFilter wrong = DifferentialMode({45, 1.41, 0}, 0);
     EXPECT_NEAR(NaturalFrequency(wrong.L_uH, wrong.C_uF), 14128, 1);
     EXPECT_NEAR(LosslessQ(4, wrong.L_uH, wrong.C_uF), 0.5, 0.001);
+}
+
+// The peak a designer is shown: a maximum lower than the threshold reads
+// flat. For a wanted height h the lossless Q has a closed form: with
+// g = 10^(h/10), Q^2 / (1 - 1/(4 Q^2)) = g gives Q^2 = (g + sqrt(g^2 - g)) / 2.
+Ld QForPeak(Ld height_dB) {
+    const Ld g = std::pow(10.0L, height_dB / 10);
+    return std::sqrt((g + std::sqrt(g * g - g)) / 2);
+}
+
+struct ThresholdCase {
+    const char* name;
+    friend void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << c.name; }
+    double L_uH, C_uF, R;
+    bool maximum; // a maximum above DC exists
+    bool peaked;  // and the report calls it a peak
+};
+
+class PeakThreshold : public testing::TestWithParam<ThresholdCase> {};
+
+TEST_P(PeakThreshold, FollowsTheDocumentedHeight) {
+    const ThresholdCase& c = GetParam();
+    const TLoadResponse row = AnalyseLoad({c.L_uH, c.C_uF, 0}, c.R, 20000);
+    EXPECT_EQ(row.peak.has_value(), c.maximum);
+    EXPECT_EQ(IsPeaked(row.peak), c.peaked);
+    if (c.maximum && !std::isinf(row.Q)) {
+        // The exact height stays, whatever the report calls it.
+        const Ld q2 = static_cast<Ld>(row.Q) * row.Q;
+        EXPECT_NEAR(row.peak->height_dB,
+                    static_cast<double>(10 * std::log10(q2 / (1 - 1 / (4 * q2)))),
+                    1e-12 * row.peak->height_dB);
+    }
+}
+
+// L for a Q at R = 4 and C = 1: Q = R sqrt(C / L).
+double LForQ(Ld Q) {
+    return static_cast<double>(16 / (Q * Q));
+}
+
+const ThresholdCase kThresholdCases[] = {
+    {"WindowQ0p7096", kL, kC, 4, true, false},
+    {"JustBelowThreshold", LForQ(QForPeak(0.01L * (1 - 1e-6L))), 1, 4, true, false},
+    {"JustAboveThreshold", LForQ(QForPeak(0.01L * (1 + 1e-6L))), 1, 4, true, true},
+    {"TenthOfADecibel", LForQ(QForPeak(0.1L)), 1, 4, true, true},
+    {"Butterworth", 32, 1, 4, false, false},
+    {"OpenUndamped", kL, kC, kInf, true, true},
+};
+INSTANTIATE_TEST_SUITE_P(Table, PeakThreshold, testing::ValuesIn(kThresholdCases), CaseName());
+
+// Q = 0.7096 reads flat in the text and false in the JSON, which keeps the
+// exact height; a real bump at 8 ohm reads as before.
+TEST(PeakThreshold, TheNominalRowReadsFlat) {
+    TReportOptions options;
+    options.loads = {4, 8};
+    const TReport report = BuildReport(4, 20000, kL, kC, options);
+    const std::string text = FormatReportText(report, {"1.41", "45"}, {U'.', U','});
+    EXPECT_NE(text.find("  4           0.710   19,990           -2.98      20,060       flat"
+                        "             -\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("0.00 "), std::string::npos) << text;
+    EXPECT_NE(text.find("3.62        17,330\n"), std::string::npos) << text;
+    const std::string json = FormatReportJson(report, {"1.41", "45"});
+    EXPECT_NE(json.find("\"peak\": false,\n      \"peak_dB\": " +
+                        RoundTripText(report.loads[0].peak->height_dB)),
+              std::string::npos)
+        << json;
+}
+
+// An L stored as 0 (after the square of W overflowed) describes no filter:
+// every figure from it cannot be computed, where it once read as an
+// unbounded peak.
+TEST(NotComputable, AZeroPartGivesNaNEverywhere) {
+    for (const TFilter& filter : {TFilter{0, kC, 0}, TFilter{kL, 0, 0.1}, TFilter{kL, kInf, 0}}) {
+        for (const double load : {4.0, kOpenLoad}) {
+            const TLoadResponse row = AnalyseLoad(filter, load, 20000);
+            EXPECT_TRUE(std::isnan(row.f0_Hz));
+            EXPECT_TRUE(std::isnan(row.Q));
+            EXPECT_TRUE(std::isnan(row.gainAtF_dB));
+            EXPECT_TRUE(std::isnan(row.fMinus3dB_Hz));
+            ASSERT_TRUE(row.peak);
+            EXPECT_TRUE(std::isnan(row.peak->height_dB));
+            EXPECT_FALSE(IsPeaked(row.peak));
+        }
+    }
+    EXPECT_TRUE(std::isnan(NaturalFrequency(0, 1)));
+    EXPECT_TRUE(std::isnan(LosslessQ(4, 0, 1)));
+    TReportOptions options;
+    options.loads = {4, kOpenLoad};
+    const std::string json = FormatReportJson(BuildReport(4, 1e160, 0, 2.8e-156, options), {});
+    EXPECT_NE(json.find("\"load_ohm\": \"open\",\n      \"Q\": \"n/a\""), std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"peak\": \"n/a\",\n      \"peak_dB\": \"n/a\""), std::string::npos);
+    EXPECT_EQ(json.find("null,"), json.find("\"parts_in_hand\": null,") + 17) << json;
+}
+
+// A bridge as built, in both modes, against the closed forms of the issue:
+// differential 2 L_leg and C_across + C_ground / 2 across the load with
+// 2 r; common mode f_cm = 1 / (2 pi sqrt(L_leg C_ground)),
+// Q_cm = sqrt(L_leg / C_ground) / r, no current in the load or C_across.
+struct BridgeCase {
+    const char* name;
+    friend void PrintTo(const BridgeCase& c, std::ostream* os) { *os << c.name; }
+    TBridge parts;
+    double dcr;
+    TModulation modulation;
+};
+
+class BridgeModes : public testing::TestWithParam<BridgeCase> {};
+
+// |1 / (1 + (r + jwL) jwC)|, the leg driving its capacitor to ground alone,
+// in dB.
+Ld LegGainDb(Ld L_uH, Ld C_uF, Ld r, Ld f) {
+    const Ld w = 2 * kPi * f;
+    const std::complex<Ld> z = std::complex<Ld>(1, 0) + std::complex<Ld>(r, w * L_uH * 1e-6L) *
+                                                            std::complex<Ld>(0, w * C_uF * 1e-6L);
+    return -Db(std::abs(z));
+}
+
+TEST_P(BridgeModes, AgreeWithTheClosedForms) {
+    const BridgeCase& c = GetParam();
+    TReportOptions options;
+    options.bridgeInHand = c.parts;
+    options.dcr_ohm = c.dcr;
+    options.fsw_Hz = 400000;
+    options.modulation = c.modulation;
+    options.loads = {4, 8, kOpenLoad};
+    const TReport report = BuildReport(4, 20000, kL, kC, options);
+    ASSERT_TRUE(report.bridge);
+    ASSERT_EQ(report.bridge->layouts.size(), 3u);
+    const TBridgeLayoutReport& given = report.bridge->layouts[2];
+    EXPECT_EQ(given.layout, TBridgeLayout::Given);
+
+    const Ld leg = c.parts.Lleg_uH;
+    const Ld across = c.parts.Cacross_uF;
+    const Ld ground = c.parts.Cground_uF;
+    const Ld L = 2 * leg;
+    const Ld C = across + ground / 2;
+    ExpectRelative(given.f0_Hz, 1e6L / (2 * kPi * std::sqrt(L * C)), 1e-15, "differential f0");
+    ExpectRelative(given.Q, 4 * std::sqrt(C / L), 1e-15, "differential Q");
+    for (const TLoadResponse& row : given.loads)
+        ExpectRelative(row.gainAtF_dB,
+                       Db(CircuitGain(static_cast<double>(L), static_cast<double>(C), 2 * c.dcr,
+                                      row.load_ohm, 20000)),
+                       1e-12, "differential gain at F");
+    const double ripple = c.modulation == TModulation::BD ? 800000 : 400000;
+    EXPECT_EQ(report.bridge->differentialRipple_Hz, ripple);
+    ExpectRelative(
+        *given.differentialAttenuation_dB,
+        -Db(CircuitGain(static_cast<double>(L), static_cast<double>(C), 2 * c.dcr, 4, ripple)),
+        1e-12, "differential attenuation");
+    // A half bridge's ripple is at fsw whatever the modulation.
+    ExpectRelative(*report.attenuationAtFsw_dB, -Db(CircuitGain(kL, kC, c.dcr, 4, 400000)), 1e-12,
+                   "single-ended attenuation");
+
+    const TCommonModeReport& common = given.commonMode;
+    if (ground == 0) {
+        // A capacitor across the load alone: nothing filters the common mode.
+        EXPECT_FALSE(common.f0_Hz);
+        EXPECT_FALSE(common.Q);
+        EXPECT_EQ(common.attenuationAtFsw_dB, 0.0);
+        EXPECT_FALSE(common.atDifferentialF0);
+        return;
+    }
+    ASSERT_TRUE(common.f0_Hz && common.Q && common.attenuationAtFsw_dB);
+    ExpectRelative(*common.f0_Hz, 1e6L / (2 * kPi * std::sqrt(leg * ground)), 1e-15, "f_cm");
+    ExpectRelative(*common.Q, c.dcr == 0 ? kInf : std::sqrt(leg / ground) / c.dcr, 1e-15, "Q_cm");
+    ExpectRelative(*common.attenuationAtFsw_dB, -LegGainDb(leg, ground, c.dcr, 400000), 1e-12,
+                   "common-mode attenuation at fsw");
+    EXPECT_EQ(common.atDifferentialF0, across == 0);
+    if (across == 0)
+        ExpectRelative(*common.f0_Hz, given.f0_Hz, 1e-15, "f_cm against the differential f0");
+}
+
+const BridgeCase kBridgeCases[] = {
+    {"VendorBoardToGround", {10, 0, 0.68}, 0, TModulation::AD},
+    {"VendorBoardBd", {10, 0, 0.68}, 0.02, TModulation::BD},
+    {"AcrossOnly", {22, 1.5, 0}, 0.05, TModulation::AD},
+    {"AcrossOnlyBd", {22, 1.5, 0}, 0, TModulation::BD},
+    {"Both", {15, 0.47, 1}, 0.03, TModulation::BD},
+    {"BothLossless", {33, 2.2, 0.1}, 0, TModulation::AD},
+};
+INSTANTIATE_TEST_SUITE_P(Table, BridgeModes, testing::ValuesIn(kBridgeCases), CaseName());
+
+// The vendor's figures for 10 uH per leg and 0.68 uF from each side to
+// ground.
+TEST(BridgeModes, VendorBoard) {
+    TReportOptions options;
+    options.bridgeInHand = TBridge{10, 0, 0.68};
+    options.loads = {4, 8};
+    const TBridgeLayoutReport board = BuildReport(4, 20000, kL, kC, options).bridge->layouts[2];
+    EXPECT_NEAR(board.loads[0].Q, 0.5215, 0.00005);
+    EXPECT_NEAR(board.loads[0].fMinus3dB_Hz, 41690, 5);
+    EXPECT_FALSE(board.loads[0].peak);
+    EXPECT_NEAR(board.loads[1].Q, 1.043, 0.0005);
+    ASSERT_TRUE(IsPeaked(board.loads[1].peak));
+    EXPECT_NEAR(board.loads[1].peak->height_dB, 1.50, 0.005);
+    EXPECT_NEAR(board.loads[1].peak->f_Hz, 44870, 5);
+    EXPECT_NEAR(*board.commonMode.f0_Hz, 61030, 5);
+}
+
+// The bridge is the analysed filter split: L / 2 per leg and C across or
+// 2 C to ground; with the capacitors to ground the common mode resonates at
+// the filter's own f0. BD moves the differential ripple to 2 fsw: at 4 ohm,
+// 20 kHz and fsw 400 kHz, 64.09 dB against 52.05 dB at fsw.
+TEST(BridgeModes, TheSplitOfTheAnalysedFilter) {
+    for (const bool inHand : {false, true}) {
+        TReportOptions options;
+        options.btl = true;
+        options.fsw_Hz = 400000;
+        options.modulation = TModulation::BD;
+        if (inHand)
+            options.partsInHand = TParts{47, 1.5};
+        const TReport report = BuildReport(4, 20000, kL, kC, options);
+        const double L = inHand ? 47 : kL;
+        const double C = inHand ? 1.5 : kC;
+        EXPECT_EQ(report.filter.L_uH, L);
+        ASSERT_EQ(report.bridge->layouts.size(), 2u);
+        const TBridgeLayoutReport& across = report.bridge->layouts[0];
+        const TBridgeLayoutReport& ground = report.bridge->layouts[1];
+        EXPECT_EQ(across.parts.Lleg_uH, L / 2);
+        EXPECT_EQ(across.parts.Cacross_uF, C);
+        EXPECT_EQ(across.parts.Cground_uF, 0);
+        EXPECT_EQ(ground.parts.Cacross_uF, 0);
+        EXPECT_EQ(ground.parts.Cground_uF, 2 * C);
+        for (const TBridgeLayoutReport* layout : {&across, &ground}) {
+            ExpectRelative(layout->f0_Hz, NaturalFrequency(L, C), 1e-15, "split f0");
+            ExpectRelative(*layout->differentialAttenuation_dB,
+                           -Db(CircuitGain(L, C, 0, 4, 800000)), 1e-12, "BD differential");
+        }
+        EXPECT_FALSE(across.commonMode.f0_Hz);
+        ExpectRelative(*ground.commonMode.f0_Hz, NaturalFrequency(L, C), 1e-15, "f_cm");
+        EXPECT_TRUE(ground.commonMode.atDifferentialF0);
+        // The Butterworth split beside it, for reference.
+        const TButterworth bw = Butterworth(4, 20000);
+        EXPECT_EQ(across.butterworth->Lleg_uH, bw.L_uH / 2);
+        EXPECT_EQ(ground.butterworth->Cground_uF, 2 * bw.C_uF);
+        if (!inHand) {
+            EXPECT_NEAR(*across.differentialAttenuation_dB, 64.09, 0.005);
+            EXPECT_NEAR(*report.attenuationAtFsw_dB, 52.05, 0.005);
+        }
+    }
+}
+
+// The bridge's standard parts: the nearest per-leg inductor and capacitor,
+// with the f0 and Q of the differential mode they make.
+TEST(BridgeModes, StandardParts) {
+    TReportOptions options;
+    options.btl = true;
+    const TReport report = BuildReport(4, 20000, kL, kC, options);
+    const TSeriesChoice& across = *report.bridge->layouts[0].standard;
+    const TSeriesChoice& ground = *report.bridge->layouts[1].standard;
+    EXPECT_EQ(across.nearest.L_uH, 22);
+    EXPECT_EQ(across.nearest.C_uF, 1.5);
+    EXPECT_EQ(ground.nearest.C_uF, 2.7);
+    ExpectRelative(across.nearest.f0_Hz, 1e6L / (2 * kPi * std::sqrt(44 * 1.5L)), 1e-15, "f0");
+    ExpectRelative(ground.nearest.f0_Hz, 1e6L / (2 * kPi * std::sqrt(44 * 1.35L)), 1e-15, "f0");
+    ExpectRelative(ground.nearest.Q, 4 * std::sqrt(1.35L / 44), 1e-15, "Q");
+    EXPECT_FALSE(report.bridge->layouts.size() > 2);
+}
+
+TEST(Modulation, NamesAndTheDifferentialRipple) {
+    EXPECT_EQ(ModulationByName("AD"), TModulation::AD);
+    EXPECT_EQ(ModulationByName("bd"), TModulation::BD);
+    for (const char* bad : {"", "A", "Ad", "CD", "BD "})
+        EXPECT_FALSE(ModulationByName(bad)) << bad;
+    EXPECT_EQ(DifferentialRippleFrequency(TModulation::AD, 400000), 400000);
+    EXPECT_EQ(DifferentialRippleFrequency(TModulation::BD, 400000), 800000);
+}
+
+TEST(Report, TheCurvesAPlotWouldDraw) {
+    TReportOptions options;
+    EXPECT_EQ(ResponseCount(options), 4u);
+    options.btl = true;
+    EXPECT_EQ(ResponseCount(options), 8u);
+    options.bridgeInHand = TBridge{10, 0, 0.68};
+    EXPECT_EQ(ResponseCount(options), kMaxPlotCurves);
+    options.btl = false; // the bridge in hand asks for the bridge itself
+    EXPECT_EQ(ResponseCount(options), 12u);
+    options.loads = {4, 8, 16, kOpenLoad, 2};
+    EXPECT_EQ(ResponseCount(options), 15u);
+    const TReport report = BuildReport(4, 20000, kL, kC, options);
+    std::size_t rows = report.loads.size();
+    for (const TBridgeLayoutReport& layout : report.bridge->layouts)
+        rows += layout.layout == TBridgeLayout::ToGround ? 0 : layout.loads.size();
+    EXPECT_EQ(rows, 15u);
+}
+
+TEST(Report, FswNotAboveF) {
+    for (const auto& [fsw, below] : {std::pair{10000.0, true}, {20000.0, true}, {20001.0, false}}) {
+        TReportOptions options;
+        options.fsw_Hz = fsw;
+        const TReport report = BuildReport(4, 20000, kL, kC, options);
+        EXPECT_EQ(report.fswNotAboveF, below) << fsw;
+        EXPECT_EQ(ReportWarnings(report, {U'.', U','}).size(), below ? 1u : 0u);
+        // Computed as before.
+        ExpectRelative(*report.attenuationAtFsw_dB, -Db(CircuitGain(kL, kC, 0, 4, fsw)), 1e-12,
+                       "attenuation");
+    }
+    EXPECT_EQ(ReportWarnings(BuildReport(4, 20000, kL, kC, {}), {}).size(), 0u);
+}
+
+// The parts in hand are analysed where the stored values were, beside the
+// window's texts and the Butterworth values.
+TEST(Report, PartsInHand) {
+    TReportOptions options;
+    options.partsInHand = TParts{47, 1.5};
+    options.dcr_ohm = 0.05;
+    options.fsw_Hz = 400000;
+    const TReport report = BuildReport(4, 20000, kL, kC, options);
+    EXPECT_EQ(report.L_uH, kL);
+    ASSERT_TRUE(report.partsInHand);
+    const TButterworth bw = Butterworth(4, 20000);
+    ExpectRelative(report.partsInHand->Ldeviation_percent,
+                   (47 - static_cast<Ld>(bw.L_uH)) / bw.L_uH * 100, 1e-13, "L in hand");
+    ExpectRelative(report.partsInHand->Cdeviation_percent,
+                   (1.5 - static_cast<Ld>(bw.C_uF)) / bw.C_uF * 100, 1e-13, "C in hand");
+    ExpectRelative(report.f0_Hz, 1e6L / (2 * kPi * std::sqrt(47 * 1.5L)), 1e-15, "f0");
+    ExpectRelative(report.loads[0].gainAtF_dB, Db(CircuitGain(47, 1.5, 0.05, 4, 20000)), 1e-12,
+                   "gain at F");
+    ExpectRelative(*report.attenuationAtFsw_dB, -Db(CircuitGain(47, 1.5, 0.05, 4, 400000)), 1e-12,
+                   "attenuation");
+    EXPECT_EQ(report.parts.nearest.L_uH, 47);
+    EXPECT_EQ(report.parts.nearest.C_uF, 1.5);
+}
+
+// Text and JSON never depend on the C library's locale: a German
+// LC_NUMERIC, whose decimal mark is a comma, changes nothing.
+TEST(Locale, ReportsIgnoreTheCLibrarysLocale) {
+    TReportOptions options;
+    options.btl = true;
+    options.dcr_ohm = 0.05;
+    options.fsw_Hz = 400000;
+    options.partsInHand = TParts{4.7e-7, 2.2};
+    const auto reports = [&] {
+        const TReport report = BuildReport(4, 20000, kL, kC, options);
+        const TReport tiny = BuildReport(1e-6, 1e12, 1e-7, 1.2e-5, options);
+        return FormatReportText(report, {"1.41", "45"}, {U'.', U','}) +
+               FormatReportJson(report, {"1.41", "45"}) + FormatReportText(tiny, {}, {U'.', U','}) +
+               FormatReportJson(tiny, {}) + SignificantText(1.2345e-9, 3, {U'.', U','}) +
+               RoundTripText(0.1);
+    };
+    const std::string inC = reports();
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    const char* german = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
+        if (german == nullptr && std::setlocale(LC_NUMERIC, name) != nullptr)
+            german = name;
+    ASSERT_NE(german, nullptr) << "no German locale (scripts/setup.sh generates de_DE.UTF-8)";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+    const std::string inGerman = reports();
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(inGerman, inC);
+    EXPECT_NE(inC.find("1.23E-9"), std::string::npos);
 }
 
 // Whether x^2 < a b, exactly: the square of a double fits binary128.

@@ -9,7 +9,7 @@
 #include "CaseName.h"
 
 #include "cli/CommandLine.h"
-#include "cli/ReportOptions.h"
+#include "reportoptions/ReportOptions.h"
 
 namespace korvane::cli {
 namespace {
