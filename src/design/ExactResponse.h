@@ -64,15 +64,6 @@
 
 namespace korvane::design {
 
-// A filter, what it drives and the optional network across that. In a
-// bridge this is the circuit across the load (the differential mode): the
-// filter of BridgeEquivalent, the Zobel across the bridge.
-struct TNetwork {
-    TFilter filter;
-    TLoad load;
-    std::optional<TZobel> zobel;
-};
-
 // Whether the second-order closed forms of FilterDesign.h describe the
 // network exactly: a plain resistor or an open output, and no Zobel.
 bool IsSecondOrder(const TNetwork& network);

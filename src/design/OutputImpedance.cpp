@@ -4,6 +4,8 @@
 #include <complex>
 #include <limits>
 
+#include "design/ExactResponse.h"
+
 namespace korvane::design {
 
 namespace {

@@ -17,8 +17,7 @@
 //
 // Units: L in uH, C in uF, ohm, Hz, degrees, seconds.
 
-#include "design/ExactResponse.h"
-#include "design/FilterDesign.h"
+#include "design/Circuit.h"
 
 namespace korvane::design {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/FilterDesign.h"
+
 namespace korvane::design {
 
 namespace {

@@ -51,9 +51,12 @@
 #include <optional>
 #include <vector>
 
-#include "design/FilterDesign.h"
+#include "design/Circuit.h"
 
 namespace korvane::design {
+
+// A bridge as built; FilterDesign.h, which includes this header, defines it.
+struct TBridge;
 
 // The power stage that drives the filter.
 struct TPowerStage {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "design/ExactResponse.h"
+#include "design/FilterDesign.h"
+
 namespace korvane::design {
 
 namespace {

@@ -19,8 +19,7 @@
 #include <array>
 #include <cstddef>
 
-#include "design/ExactResponse.h"
-#include "design/FilterDesign.h"
+#include "design/Circuit.h"
 
 namespace korvane::design {
 

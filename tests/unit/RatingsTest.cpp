@@ -15,6 +15,7 @@
 
 #include "CaseName.h"
 
+#include "design/FilterDesign.h"
 #include "design/Ratings.h"
 
 namespace korvane::design {
