@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPen>
@@ -38,7 +39,9 @@ QPen CurvePen(const TChartCurve& curve) {
 TResponseChart::TResponseChart(QWidget* parent) : QChartView(parent) {
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // On the right, one entry per line: below the chart a dozen entries
+    // would be cut to a few letters each.
+    chart->legend()->setAlignment(Qt::AlignRight);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
     frequencyAxis = new QLogValueAxis(chart);
@@ -127,6 +130,9 @@ void TResponseChart::SetData(const TChartData& newData) {
     }
     for (std::size_t m = 0; m < data.marks.size(); ++m) {
         QLineSeries* series = lineSeries[next++];
+        // Written beside its line instead of in the legend.
+        for (QLegendMarker* marker : chart->legend()->markers(series))
+            marker->setVisible(false);
         const double at = data.marks[m].at / kHzPerKHz;
         series->setName(data.marks[m].label);
         series->setPen(QPen(kMarkColours[std::min<std::size_t>(m, 1)], 1.5, Qt::DotLine));
