@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QSaveFile>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/NumberText.h"
@@ -87,6 +88,17 @@ TDesignerWindow::TDesignerWindow(QWidget* parent)
     ui->magnitudeChart->SetReadout(readout);
     Connect();
     SetInputs(TDesignInputs{});
+}
+
+void TDesignerWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The results of inputs set while hidden are drawn once the window is
+    // on the screen: the window maps without waiting for its charts.
+    if (resultsPending)
+        QTimer::singleShot(0, this, [this] {
+            if (resultsPending)
+                Recompute();
+        });
 }
 
 TDesignerWindow::~TDesignerWindow() = default;
@@ -220,6 +232,11 @@ TDesignInputs TDesignerWindow::Inputs() const {
 void TDesignerWindow::Recompute() {
     if (filling)
         return;
+    if (!isVisible()) {
+        resultsPending = true;
+        return;
+    }
+    resultsPending = false;
     current = Evaluate(Inputs());
     ShowProblems(current);
     if (current.problems.empty()) {

@@ -64,6 +64,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Connect();
@@ -94,7 +95,8 @@ private:
     TEvaluation current;
     std::optional<TEvaluation> lastGood;
     bool stale = false;
-    bool filling = false; // SetInputs is writing the fields
+    bool filling = false;        // SetInputs is writing the fields
+    bool resultsPending = false; // inputs set while hidden, not yet evaluated
     // The separators the copied command names (the designer's -d and -t).
     std::optional<std::string> decimalSeparator;
     std::optional<std::string> thousandSeparator;
