@@ -41,8 +41,11 @@ std::string RoundTripText(double value);
 
 // The version of the JSON layout, its first key "format_version". Version 1
 // had no such key. Version 2 gave each kind of missing number its own
-// representation, the bridge's two modes and the parts in hand.
-inline constexpr int kReportFormatVersion = 2;
+// representation, the bridge's two modes and the parts in hand. Version 3
+// added loudspeaker loads (Le_uH, and null f0 and Q where a load has none),
+// the Zobel network, the output impedance, phase and delay, the ratings and
+// the tolerances.
+inline constexpr int kReportFormatVersion = 3;
 
 // A number for the JSON: RoundTripText for a finite value; the strings
 // "unbounded" and "-unbounded" for infinities, "n/a" for NaN (a value that
