@@ -47,8 +47,9 @@ constexpr const char* kHelp =
 constexpr const char* kHelpEnd =
     "\n"
     "The locale is named by LC_ALL, LC_NUMERIC or LANG, the first one set.\n"
-    "Exit status: 0 on success (a pow report included), 1 when the calculation or\n"
-    "a row fails or the output cannot be written, 2 on a usage error.\n";
+    "Exit status: 0 on success (a pow report or a warning included), 1 when the\n"
+    "calculation, a row or the plot fails or the output cannot be written, 2 on a\n"
+    "usage error.\n";
 
 void WriteLine(Writer& output, std::string_view text) {
     output.Write(text);

@@ -628,8 +628,8 @@ void BridgeJson(Json& json, const TBridgeReport& bridge) {
 std::string BridgeText(const TBridgeReport& bridge, double dcr_ohm, const Words& w) {
     std::string out = "\nBridge-tied load (BTL), " +
                       std::string(ModulationName(bridge.modulation)) +
-                      " modulation; the filter split over the two legs is L/2 per leg\n"
-                      "  and C across the load or 2C from each side to ground:\n";
+                      " modulation: the filter split over the two legs,\n"
+                      "  L/2 per leg and C across the load or 2C from each side to ground:\n";
     Table parts;
     parts.Add({"", "L per leg (uH)", "C across (uF)", "C to ground (uF)", "f0 (Hz)", "Q"});
     for (const TBridgeLayoutReport& layout : bridge.layouts) {

@@ -1,6 +1,10 @@
-// The report's options as korvane-calc's command line takes them.
+// The report's options as korvane-calc's command line takes them, and as
+// the report options' library reads their texts.
 
+#include <cmath>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,6 +47,265 @@ TEST(ReportOptions, ValuesAreTakenAsTyped) {
     EXPECT_EQ(line.report.series, "E48");
     EXPECT_EQ(line.report.plot, "");
     EXPECT_EQ(line.report.loads, std::vector<std::string>{"-4"});
+}
+
+// Every option of the library is one of the command line's, with a value
+// where the table says so.
+TEST(ReportOptions, TheCommandLineTakesEveryOptionOfTheLibrary) {
+    for (const reportoptions::TOptionInfo& info : reportoptions::Options()) {
+        const std::string name = "--" + std::string(info.name);
+        EXPECT_EQ(reportoptions::FindOption(info.name), &info);
+        EXPECT_EQ(&reportoptions::Info(info.option), &info) << name;
+        const CommandLine line = info.valueName.empty() ? Parse({name.c_str(), "4", "1"})
+                                                        : Parse({name.c_str(), "v", "4", "1"});
+        EXPECT_EQ(line.action, CommandLine::Action::Calculate) << name << ": " << line.error;
+        EXPECT_TRUE(line.report.requested) << name;
+    }
+    EXPECT_EQ(reportoptions::FindOption("leg"), nullptr);
+}
+
+// What a form collected comes back through a command line unchanged: the
+// arguments a designer copies as a command.
+TEST(ReportOptions, ArgumentsGiveTheTextsBack) {
+    reportoptions::TOptionTexts texts;
+    for (const auto& [option, value] : std::vector<std::pair<reportoptions::TOption, const char*>>{
+             {reportoptions::TOption::Load, "8"},
+             {reportoptions::TOption::Json, ""},
+             {reportoptions::TOption::Load, "open"},
+             {reportoptions::TOption::Dcr, "0,05"},
+             {reportoptions::TOption::Modulation, "BD"},
+             {reportoptions::TOption::Fsw, "-4"},
+             {reportoptions::TOption::Inductor, ""},
+             {reportoptions::TOption::Capacitor, "1 "},
+             {reportoptions::TOption::LegInductor, "10"},
+             {reportoptions::TOption::ToGround, "0.68"},
+             {reportoptions::TOption::Plot, "--x.svg"},
+         })
+        reportoptions::SetOption(texts, option, value);
+    std::vector<std::string> arguments = reportoptions::OptionArguments(texts);
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
+    argv.insert(argv.end(), {"--", "4", "20000"});
+    const CommandLine line = Parse(argv);
+    ASSERT_EQ(line.action, CommandLine::Action::Calculate) << line.error;
+    EXPECT_EQ(line.report, texts);
+    reportoptions::TOptionTexts reportOnly;
+    EXPECT_TRUE(reportoptions::OptionArguments(reportOnly).empty());
+    reportoptions::SetOption(reportOnly, reportoptions::TOption::Report, "");
+    EXPECT_EQ(reportoptions::OptionArguments(reportOnly), std::vector<std::string>{"--report"});
+}
+
+// The help and the usage name every option, within 80 columns.
+TEST(ReportOptions, HelpAndUsageNameEveryOption) {
+    const std::string help = reportoptions::HelpText();
+    const std::string usage = ReportUsage();
+    for (const std::string& text : {help, usage}) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LE(line.size(), 80u) << line;
+    }
+    for (const reportoptions::TOptionInfo& info : reportoptions::Options()) {
+        std::string synopsis = "--" + std::string(info.name);
+        if (!info.valueName.empty())
+            synopsis += " " + std::string(info.valueName);
+        EXPECT_NE(help.find("      " + synopsis + " "), std::string::npos) << synopsis;
+        EXPECT_NE(usage.find("[" + synopsis + "]"), std::string::npos) << synopsis;
+    }
+    EXPECT_EQ(usage.rfind("       korvane-calc [-d CHAR] [-t CHAR] [--report]", 0), 0u) << usage;
+    EXPECT_NE(usage.find("\n                    [--"), std::string::npos) << usage;
+}
+
+// --- reading the texts ------------------------------------------------------
+
+struct ReadCase {
+    const char* name;
+    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+    std::vector<std::pair<reportoptions::TOption, const char*>> options;
+    // The option and the whole message of the first problem; nullptr when
+    // the options are good.
+    std::optional<reportoptions::TOption> failing;
+    const char* message;
+};
+
+class ReadOptions : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadOptions, NamesTheOptionOfTheFirstProblem) {
+    const ReadCase& c = GetParam();
+    reportoptions::TOptionTexts texts;
+    for (const auto& [option, value] : c.options)
+        reportoptions::SetOption(texts, option, value);
+    const reportoptions::TReadOptions read = reportoptions::ReadOptions(texts, {U',', U'.'});
+    if (!c.failing) {
+        EXPECT_FALSE(read.error) << read.error->message;
+        return;
+    }
+    ASSERT_TRUE(read.error);
+    EXPECT_EQ(read.error->option, *c.failing);
+    EXPECT_EQ(read.error->message, c.message);
+}
+
+using enum reportoptions::TOption;
+
+const ReadCase kReadCases[] = {
+    {"Nothing", {}, std::nullopt, nullptr},
+    {"EveryGoodValue",
+     {{Load, "4,7"},
+      {Load, "open"},
+      {Load, " 8 "},
+      {Dcr, "0"},
+      {Modulation, "bd"},
+      {Series, "e24"},
+      {Fsw, "4e5"},
+      {Inductor, "47"},
+      {Capacitor, "1,5"},
+      {LegInductor, "10"},
+      {Across, "0,47"},
+      {ToGround, "1"}},
+     std::nullopt,
+     nullptr},
+    {"LoadNegative",
+     {{Load, "-4"}},
+     Load,
+     "--load needs a positive resistance in ohms or \"open\", not '-4'"},
+    {"LoadZero",
+     {{Load, "0"}},
+     Load,
+     "--load needs a positive resistance in ohms or \"open\", not '0'"},
+    {"LoadPointInACommaLocale",
+     {{Load, "4.7"}},
+     Load,
+     "--load needs a positive resistance in ohms or \"open\", not '4.7'"},
+    {"LoadTooSmall", {{Load, "1e-400"}}, Load, "--load '1e-400' is out of range (too small)"},
+    {"LoadTooLarge", {{Load, "1e309"}}, Load, "--load '1e309' is out of range (too large)"},
+    {"DcrNegative", {{Dcr, "-0,1"}}, Dcr, "--dcr needs a resistance of 0 ohms or more, not '-0,1'"},
+    {"DcrTooLarge", {{Dcr, "1e309"}}, Dcr, "--dcr '1e309' is out of range (too large)"},
+    {"DcrNegativeAndTooLarge",
+     {{Dcr, "-1e309"}},
+     Dcr,
+     "--dcr needs a resistance of 0 ohms or more, not '-1e309'"},
+    {"FswZero", {{Fsw, "0"}}, Fsw, "--fsw needs a positive frequency in hertz, not '0'"},
+    {"FswEmpty", {{Fsw, ""}}, Fsw, "--fsw needs a positive frequency in hertz, not ''"},
+    {"SeriesUnknown", {{Series, "E48"}}, Series, "--series must be E6, E12 or E24, not 'E48'"},
+    {"ModulationUnknown",
+     {{Modulation, "CD"}},
+     Modulation,
+     "--modulation must be AD or BD, not 'CD'"},
+    {"ModulationBlank",
+     {{Modulation, "AD "}},
+     Modulation,
+     "--modulation must be AD or BD, not 'AD '"},
+    {"InductorNotANumber",
+     {{Inductor, "x"}, {Capacitor, "1"}},
+     Inductor,
+     "--inductor needs a positive inductance in microhenries, not 'x'"},
+    {"InductorInfinite",
+     {{Inductor, "inf"}, {Capacitor, "1"}},
+     Inductor,
+     "--inductor needs a positive inductance in microhenries, not 'inf'"},
+    {"CapacitorZero",
+     {{Inductor, "10"}, {Capacitor, "0"}},
+     Capacitor,
+     "--capacitor needs a positive capacitance in microfarads, not '0'"},
+    {"CapacitorTooSmall",
+     {{Inductor, "10"}, {Capacitor, "1e-330"}},
+     Capacitor,
+     "--capacitor '1e-330' is out of range (too small)"},
+    {"InductorAlone", {{Inductor, "10"}}, Inductor, "--inductor needs --capacitor too"},
+    {"CapacitorAlone", {{Capacitor, "1"}}, Capacitor, "--capacitor needs --inductor too"},
+    {"LegInductorNegative",
+     {{LegInductor, "-10"}, {Across, "1"}},
+     LegInductor,
+     "--leg-inductor needs a positive inductance in microhenries, not '-10'"},
+    {"AcrossZero",
+     {{LegInductor, "10"}, {Across, "0"}},
+     Across,
+     "--across needs a positive capacitance in microfarads, not '0'"},
+    {"ToGroundTooLarge",
+     {{LegInductor, "10"}, {ToGround, "1e400"}},
+     ToGround,
+     "--to-ground '1e400' is out of range (too large)"},
+    {"LegInductorAlone",
+     {{LegInductor, "10"}},
+     LegInductor,
+     "--leg-inductor needs --across, --to-ground or both"},
+    {"AcrossAlone", {{Across, "1"}}, Across, "--across needs --leg-inductor"},
+    {"ToGroundAlone", {{ToGround, "1"}}, ToGround, "--to-ground needs --leg-inductor"},
+    {"PlotEmpty", {{Plot, ""}}, Plot, "--plot needs a file name"},
+    {"PlotTwelveCurves",
+     {{Plot, "p.svg"}, {LegInductor, "10"}, {ToGround, "1"}},
+     std::nullopt,
+     nullptr},
+    {"PlotThirteenCurves",
+     {{Plot, "p.svg"},
+      {Btl, ""},
+      {Load, "1"},
+      {Load, "2"},
+      {Load, "3"},
+      {Load, "4"},
+      {Load, "5"},
+      {Load, "6"},
+      {Load, "7"}},
+     Plot,
+     "--plot draws at most 12 curves, and these options ask for 14 (one per load and filter)"},
+    {"ManyLoadsWithoutAPlot",
+     {{Btl, ""},
+      {Load, "1"},
+      {Load, "2"},
+      {Load, "3"},
+      {Load, "4"},
+      {Load, "5"},
+      {Load, "6"},
+      {Load, "7"}},
+     std::nullopt,
+     nullptr},
+    {"FirstProblemInTheOrderOfTheOptions",
+     {{Plot, ""}, {Fsw, "x"}, {Dcr, "y"}, {Load, "z"}},
+     Load,
+     "--load needs a positive resistance in ohms or \"open\", not 'z'"},
+    {"ValuesBeforePairs",
+     {{Inductor, "10"}, {LegInductor, "x"}},
+     LegInductor,
+     "--leg-inductor needs a positive inductance in microhenries, not 'x'"},
+};
+INSTANTIATE_TEST_SUITE_P(Table, ReadOptions, testing::ValuesIn(kReadCases), CaseName());
+
+// The values read, as the design library takes them.
+TEST(ReadOptions, GiveTheDesignOptions) {
+    reportoptions::TOptionTexts texts;
+    for (const auto& [option, value] :
+         std::vector<std::pair<reportoptions::TOption, const char*>>{{Load, "4,7"},
+                                                                     {Load, "open"},
+                                                                     {Dcr, "-0"},
+                                                                     {Modulation, "bd"},
+                                                                     {Series, "e6"},
+                                                                     {Fsw, "4e5"},
+                                                                     {Inductor, "47"},
+                                                                     {Capacitor, "1,5"},
+                                                                     {LegInductor, "10"},
+                                                                     {ToGround, "0,68"}})
+        reportoptions::SetOption(texts, option, value);
+    const reportoptions::TReadOptions read = reportoptions::ReadOptions(texts, {U',', U'.'});
+    ASSERT_FALSE(read.error);
+    const design::TReportOptions& options = read.options;
+    EXPECT_EQ(options.loads, (std::vector<double>{4.7, design::kOpenLoad}));
+    EXPECT_EQ(options.dcr_ohm, 0);
+    EXPECT_FALSE(std::signbit(options.dcr_ohm)); // no "-0" in the report
+    EXPECT_EQ(options.modulation, design::TModulation::BD);
+    EXPECT_EQ(options.series, design::TSeries::E6);
+    EXPECT_EQ(options.fsw_Hz, 400000);
+    ASSERT_TRUE(options.partsInHand);
+    EXPECT_EQ(options.partsInHand->L_uH, 47);
+    EXPECT_EQ(options.partsInHand->C_uF, 1.5);
+    ASSERT_TRUE(options.bridgeInHand);
+    EXPECT_EQ(options.bridgeInHand->Lleg_uH, 10);
+    EXPECT_EQ(options.bridgeInHand->Cacross_uF, 0);
+    EXPECT_EQ(options.bridgeInHand->Cground_uF, 0.68);
+    EXPECT_TRUE(options.btl); // a bridge in hand asks for the bridge
+    // The smallest subnormal double is a value, not out of range.
+    reportoptions::TOptionTexts tiny;
+    reportoptions::SetOption(tiny, Dcr, "5e-324");
+    EXPECT_EQ(reportoptions::ReadOptions(tiny, {}).options.dcr_ohm, 5e-324);
 }
 
 TEST(ReportOptions, NoneGivenLeavesThePlainRun) {

@@ -865,7 +865,7 @@ def check_bad_input():
         (["--plot", ""], 2, "--plot"),
         (["--plot", "p.svg", "--btl"] + ["--load", "4"] * 7, 2,
          "--plot draws at most 12 curves, and these options ask for 14"),
-        (["--plot", "p.svg", "--leg-inductor", "10", "--across", "1", "--load", "1"] * 5, 2,
+        (["--plot", "p.svg", "--leg-inductor", "10", "--across", "1"] + ["--load", "1"] * 5, 2,
          "at most 12 curves"),
         (["--plot", "/nonexistent-folder/plot.svg"], 1, "cannot write"),
         (["--plot", "/etc/hostname/plot.svg"], 1, "cannot write"),
