@@ -146,10 +146,12 @@ struct TBridge {
     double Cground_uF = 0;
 };
 
-// The two ways a single-ended filter (L, C) is built across a bridge with
-// the same differential response: L / 2 per leg, and C across the load or
-// 2 C from each output to ground.
+// Across and ToGround: the two ways a single-ended filter (L, C) is split
+// over a bridge with the same differential response, L / 2 per leg and C
+// across the load or 2 C from each output to ground. Given: a bridge as
+// built, whatever its capacitors.
 enum class TBridgeLayout { Across, ToGround, Given };
+// The split of (L, C) for Across or ToGround (Given counts as Across).
 TBridge SplitForBridge(double L_uH, double C_uF, TBridgeLayout layout);
 
 // The single-ended filter of the differential mode: {2 L_leg, C_across +

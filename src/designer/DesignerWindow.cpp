@@ -19,6 +19,7 @@
 #include "design/ReportFormat.h"
 #include "designer/FieldMark.h"
 #include "designer/LoadList.h"
+#include "designer/ReportView.h"
 #include "designer/ResponseChart.h"
 #include "designer/ResultTableView.h"
 #include "designer/ResultTables.h"
@@ -86,6 +87,11 @@ TDesignerWindow::TDesignerWindow(QWidget* parent)
         return tr("%1: %2 Hz, %3 dB").arg(curve, FromStd(w.Frequency(f_Hz)), FromStd(w.Db(value)));
     };
     ui->magnitudeChart->SetReadout(readout);
+    // The whole report first, then the tables of its parts.
+    reportView = new TReportView;
+    reportView->setObjectName(QStringLiteral("reportView"));
+    reportView->setAccessibleName(tr("Report"));
+    ui->resultTabs->insertTab(0, reportView, tr("Report"));
     Connect();
     SetInputs(TDesignInputs{});
 }
@@ -155,6 +161,12 @@ std::vector<TDesignerWindow::TOptionField> TDesignerWindow::OptionFields() const
          ui->legInductorMessage},
         {TOption::Across, &TOptionTexts::across, ui->acrossEdit, ui->acrossMessage},
         {TOption::ToGround, &TOptionTexts::toGround, ui->toGroundEdit, ui->toGroundMessage},
+        {TOption::Supply, &TOptionTexts::supply, ui->supplyEdit, ui->supplyMessage},
+        {TOption::Rdson, &TOptionTexts::rdson, ui->rdsonEdit, ui->rdsonMessage},
+        {TOption::ZobelR, &TOptionTexts::zobelR, ui->zobelREdit, ui->zobelRMessage},
+        {TOption::ZobelC, &TOptionTexts::zobelC, ui->zobelCEdit, ui->zobelCMessage},
+        {TOption::LTolerance, &TOptionTexts::lTolerance, ui->lToleranceEdit, ui->lToleranceMessage},
+        {TOption::CTolerance, &TOptionTexts::cTolerance, ui->cToleranceEdit, ui->cToleranceMessage},
     };
 }
 
@@ -269,8 +281,8 @@ QString TDesignerWindow::Reason(const TInputProblem& problem) const {
     using reportoptions::TOption;
     switch (problem.option) {
     case TOption::Load:
-        return tr("Needs a positive resistance in ohms, or “open”, with “%1” as the decimal "
-                  "separator.")
+        return tr("Needs a positive resistance in ohms, a loudspeaker as ohms+µH (8+68uH), or "
+                  "“open”, with “%1” as the decimal separator.")
             .arg(decimal);
     case TOption::Dcr:
         return tr("Needs a resistance of 0 ohms or more, with “%1” as the decimal separator.")
@@ -284,20 +296,43 @@ QString TDesignerWindow::Reason(const TInputProblem& problem) const {
         return tr("Must be AD or BD.");
     case TOption::Inductor:
     case TOption::LegInductor:
-        if (problem.detail.find(" needs --") != std::string::npos ||
-            problem.detail.find("goes with") != std::string::npos)
+    case TOption::Capacitor:
+    case TOption::Across:
+    case TOption::ToGround:
+    case TOption::ZobelR:
+    case TOption::ZobelC:
+        if (problem.detail.find(" needs --") != std::string::npos)
             return PairingReason(problem.option);
+        break;
+    default:
+        break;
+    }
+    switch (problem.option) {
+    case TOption::Inductor:
+    case TOption::LegInductor:
         return tr("Needs a positive inductance in microhenries, with “%1” as the decimal "
                   "separator.")
             .arg(decimal);
     case TOption::Capacitor:
     case TOption::Across:
     case TOption::ToGround:
-        if (problem.detail.find(" needs --") != std::string::npos ||
-            problem.detail.find("goes with") != std::string::npos)
-            return PairingReason(problem.option);
+    case TOption::ZobelC:
         return tr("Needs a positive capacitance in microfarads, with “%1” as the decimal "
                   "separator.")
+            .arg(decimal);
+    case TOption::Supply:
+        return tr("Needs a positive voltage in volts, with “%1” as the decimal separator.")
+            .arg(decimal);
+    case TOption::Rdson:
+        return tr("Needs a resistance of 0 ohms or more, with “%1” as the decimal separator.")
+            .arg(decimal);
+    case TOption::ZobelR:
+        return tr("Needs a positive resistance in ohms, with “%1” as the decimal separator.")
+            .arg(decimal);
+    case TOption::LTolerance:
+    case TOption::CTolerance:
+        return tr("Needs a tolerance in per cent, above 0 and below 100, with “%1” as the "
+                  "decimal separator.")
             .arg(decimal);
     default:
         break;
@@ -314,6 +349,10 @@ QString TDesignerWindow::PairingReason(reportoptions::TOption option) const {
         return tr("Give the inductor in hand too.");
     case TOption::LegInductor:
         return tr("Give a capacitor across or to ground too.");
+    case TOption::ZobelR:
+        return tr("Give the Zobel network's capacitor too.");
+    case TOption::ZobelC:
+        return tr("Give the Zobel network's resistor too.");
     default:
         return tr("Give the inductor per leg too.");
     }
@@ -364,6 +403,7 @@ void TDesignerWindow::SetStale(bool value) {
     ui->resultsPanel->setProperty("stale", stale);
     for (QTableWidget* table : Tables())
         static_cast<TResultTableView*>(table)->SetStale(stale);
+    reportView->SetStale(stale);
     ui->magnitudeChart->SetStale(stale);
     ui->phaseChart->SetStale(stale);
     for (QAction* action : {ui->actionExportReportText, ui->actionExportReportJson,
@@ -372,14 +412,18 @@ void TDesignerWindow::SetStale(bool value) {
 }
 
 void TDesignerWindow::FillTables(const TEvaluation& evaluation) {
+    reportView->SetBlocks(ReportBlocks(evaluation));
     const QList<TResultTable> tables =
         ResultTables(*evaluation.report, evaluation.window, FormatSettings);
     QTabWidget* tabs = ui->resultTabs;
     const QString shown =
         tabs->currentIndex() >= 0 ? tabs->tabText(tabs->currentIndex()) : QString();
+    // The report's own page stays first; the parts' tables follow it.
+    constexpr int first = 1;
     for (int i = 0; i < tables.size(); ++i) {
         const TResultTable& table = tables[i];
-        if (i >= tabs->count()) {
+        const int tab = first + i;
+        if (tab >= tabs->count()) {
             auto* page = new QWidget;
             auto* layout = new QVBoxLayout(page);
             layout->setContentsMargins(2, 2, 2, 2);
@@ -391,8 +435,8 @@ void TDesignerWindow::FillTables(const TEvaluation& evaluation) {
             layout->addWidget(note);
             tabs->addTab(page, table.name);
         }
-        QWidget* page = tabs->widget(i);
-        tabs->setTabText(i, table.name);
+        QWidget* page = tabs->widget(tab);
+        tabs->setTabText(tab, table.name);
         auto* view = page->findChild<TResultTableView*>();
         view->setObjectName(QStringLiteral("table%1").arg(i));
         view->setAccessibleName(table.name);
@@ -401,7 +445,7 @@ void TDesignerWindow::FillTables(const TEvaluation& evaluation) {
         note->setText(table.note);
         note->setVisible(!table.note.isEmpty());
     }
-    while (tabs->count() > tables.size()) {
+    while (tabs->count() > first + tables.size()) {
         QWidget* page = tabs->widget(tabs->count() - 1);
         tabs->removeTab(tabs->count() - 1);
         delete page;
@@ -444,9 +488,13 @@ void TDesignerWindow::FillCharts(const TEvaluation& evaluation) {
 
 QList<QTableWidget*> TDesignerWindow::Tables() const {
     QList<QTableWidget*> tables;
-    for (int i = 0; i < ui->resultTabs->count(); ++i)
+    for (int i = 1; i < ui->resultTabs->count(); ++i)
         tables.append(ui->resultTabs->widget(i)->findChild<TResultTableView*>());
     return tables;
+}
+
+TReportView* TDesignerWindow::Report() const {
+    return reportView;
 }
 
 TLoadList* TDesignerWindow::Loads() const {

@@ -26,6 +26,7 @@ class DesignerWindow;
 namespace korvane::designer {
 
 class TLoadList;
+class TReportView;
 class TResponseChart;
 
 class TDesignerWindow : public QMainWindow {
@@ -53,8 +54,10 @@ public:
     // Puts the equivalent korvane-calc command line on the clipboard.
     void CopyCommand();
 
-    // The result tables, in their tabs' order.
+    // The tables of the report's parts, in their tabs' order, and the whole
+    // report's page before them.
     QList<QTableWidget*> Tables() const;
+    TReportView* Report() const;
     TLoadList* Loads() const;
     TResponseChart* MagnitudeChart() const;
     TResponseChart* PhaseChart() const;
@@ -92,6 +95,7 @@ private:
                       bool (TDesignerWindow::*exporter)(const QString&));
 
     std::unique_ptr<Ui::DesignerWindow> ui;
+    TReportView* reportView = nullptr;
     TEvaluation current;
     std::optional<TEvaluation> lastGood;
     bool stale = false;

@@ -39,70 +39,16 @@ std::optional<TProblemKind> JudgeNumber(const std::string& text) {
 
 // Takes an option out, so that the library can judge the others.
 void Remove(TOptionTexts& texts, TOption option) {
-    switch (option) {
-    case TOption::Load:
+    if (option == TOption::Load)
         texts.loads.clear();
-        break;
-    case TOption::Dcr:
-        texts.dcr.reset();
-        break;
-    case TOption::Modulation:
-        texts.modulation.reset();
-        break;
-    case TOption::Series:
-        texts.series.reset();
-        break;
-    case TOption::Fsw:
-        texts.fsw.reset();
-        break;
-    case TOption::Inductor:
-        texts.inductor.reset();
-        break;
-    case TOption::Capacitor:
-        texts.capacitor.reset();
-        break;
-    case TOption::LegInductor:
-        texts.legInductor.reset();
-        break;
-    case TOption::Across:
-        texts.across.reset();
-        break;
-    case TOption::ToGround:
-        texts.toGround.reset();
-        break;
-    case TOption::Plot:
-        texts.plot.reset();
-        break;
-    case TOption::Report:
-    case TOption::Json:
-    case TOption::Btl:
-        break;
-    }
+    else if (std::optional<std::string>* text = reportoptions::OptionText(texts, option))
+        text->reset();
 }
 
-// Gives a part's option a value the library takes; false for the others.
+// Gives a number option a value the library takes; false when it has none.
 bool Replace(TOptionTexts& texts, TOption option) {
-    std::optional<std::string>* text = nullptr;
-    switch (option) {
-    case TOption::Inductor:
-        text = &texts.inductor;
-        break;
-    case TOption::Capacitor:
-        text = &texts.capacitor;
-        break;
-    case TOption::LegInductor:
-        text = &texts.legInductor;
-        break;
-    case TOption::Across:
-        text = &texts.across;
-        break;
-    case TOption::ToGround:
-        text = &texts.toGround;
-        break;
-    default:
-        return false;
-    }
-    if (!text->has_value())
+    std::optional<std::string>* text = reportoptions::OptionText(texts, option);
+    if (text == nullptr || !text->has_value())
         return false;
     *text = "1";
     return true;
@@ -176,6 +122,10 @@ TEvaluation Evaluate(const TDesignInputs& inputs) {
 
 std::string ReportText(const TEvaluation& evaluation) {
     return design::FormatReportText(*evaluation.report, evaluation.window, FormatSettings);
+}
+
+std::vector<design::TReportBlock> ReportBlocks(const TEvaluation& evaluation) {
+    return design::FormatReportBlocks(*evaluation.report, evaluation.window, FormatSettings);
 }
 
 std::string ReportJson(const TEvaluation& evaluation) {

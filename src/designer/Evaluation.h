@@ -56,6 +56,8 @@ TEvaluation Evaluate(const TDesignInputs& inputs);
 // text or JSON, byte for byte. The evaluation must hold a report.
 std::string ReportText(const TEvaluation& evaluation);
 std::string ReportJson(const TEvaluation& evaluation);
+// The text report's blocks, for showing it as prose and tables.
+std::vector<design::TReportBlock> ReportBlocks(const TEvaluation& evaluation);
 
 // The curves of the companion's plot for the same report.
 design::TPlot ResponsePlot(const TEvaluation& evaluation);

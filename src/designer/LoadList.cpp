@@ -139,8 +139,9 @@ void TLoadList::RemoveRow(QWidget* line) {
 void TLoadList::Renumber() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
-        rows[i].field->setAccessibleName(tr("Load %1, ohms or open").arg(number));
-        rows[i].field->setPlaceholderText(tr("ohms or open"));
+        rows[i].field->setAccessibleName(
+            tr("Load %1: ohms, ohms+µH for a loudspeaker, or open").arg(number));
+        rows[i].field->setPlaceholderText(tr("ohms, 8+68uH or open"));
         if (auto* remove = rows[i].line->findChild<QToolButton*>())
             remove->setAccessibleName(tr("Remove load %1").arg(number));
     }

@@ -169,5 +169,70 @@ TEST(Evaluation, EachProblemLandsOnItsInput) {
     FormatSettings = saved;
 }
 
+// The blocks are the text: its prose whole and its tables' cells in order,
+// whatever the spaces that align them.
+TEST(ReportBlocks, HoldTheWholeTextInOrder) {
+    const TFormatSettings saved = FormatSettings;
+    FormatSettings = {U',', U'\u00A0'};
+    const auto words = [](const std::string& text) {
+        std::string out;
+        bool blank = true;
+        for (const char c : text) {
+            const bool space = c == ' ' || c == '\n';
+            if (space && !blank)
+                out += ' ';
+            else if (!space)
+                out += c;
+            blank = space;
+        }
+        return out;
+    };
+    struct Case {
+        const char* name;
+        void (*set)(TDesignInputs&);
+    };
+    const Case cases[] = {
+        {"defaults", [](TDesignInputs&) {}},
+        {"a bridge with everything",
+         [](TDesignInputs& i) {
+             i.options.btl = true;
+             i.options.fsw = "400000";
+             i.options.dcr = "0,05";
+             i.options.modulation = "BD";
+             i.options.loads = {"8", "8+68uH", "open"};
+             i.options.legInductor = "10";
+             i.options.toGround = "0,68";
+             i.options.supply = "24";
+             i.options.zobelR = "4";
+             i.options.zobelC = "2,2";
+             i.options.lTolerance = "20";
+             i.options.cTolerance = "10";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDesignInputs inputs;
+        c.set(inputs);
+        const TEvaluation evaluation = Evaluate(inputs);
+        ASSERT_TRUE(evaluation.report.has_value());
+        const std::vector<design::TReportBlock> blocks = ReportBlocks(evaluation);
+        std::string joined;
+        std::size_t tables = 0;
+        for (const design::TReportBlock& block : blocks) {
+            EXPECT_NE(block.prose.empty(), block.rows.empty());
+            joined += block.prose;
+            tables += block.rows.empty() ? 0 : 1;
+            for (const auto& row : block.rows) {
+                for (const std::string& cell : row)
+                    joined += cell + ' ';
+                joined += '\n';
+            }
+        }
+        EXPECT_GE(tables, 4u);
+        EXPECT_EQ(words(joined), words(ReportText(evaluation)));
+    }
+    FormatSettings = saved;
+}
+
 } // namespace
 } // namespace korvane::designer

@@ -22,6 +22,8 @@
 #include "core/NumberText.h"
 #include "designer/DesignInputs.h"
 #include "designer/DesignerWindow.h"
+#include "designer/ReportView.h"
+#include "designer/ResultTableView.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -78,10 +80,13 @@ protected:
             QTest::keyClicks(field, text);
     }
 
-    // Every cell of every table.
+    // Every cell of every table, the whole report's included.
     QStringList Cells() const {
         QStringList cells;
-        for (QTableWidget* table : window->Tables())
+        QList<QTableWidget*> tables = window->Tables();
+        for (TResultTableView* table : window->Report()->Tables())
+            tables.append(table);
+        for (QTableWidget* table : tables)
             for (int row = 0; row < table->rowCount(); ++row)
                 for (int column = 0; column < table->columnCount(); ++column)
                     if (const QTableWidgetItem* item = table->item(row, column))

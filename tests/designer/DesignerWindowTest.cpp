@@ -98,9 +98,18 @@ TEST_F(DesignerTest, TypingUpdatesTablesAndChartsWithTheLibrarysFigures) {
         const QStringList cells = Cells();
         const QStringList figures = Figures(report);
         EXPECT_GT(figures.size(), 60);
+        // A figure may stand in a cell of its own, in a row's name ("|Z_out|
+        // at 1,000 Hz") or in the report's prose, always as a word.
+        const QStringList shown = Figures(cells.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                                          window->Report()->Prose().join(QLatin1Char('\n')));
         for (const QString& figure : figures)
-            EXPECT_TRUE(cells.contains(figure)) << figure.toStdString() << " of\n"
+            EXPECT_TRUE(shown.contains(figure)) << figure.toStdString() << " of\n"
                                                 << report.toStdString();
+        // The whole report's page holds the text's tables in its order.
+        QStringList reportText;
+        for (const TResultTableView* table : window->Report()->Tables())
+            reportText.append(table->WholeText());
+        EXPECT_GE(reportText.size(), 8);
 
         // Both charts of the same design: one curve per load and bridge
         // curve, titled with the new R.
@@ -316,7 +325,7 @@ TEST_F(DesignerTest, EveryControlHasAnAccessibleNameAndTabFollowsTheForm) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(order, (QStringList{"fswEdit", "inductorEdit", "capacitorEdit", "legInductorEdit",
-                                  "acrossEdit", "toGroundEdit", "magnitudeChart"}));
+                                  "acrossEdit", "toGroundEdit", "supplyEdit"}));
 }
 
 TEST_F(DesignerTest, MnemonicsAndShortcutsReachTheirControls) {
