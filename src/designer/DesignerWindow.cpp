@@ -399,7 +399,12 @@ void TDesignerWindow::ShowResults(const TEvaluation& evaluation) {
 
 void TDesignerWindow::SetStale(bool value) {
     stale = value;
-    ui->staleNotice->setVisible(stale && lastGood.has_value());
+    // Without any good results yet there is nothing to dim: say what is
+    // missing instead.
+    ui->staleNotice->setText(lastGood ? tr("These are the results of the last good inputs: "
+                                           "correct the marked field.")
+                                      : tr("Correct the marked field to see the results."));
+    ui->staleNotice->setVisible(stale);
     ui->resultsPanel->setProperty("stale", stale);
     for (QTableWidget* table : Tables())
         static_cast<TResultTableView*>(table)->SetStale(stale);

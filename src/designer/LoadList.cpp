@@ -89,7 +89,7 @@ TLoadList::TRow TLoadList::MakeRow(const QString& text) {
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(0);
     auto* field = new QLineEdit(text, line);
-    auto* unit = new QLabel(QStringLiteral("Ω"), line);
+    auto* unit = new QLabel(tr("Ω"), line);
     field->setObjectName(QStringLiteral("loadEdit"));
     auto* remove = new QToolButton(line);
     remove->setObjectName(QStringLiteral("removeLoadButton"));

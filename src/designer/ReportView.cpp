@@ -107,7 +107,6 @@ void TReportView::SetBlocks(const std::vector<design::TReportBlock>& blocks) {
                 view->setObjectName(QStringLiteral("reportTable%1").arg(++table));
                 view->setAccessibleName(tr("Report table %1").arg(table));
                 view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
                 widget = view;
             }
             layout->insertWidget(layout->count() - 1, widget);
@@ -134,6 +133,9 @@ void TReportView::SetBlocks(const std::vector<design::TReportBlock>& blocks) {
             rows.append(cells);
         }
         view->SetContents(columns, rows);
+        // Every row in view: the page scrolls, not each table.
+        view->setFixedHeight(view->horizontalHeader()->sizeHint().height() +
+                             view->verticalHeader()->length() + 2 * view->frameWidth());
     }
 }
 

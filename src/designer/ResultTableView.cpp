@@ -16,6 +16,8 @@ TResultTableView::TResultTableView(QWidget* parent) : QTableWidget(parent) {
     setAlternatingRowColors(true);
     setTabKeyNavigation(false); // Tab leaves the table, as in a form
     verticalHeader()->setVisible(false);
+    // Rows as high as a line of text needs, not the style's roomy default.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(false);
     setWordWrap(false);

@@ -1366,34 +1366,44 @@
         <translation>Не выше F: фильтр не ослабляет пульсации на fsw.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="463"/>
+        <location filename="../DesignerWindow.cpp" line="404"/>
+        <source>These are the results of the last good inputs: correct the marked field.</source>
+        <translation>Показаны результаты последних верных данных: исправьте отмеченное поле.</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="406"/>
+        <source>Correct the marked field to see the results.</source>
+        <translation>Исправьте отмеченное поле, чтобы увидеть результаты.</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="468"/>
         <source>Gain (dB)</source>
         <translation>Усиление (дБ)</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="520"/>
+        <location filename="../DesignerWindow.cpp" line="525"/>
         <source>Could not write %1: %2</source>
         <translation>Не удалось записать %1: %2</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="523"/>
+        <location filename="../DesignerWindow.cpp" line="528"/>
         <source>Written: %1</source>
         <translation>Записано: %1</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="529"/>
-        <location filename="../DesignerWindow.cpp" line="537"/>
-        <location filename="../DesignerWindow.cpp" line="545"/>
+        <location filename="../DesignerWindow.cpp" line="534"/>
+        <location filename="../DesignerWindow.cpp" line="542"/>
+        <location filename="../DesignerWindow.cpp" line="550"/>
         <source>Nothing exported: correct the marked fields first.</source>
         <translation>Ничего не сохранено: сначала исправьте отмеченные поля.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="553"/>
+        <location filename="../DesignerWindow.cpp" line="558"/>
         <source>The chart could not be drawn.</source>
         <translation>Не удалось нарисовать график.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="562"/>
+        <location filename="../DesignerWindow.cpp" line="567"/>
         <source>Copied: %1</source>
         <translation>Скопировано: %1</translation>
     </message>
@@ -1412,6 +1422,11 @@
     <message>
         <source>ohms or open</source>
         <translation>омы или open</translation>
+    </message>
+    <message>
+        <location filename="../LoadList.cpp" line="92"/>
+        <source>Ω</source>
+        <translation>Ом</translation>
     </message>
     <message>
         <location filename="../LoadList.cpp" line="143"/>
