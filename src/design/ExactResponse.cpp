@@ -85,6 +85,11 @@ TLoadResponse AnalyseNetwork(const TNetwork& network, double F_Hz) {
     return row;
 }
 
+TNetwork RowNetwork(const TFilter& filter, const TLoadResponse& row,
+                    const std::optional<TZobel>& zobel) {
+    return {filter, {row.load_ohm, row.loadLe_uH}, zobel};
+}
+
 TExactResponse::TExactResponse(const TNetwork& network) {
     const TFilter& filter = network.filter;
     const TLoad& load = network.load;

@@ -73,6 +73,15 @@ bool IsSecondOrder(const TNetwork& network);
 // secondOrder false and f0 and Q NaN.
 TLoadResponse AnalyseNetwork(const TNetwork& network, double F_Hz);
 
+// The network a report's row was analysed with: `filter` the one whose load
+// table holds the row (TReport::filter, or the DifferentialMode of a bridge
+// layout), `zobel` the report's. TExactResponse of it gives the row's gain,
+// phase and group delay at any frequency, which is what a plot draws; the
+// frequencies where the curve must pass exactly are the row's peak (when
+// finite), its -3 dB point and F.
+TNetwork RowNetwork(const TFilter& filter, const TLoadResponse& row,
+                    const std::optional<TZobel>& zobel);
+
 class TExactResponse {
 public:
     // L and C must be positive and finite, the load's R positive (or

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "design/ExactResponse.h"
 #include "design/ReportFormat.h"
 
 namespace korvane::design {
@@ -55,9 +56,18 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, int point
     const auto load = [&](double r) {
         return std::isinf(r) ? std::string("open") : CompactText(r, 6, settings) + " ohm";
     };
+    // A loudspeaker's curve: "8 ohm + 68 uH".
+    const auto rowLoad = [&](const TLoadResponse& row) {
+        return row.loadLe_uH > 0
+                   ? load(row.load_ohm) + " + " + CompactText(row.loadLe_uH, 6, settings) + " uH"
+                   : load(row.load_ohm);
+    };
     plot.title = "Magnitude response, R = " + load(report.R_ohm) + ", F = " + hz(report.F_Hz);
     if (report.dcr_ohm > 0)
         plot.title += ", DCR " + load(report.dcr_ohm);
+    if (report.zobel)
+        plot.title += ", Zobel " + load(report.zobel->R_ohm) + " + " +
+                      CompactText(report.zobel->C_uF, 6, settings) + " uF";
     plot.fMin_Hz = report.F_Hz / 100;
     plot.fMax_Hz = std::max(10 * report.F_Hz, report.fsw_Hz ? 2 * *report.fsw_Hz : 0.0);
     plot.levels.push_back({-10 * std::log10(2.0), "-3 dB"});
@@ -67,18 +77,18 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, int point
 
     points = std::max(points, 2);
     const double span = std::log(plot.fMax_Hz / plot.fMin_Hz);
-    auto addCurve = [&](const std::string& label, const TFilter& filter, double r) {
-        const TSecondOrder form = SecondOrder(filter, r);
+    auto addCurve = [&](const std::string& label, const TFilter& filter, const TLoadResponse& row) {
+        const TExactResponse response(RowNetwork(filter, row, report.zobel));
         TPlotCurve curve{label, {}};
         curve.points.reserve(static_cast<std::size_t>(points));
         for (int i = 0; i < points; ++i) {
             const double f = plot.fMin_Hz * std::exp(span * i / (points - 1));
-            curve.points.push_back({f, GainDb(form, f)});
+            curve.points.push_back({f, response.GainDb(f)});
         }
         plot.curves.push_back(std::move(curve));
     };
     for (const TLoadResponse& row : report.loads)
-        addCurve(load(row.load_ohm), report.filter, row.load_ohm);
+        addCurve(rowLoad(row), report.filter, row);
     if (report.bridge) {
         for (const TBridgeLayoutReport& layout : report.bridge->layouts) {
             // The two splits have the same differential mode: one curve each.
@@ -88,7 +98,7 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, int point
                 layout.layout == TBridgeLayout::Given ? "BTL in hand " : "BTL ";
             const TFilter bridge = DifferentialMode(layout.parts, report.dcr_ohm);
             for (const TLoadResponse& row : layout.loads)
-                addCurve(name + load(row.load_ohm), bridge, row.load_ohm);
+                addCurve(name + rowLoad(row), bridge, row);
         }
     }
     return plot;

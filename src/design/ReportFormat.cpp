@@ -235,22 +235,30 @@ std::string OutputText(const TReport& report, const Words& w) {
            table.Render("  ");
 }
 
-std::string CapacitorPlaceWords(TCapacitorPlace place) {
+// A ratings column: the single-ended filter or one bridge layout.
+std::string RatingsColumn(TBridgeLayout layout) {
+    switch (layout) {
+    case TBridgeLayout::Across:
+        return "BTL across";
+    case TBridgeLayout::ToGround:
+        return "BTL to ground";
+    case TBridgeLayout::Given:
+        break;
+    }
+    return "BTL in hand";
+}
+
+// A capacitor's row: whose it is and where it sits.
+std::string CapacitorRow(const std::string& column, TCapacitorPlace place) {
     switch (place) {
     case TCapacitorPlace::Output:
-        return "C";
+        return column;
     case TCapacitorPlace::AcrossLoad:
-        return "C across the load";
+        return column == "BTL in hand" ? "In hand, across" : "BTL, across";
     case TCapacitorPlace::ToGround:
         break;
     }
-    return "C to ground, each";
-}
-
-// The layout's name before a capacitor's: "BTL in hand" but "BTL" for a
-// split, whose capacitor says which.
-std::string CapacitorOwner(const std::string& column) {
-    return column == "BTL, C across" || column == "BTL, C to ground" ? "BTL" : column;
+    return column == "BTL in hand" ? "In hand, to ground (each)" : "BTL, to ground (each)";
 }
 
 std::string RatingsText(const TReport& report, const Words& w) {
@@ -258,7 +266,7 @@ std::string RatingsText(const TReport& report, const Words& w) {
         {"Single-ended", &*report.ratings}};
     if (report.bridge)
         for (const TBridgeLayoutReport& layout : report.bridge->layouts)
-            columns.push_back({LayoutColumn(layout.layout, false), &*layout.ratings});
+            columns.push_back({RatingsColumn(layout.layout), &*layout.ratings});
     const auto number = [&](double v) { return SignificantText(v, kRatingDigits, w.settings); };
     const auto optional = [&](const std::optional<double>& v) { return v ? number(*v) : "-"; };
 
@@ -278,46 +286,51 @@ std::string RatingsText(const TReport& report, const Words& w) {
     row("Sine power (W)", [&](const TRatings& r) { return number(r.fullScalePower_W); });
     const bool fsw = report.fsw_Hz.has_value();
     if (fsw) {
-        row("Differential ripple (A p-p)",
+        row("Differential ripple (A)",
             [&](const TRatings& r) { return number(r.ripple->differential_App); });
         row("  at (Hz)",
             [&](const TRatings& r) { return w.Frequency(r.ripple->differentialAt_Hz); });
-        row("Common-mode ripple (A p-p)",
+        row("Common-mode ripple (A)",
             [&](const TRatings& r) { return optional(r.ripple->commonMode_App); });
-        row("Inductor ripple (A p-p)",
+        row("Inductor ripple (A)",
             [&](const TRatings& r) { return number(r.ripple->inductor_App); });
-        row("Saturation current, at least (A)",
+        row("Saturation, at least (A)",
             [&](const TRatings& r) { return optional(r.saturationCurrent_A); });
         row("Inductor RMS current (A)",
             [&](const TRatings& r) { return optional(r.rmsCurrent_A); });
-        row("DCR loss, each inductor (W)",
-            [&](const TRatings& r) { return optional(r.dcrLoss_W); });
+        row("DCR loss, each (W)", [&](const TRatings& r) { return optional(r.dcrLoss_W); });
     }
     if (report.zobel)
         row("Zobel resistor at F (W)", [&](const TRatings& r) { return optional(r.zobelPower_W); });
 
-    std::string out =
-        "\nRatings for a full-scale sine into " + w.Load(report.R_ohm) +
-        " ohm, PVCC = " + w.Load(*report.supply_V) + " V, rds = " + w.Load(report.rdson_ohm) +
-        " ohm, " + DcrWords(report.dcr_ohm, w) +
+    const std::string stage = "Ratings for a full-scale sine into " + w.Load(report.R_ohm) +
+                              " ohm, PVCC = " + w.Load(*report.supply_V) +
+                              " V, rds = " + w.Load(report.rdson_ohm) + " ohm,";
+    const std::string rest =
+        DcrWords(report.dcr_ohm, w) +
         (report.bridge ? ", bridge " + std::string(ModulationName(report.bridge->modulation))
                        : std::string()) +
-        ":\n" + table.Render("  ");
+        (fsw ? "; ripples peak to peak" : "") + ":";
+    std::string out = "\n" + stage + (stage.size() + 1 + rest.size() > 80 ? "\n" : " ") + rest +
+                      "\n" + table.Render("  ");
     if (!fsw)
         out += "  (the ripple, the saturation and RMS currents and the DCR loss need --fsw)\n";
 
     Table capacitors;
-    capacitors.Add({"", "C (uF)", "Voltage (V)", "Polarity", "RMS at F (A)", "Ripple (V p-p)"});
+    capacitors.Add({"Capacitors", "C (uF)", "Voltage (V)", "RMS at F (A)", "Ripple (V p-p)"});
+    bool bipolar = false;
     for (const auto& column : columns) {
         for (const TCapacitorRating& c : column.second->capacitors) {
             const std::string peak = w.Load(c.peakVoltage_V);
-            capacitors.Add({CapacitorOwner(column.first) + ", " + CapacitorPlaceWords(c.place),
-                            w.Part(c.C_uF), c.bipolar ? "-" + peak + " to " + peak : "0 to " + peak,
-                            c.bipolar ? "non-polarised" : "any", number(c.rmsCurrentAtF_A),
-                            optional(c.rippleVoltage_Vpp)});
+            bipolar = bipolar || c.bipolar;
+            capacitors.Add({CapacitorRow(column.first, c.place), w.Part(c.C_uF),
+                            c.bipolar ? "-" + peak + " to " + peak : "0 to " + peak,
+                            number(c.rmsCurrentAtF_A), optional(c.rippleVoltage_Vpp)});
         }
     }
-    out += "  Capacitors:\n" + capacitors.Render("    ");
+    out += capacitors.Render("  ");
+    if (bipolar)
+        out += "  (across a bridge's load the voltage reverses: a non-polarised part)\n";
     return out;
 }
 

@@ -161,8 +161,9 @@ private:
 };
 
 constexpr std::string_view kInductance = "a positive inductance in microhenries";
-constexpr std::string_view kLoad =
-    "a positive resistance in ohms, a loudspeaker OHMS+UHuH or \"open\"";
+constexpr std::string_view kLoad = "a positive resistance in ohms or \"open\"";
+constexpr std::string_view kLoudspeaker =
+    "a loudspeaker as OHMS+UHuH, a positive resistance and inductance";
 
 // Where a loudspeaker's "OHMS+UHuH" joins its two numbers: the first "+"
 // after the start that does not follow an exponent's "e"; npos for none.
@@ -328,7 +329,7 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
         }
         if (!resistance || !inductance) {
             reader.Fail(TOption::Load,
-                        "--load needs " + std::string(kLoad) + ", not " + Quoted(text));
+                        "--load needs " + std::string(kLoudspeaker) + ", not " + Quoted(text));
             return result;
         }
         options.loads.push_back(design::TLoad{*resistance, *inductance});

@@ -40,9 +40,17 @@ TEST_P(LoadText, ReadsResistorsLoudspeakersAndOpen) {
     if (!c.expected) {
         ASSERT_TRUE(read.error);
         EXPECT_EQ(read.error->option, TOption::Load);
-        EXPECT_EQ(read.error->message, "--load needs a positive resistance in ohms, a "
-                                       "loudspeaker OHMS+UHuH or \"open\", not '" +
-                                           std::string(c.text) + "'");
+        // A text with a "+" or the unit is a loudspeaker gone wrong.
+        const std::string text = c.text;
+        const bool loudspeaker =
+            text.find('+', 1) != std::string::npos || text.find("uH") != std::string::npos;
+        EXPECT_EQ(read.error->message,
+                  "--load needs " +
+                      std::string(loudspeaker
+                                      ? "a loudspeaker as OHMS+UHuH, a positive resistance and "
+                                        "inductance"
+                                      : "a positive resistance in ohms or \"open\"") +
+                      ", not '" + text + "'");
         return;
     }
     ASSERT_FALSE(read.error) << read.error->message;
@@ -72,6 +80,7 @@ const LoadCase kLoadCases[] = {
     {"TwoInductances", "8+68uH+1uH", kPoint, std::nullopt},
     {"InductanceOutOfRange", "8+1e999uH", kPoint, std::nullopt},
     {"PointWhereCommaIsDecimal", "4.7+68uH", kComma, std::nullopt},
+    {"Word", "eight", kPoint, std::nullopt},
 };
 INSTANTIATE_TEST_SUITE_P(Table, LoadText, testing::ValuesIn(kLoadCases), CaseName());
 

@@ -480,9 +480,11 @@ def table(lines, header):
     """The rows under the line that matches `header`, up to a blank line or a
     line that is not indented by two."""
     i = next(i for i, line in enumerate(lines) if re.search(header, line))
+    while not lines[i + 1].startswith("  "):  # the rest of a heading
+        i += 1
     rows = []
     for line in lines[i + 1:]:
-        if not line.startswith("  ") or not line.strip():
+        if not line.startswith("  ") or not line.strip() or line.strip().startswith("("):
             break
         rows.append(re.split(r" {2,}", line.strip()))
     return rows
@@ -509,7 +511,7 @@ def check_text(text, report, where):
         rows = {r[0]: r[1:] for r in table(lines, r"^Ratings for a full-scale sine")}
         for label, key in [("Peak load current (A)", "peak_current_A"),
                            ("Sine power (W)", "full_scale_power_W"),
-                           ("Saturation current, at least (A)", "saturation_current_A"),
+                           ("Saturation, at least (A)", "saturation_current_A"),
                            ("Inductor RMS current (A)", "rms_current_A"),
                            ("Zobel resistor at F (W)", "zobel_power_W")]:
             cells = rows.get(label)
@@ -523,10 +525,10 @@ def check_text(text, report, where):
             if not cells or not all(agrees(c, r[key], 4) for c, r in zip(cells, ratings)):
                 fail(f"{where}: text {label} {cells}")
         capacitors = [c for r in ratings for c in r["capacitors"]]
-        rows = table(lines, r"^ +C \(uF\) +Voltage")
+        rows = table(lines, r"^ +Capacitors +C \(uF\) +Voltage")
         if len(rows) != len(capacitors) or not all(
-                agrees(row[4], c["rms_current_at_F_A"], 4) and
-                (row[3] == "non-polarised") == c["bipolar"] for row, c in zip(rows, capacitors)):
+                agrees(row[3], c["rms_current_at_F_A"], 4) and
+                row[2].startswith("-") == c["bipolar"] for row, c in zip(rows, capacitors)):
             fail(f"{where}: capacitors in the text {rows}")
     if report["tolerances"] is not None:
         rows = table(lines, r"^ +Lowest +Corner +Highest")
