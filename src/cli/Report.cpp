@@ -59,9 +59,13 @@ int RunReport(const std::string& rText, const std::string& fText,
     for (const std::string& warning : design::ReportWarnings(report, FormatSettings))
         ProgramError("warning: " + warning);
 
+    // A plot sent to standard output is the output: the report would only
+    // spoil the image.
+    const bool plotIsOutput = options.plot && PlotGoesToStandardOutput(*options.plot);
     const design::TWindowTexts window{cap.value, ind.value};
-    output.Write(options.json ? design::FormatReportJson(report, window)
-                              : design::FormatReportText(report, window, FormatSettings));
+    if (!plotIsOutput)
+        output.Write(options.json ? design::FormatReportJson(report, window)
+                                  : design::FormatReportText(report, window, FormatSettings));
 
     if (options.plot) {
         const std::string failure =

@@ -107,6 +107,8 @@ TExactResponse::TExactResponse(const TNetwork& network) {
     const Ld z0 = std::sqrt(L / C);
     omega_ = 1e6L / std::sqrt(L * C);
     undamped_ = open && filter.dcr_ohm == 0 && !network.zobel;
+    if (IsSecondOrder(network))
+        secondOrder_ = SecondOrder(filter, load.R_ohm);
 
     loadFactor_ = open ? TPolynomial{1.0L} : TPolynomial{load.R_ohm / z0, load.Le_uH / L};
     const Ld zobelTime = network.zobel ? network.zobel->R_ohm / z0 * (network.zobel->C_uF / C) : 0;
@@ -148,6 +150,8 @@ std::complex<double> TExactResponse::At(double f_Hz) const {
 double TExactResponse::GainDb(double f_Hz) const {
     if (!valid_)
         return kNaN;
+    if (secondOrder_)
+        return design::GainDb(*secondOrder_, f_Hz);
     const Ld w = Normalised(f_Hz);
     return static_cast<double>(10 * std::log10(SquaredGain(w * w)));
 }

@@ -92,7 +92,10 @@ public:
     // H(j 2 pi f); f >= 0.
     std::complex<double> At(double f_Hz) const;
     // 10 log10 |H|^2; +infinity at the resonance of an undamped filter (an
-    // open output with neither DCR nor Zobel).
+    // open output with neither DCR nor Zobel). For a second-order network
+    // (IsSecondOrder) the closed form of FilterDesign.h, so that a curve
+    // drawn from it passes through the load table's values to the last bit,
+    // its unbounded resonance at f0 included.
     double GainDb(double f_Hz) const;
     double DcGainDb() const;
     double PhaseDeg(double f_Hz) const;
@@ -108,6 +111,7 @@ private:
 
     bool valid_ = false;
     bool undamped_ = false;
+    std::optional<TSecondOrder> secondOrder_;
     long double omega_ = 0;   // w_r in rad/s
     TPolynomial loadFactor_;  // R_e + L_e p, or 1
     TPolynomial zobelFactor_; // 1 + R_z C_z p, or 1

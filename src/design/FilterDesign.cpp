@@ -316,8 +316,12 @@ std::vector<TLoad> ReportLoads(double R_ohm, const TReportOptions& options) {
 
 std::size_t ResponseCount(const TReportOptions& options) {
     const std::size_t loads = options.loads.empty() ? 4 : options.loads.size();
-    const bool bridge = options.btl || options.bridgeInHand;
-    return loads * (1 + (bridge ? 1 : 0) + (options.bridgeInHand ? 1 : 0));
+    if (!options.btl && !options.bridgeInHand)
+        return loads;
+    std::size_t count = 2 * loads + 1;
+    if (options.bridgeInHand)
+        count += loads + (options.bridgeInHand->Cground_uF > 0 ? 1 : 0);
+    return count;
 }
 
 namespace {

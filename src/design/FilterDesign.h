@@ -254,17 +254,19 @@ struct TReportOptions {
     std::optional<TTolerance> tolerance;
 };
 
-// The load responses a report with these options holds: one per load for
-// the single-ended filter, and with a bridge as many again for its
-// differential mode (the two ways of splitting the filter share it) and as
-// many for a bridge in hand. A plot draws one curve for each.
+// The responses a report with these options holds: one per load for the
+// single-ended filter, and with a bridge as many again for its differential
+// mode (the two ways of splitting the filter share it) and the common mode
+// of the split to ground, and for a bridge in hand one per load and its
+// common mode when it has capacitors to ground. A plot draws one curve for
+// each.
 std::size_t ResponseCount(const TReportOptions& options);
 
-// The most curves a plot draws: more cannot be told apart on one chart,
-// and each costs the drawing time and memory of hundreds of points. Twelve
-// is the default loads of the single-ended filter, the bridge and a bridge
-// in hand.
-inline constexpr std::size_t kMaxPlotCurves = 12;
+// The most curves a plot draws: more cannot be told apart, and each costs
+// the drawing time and memory of hundreds of points. Fourteen is the
+// default loads of the single-ended filter, the bridge and a bridge in
+// hand, with the common mode of both bridges.
+inline constexpr std::size_t kMaxPlotCurves = 14;
 
 // The common mode of a bridge: its one leg with an open load.
 struct TCommonModeReport {

@@ -11,7 +11,15 @@ namespace korvane::design {
 
 namespace {
 
-constexpr std::string_view kHeader = "korvane-plot 1";
+constexpr std::string_view kHeader = "korvane-plot 2";
+
+// Neighbours closer than this (relative) are not split any further.
+constexpr double kFinestStep = 1e-7;
+// Points kept back from the refinement for the peaks found after it.
+constexpr std::size_t kPeakReserve = 32;
+// Golden-section steps at a peak: 0.618^60 of the span between the
+// neighbours, far below kFinestStep.
+constexpr int kPeakSteps = 60;
 
 std::string Number(double value) {
     return RoundTripText(value);
@@ -44,62 +52,286 @@ public:
         return result.ec == std::errc() && result.ptr == word.data() + word.size();
     }
 
+    static bool ToCount(std::string_view word, std::size_t& value) {
+        const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+        return result.ec == std::errc() && result.ptr == word.data() + word.size();
+    }
+
 private:
     std::string_view text_;
 };
 
+struct Sample {
+    double f;
+    double g;
+};
+
+// True when the straight line from `a` to `b` on the log axis misses the
+// curve at their middle `m` by more than the tolerance, or the values there
+// are not finite (a pole is approached as closely as allowed).
+bool Bends(const Sample& a, const Sample& m, const Sample& b) {
+    if (!std::isfinite(a.g) || !std::isfinite(m.g) || !std::isfinite(b.g))
+        return true;
+    return std::fabs(m.g - (a.g + b.g) / 2) > kCurveBendTolerance_dB;
+}
+
+// The top of a local maximum between `left` and `right` by golden-section
+// search in log frequency.
+Sample PeakBetween(const TCurveFunction& gain, const Sample& left, const Sample& right) {
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    double a = std::log(left.f);
+    double b = std::log(right.f);
+    double c = b - ratio * (b - a);
+    double d = a + ratio * (b - a);
+    double gc = gain(std::exp(c));
+    double gd = gain(std::exp(d));
+    for (int i = 0; i < kPeakSteps; ++i) {
+        // A NaN never wins, so the search moves away from it.
+        if (gc > gd || std::isnan(gd)) {
+            b = d;
+            d = c;
+            gd = gc;
+            c = b - ratio * (b - a);
+            gc = gain(std::exp(c));
+        } else {
+            a = c;
+            c = d;
+            gc = gd;
+            d = a + ratio * (b - a);
+            gd = gain(std::exp(d));
+        }
+    }
+    return gc > gd || std::isnan(gd) ? Sample{std::exp(c), gc} : Sample{std::exp(d), gd};
+}
+
 } // namespace
 
-TPlot MakePlot(const TReport& report, const TFormatSettings& settings, int points) {
+std::vector<TPlotPoint> SampleCurve(const TCurveFunction& gain, double fMin_Hz, double fMax_Hz,
+                                    std::span<const double> exact_Hz) {
+    if (!(fMin_Hz > 0) || !(fMax_Hz > fMin_Hz) || !std::isfinite(fMax_Hz))
+        return {};
+    const std::size_t refineLimit = kMaxCurvePoints - kPeakReserve;
+
+    std::vector<double> frequencies;
+    frequencies.reserve(kCurveGridPoints + exact_Hz.size());
+    const double uMin = std::log(fMin_Hz);
+    const double uSpan = std::log(fMax_Hz) - uMin;
+    frequencies.push_back(fMin_Hz);
+    for (std::size_t i = 1; i + 1 < kCurveGridPoints; ++i)
+        frequencies.push_back(
+            std::exp(uMin + uSpan * static_cast<double>(i) / (kCurveGridPoints - 1)));
+    frequencies.push_back(fMax_Hz);
+    for (const double f : exact_Hz) {
+        if (f >= fMin_Hz && f <= fMax_Hz && frequencies.size() < refineLimit)
+            frequencies.push_back(f);
+    }
+    std::sort(frequencies.begin(), frequencies.end());
+    frequencies.erase(std::unique(frequencies.begin(), frequencies.end()), frequencies.end());
+
+    std::vector<Sample> samples;
+    samples.reserve(frequencies.size());
+    for (const double f : frequencies) {
+        const double g = gain(f);
+        if (!std::isnan(g))
+            samples.push_back({f, g});
+    }
+
+    // Split every bent stretch at once, pass by pass, so that a limited
+    // budget is spread over the whole curve rather than spent on one end.
+    std::vector<Sample> next;
+    for (bool split = true; split && samples.size() < refineLimit;) {
+        split = false;
+        next.clear();
+        next.reserve(2 * samples.size());
+        for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+            const Sample& a = samples[i];
+            const Sample& b = samples[i + 1];
+            next.push_back(a);
+            if (samples.size() + (next.size() - i - 1) >= refineLimit ||
+                b.f / a.f - 1 <= kFinestStep)
+                continue;
+            const double f = std::sqrt(a.f * b.f);
+            const Sample middle{f, gain(f)};
+            if (!std::isnan(middle.g) && Bends(a, middle, b)) {
+                next.push_back(middle);
+                split = true;
+            }
+        }
+        if (!samples.empty())
+            next.push_back(samples.back());
+        samples.swap(next);
+    }
+
+    next.clear();
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        next.push_back(samples[i]);
+        const std::size_t found = next.size() - (i + 1);
+        if (i == 0 || i + 1 == samples.size() || samples.size() + found >= kMaxCurvePoints)
+            continue;
+        const Sample& left = samples[i - 1];
+        const Sample& top = samples[i];
+        const Sample& right = samples[i + 1];
+        if (!std::isfinite(top.g) || top.g < left.g || top.g < right.g ||
+            (top.g == left.g && top.g == right.g))
+            continue;
+        const Sample peak = PeakBetween(gain, left, right);
+        if (!(peak.g > top.g) || peak.f == top.f || peak.f <= left.f || peak.f >= right.f)
+            continue;
+        // Keep the rising order: the top found lies on one side of `top`.
+        if (peak.f < top.f)
+            next.insert(next.end() - 1, peak);
+        else
+            next.push_back(peak);
+    }
+
+    std::vector<TPlotPoint> points;
+    points.reserve(next.size());
+    for (const Sample& s : next)
+        points.push_back({s.f, s.g});
+    return points;
+}
+
+std::vector<double> KeyFrequencies(const TSecondOrder& form) {
+    std::vector<double> key{form.f0_Hz, MinusThreeDbFrequency(form)};
+    if (const auto peak = Peak(form))
+        key.push_back(peak->f_Hz);
+    return key;
+}
+
+std::string FrequencyLabel(double f_Hz, const TFormatSettings& settings) {
+    static constexpr struct {
+        double scale;
+        const char* unit;
+    } kUnits[] = {{1e9, " GHz"}, {1e6, " MHz"}, {1e3, " kHz"}};
+    for (const auto& unit : kUnits) {
+        if (f_Hz >= unit.scale)
+            return CompactText(f_Hz / unit.scale, 4, settings) + unit.unit;
+    }
+    return CompactText(f_Hz, 4, settings) + " Hz";
+}
+
+TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuantity quantity) {
     TPlot plot;
-    const auto hz = [&](double f) { return CompactText(f, 6, settings) + " Hz"; };
+    const bool phase = quantity == TPlotQuantity::Phase;
+    const auto hz = [&](double f) { return FrequencyLabel(f, settings); };
     const auto load = [&](double r) {
         return std::isinf(r) ? std::string("open") : CompactText(r, 6, settings) + " ohm";
     };
+    // Computed values to three digits, as the report's text; parts in hand
+    // as they were typed.
+    const auto part = [&](double v) { return SignificantText(v, 3, settings); };
+    const auto given = [&](double v) { return CompactText(v, 6, settings); };
+    const auto filterPart = [&](double v) { return report.partsInHand ? given(v) : part(v); };
+    plot.title = std::string(phase ? "Phase response" : "Magnitude response") +
+                 ", R = " + load(report.R_ohm) + ", F = " + hz(report.F_Hz) +
+                 ": L = " + filterPart(report.filter.L_uH) +
+                 " uH, C = " + filterPart(report.filter.C_uF) + " uF" +
+                 (report.partsInHand ? " (in hand)" : "");
+    if (report.dcr_ohm > 0)
+        plot.title += ", DCR " + load(report.dcr_ohm);
+    if (report.zobel)
+        plot.title += ", Zobel " + load(report.zobel->R_ohm) + " + " +
+                      CompactText(report.zobel->C_uF, 6, settings) + " uF";
     // A loudspeaker's curve: "8 ohm + 68 uH".
     const auto rowLoad = [&](const TLoadResponse& row) {
         return row.loadLe_uH > 0
                    ? load(row.load_ohm) + " + " + CompactText(row.loadLe_uH, 6, settings) + " uH"
                    : load(row.load_ohm);
     };
-    plot.title = "Magnitude response, R = " + load(report.R_ohm) + ", F = " + hz(report.F_Hz);
-    if (report.dcr_ohm > 0)
-        plot.title += ", DCR " + load(report.dcr_ohm);
-    if (report.zobel)
-        plot.title += ", Zobel " + load(report.zobel->R_ohm) + " + " +
-                      CompactText(report.zobel->C_uF, 6, settings) + " uF";
     plot.fMin_Hz = report.F_Hz / 100;
     plot.fMax_Hz = std::max(10 * report.F_Hz, report.fsw_Hz ? 2 * *report.fsw_Hz : 0.0);
-    plot.levels.push_back({-10 * std::log10(2.0), "-3 dB"});
-    plot.marks.push_back({report.F_Hz, "F = " + hz(report.F_Hz)});
-    if (report.fsw_Hz)
-        plot.marks.push_back({*report.fsw_Hz, "fsw = " + hz(*report.fsw_Hz)});
+    if (std::isfinite(plot.fMin_Hz) && std::isfinite(plot.fMax_Hz) && plot.fMin_Hz > 0) {
+        for (double decade = std::ceil(std::log10(plot.fMin_Hz));
+             decade <= std::log10(plot.fMax_Hz); ++decade) {
+            const double f = std::pow(10.0, decade);
+            plot.ticks.push_back({f, hz(f)});
+        }
+    }
+    if (!phase)
+        plot.levels.push_back({-10 * std::log10(2.0), "-3 dB"});
+    plot.marks.push_back({report.F_Hz, "F " + hz(report.F_Hz)});
+    std::vector<double> marked{report.F_Hz};
+    if (report.fsw_Hz) {
+        plot.marks.push_back({*report.fsw_Hz, "fsw " + hz(*report.fsw_Hz)});
+        marked.push_back(*report.fsw_Hz);
+    }
 
-    points = std::max(points, 2);
-    const double span = std::log(plot.fMax_Hz / plot.fMin_Hz);
-    auto addCurve = [&](const std::string& label, const TFilter& filter, const TLoadResponse& row) {
-        const TExactResponse response(RowNetwork(filter, row, report.zobel));
-        TPlotCurve curve{label, {}};
-        curve.points.reserve(static_cast<std::size_t>(points));
-        for (int i = 0; i < points; ++i) {
-            const double f = plot.fMin_Hz * std::exp(span * i / (points - 1));
-            curve.points.push_back({f, response.GainDb(f)});
-        }
-        plot.curves.push_back(std::move(curve));
+    // Each load keeps its style in every panel.
+    std::size_t room = kMaxPlotCurves;
+    const auto curve = [&](std::string label, int style, const TSecondOrder& form) {
+        --room;
+        std::vector<double> exact = KeyFrequencies(form);
+        exact.insert(exact.end(), marked.begin(), marked.end());
+        return TPlotCurve{std::move(label), style,
+                          SampleCurve([&form](double f) { return GainDb(form, f); }, plot.fMin_Hz,
+                                      plot.fMax_Hz, exact)};
     };
-    for (const TLoadResponse& row : report.loads)
-        addCurve(rowLoad(row), report.filter, row);
-    if (report.bridge) {
-        for (const TBridgeLayoutReport& layout : report.bridge->layouts) {
-            // The two splits have the same differential mode: one curve each.
-            if (layout.layout == TBridgeLayout::ToGround)
-                continue;
-            const std::string name =
-                layout.layout == TBridgeLayout::Given ? "BTL in hand " : "BTL ";
-            const TFilter bridge = DifferentialMode(layout.parts, report.dcr_ohm);
-            for (const TLoadResponse& row : layout.loads)
-                addCurve(name + rowLoad(row), bridge, row);
-        }
+    // A load's curve: the exact response of the network its row was analysed
+    // with (a loudspeaker, a Zobel network), through the row's own f0, -3 dB
+    // point and peak.
+    const auto rowCurve = [&](const TFilter& filter, const TLoadResponse& row, int style) {
+        --room;
+        const TExactResponse response(RowNetwork(filter, row, report.zobel));
+        std::vector<double> exact{row.fMinus3dB_Hz};
+        if (row.secondOrder)
+            exact.push_back(row.f0_Hz);
+        if (row.peak && std::isfinite(row.peak->f_Hz))
+            exact.push_back(row.peak->f_Hz);
+        exact.insert(exact.end(), marked.begin(), marked.end());
+        return TPlotCurve{
+            rowLoad(row), style,
+            SampleCurve([&response, phase](
+                            double f) { return phase ? response.PhaseDeg(f) : response.GainDb(f); },
+                        plot.fMin_Hz, plot.fMax_Hz, exact)};
+    };
+    const auto addPanel = [&](std::string title, const TFilter& filter,
+                              const std::vector<TLoadResponse>& rows,
+                              const std::optional<TFilter>& commonMode) {
+        TPlotPanel panel{std::move(title), {}};
+        for (std::size_t i = 0; i < rows.size() && room > 0; ++i)
+            panel.curves.push_back(rowCurve(filter, rows[i], static_cast<int>(i)));
+        // The common mode of a split to ground falls on the open load's
+        // differential curve: it takes a dashed style (from 8 on), drawn
+        // over the curve it shares.
+        if (commonMode && room > 0 && !phase)
+            panel.curves.push_back(curve("common mode",
+                                         static_cast<int>(std::max<std::size_t>(8, rows.size())),
+                                         SecondOrder(*commonMode, kOpenLoad)));
+        plot.panels.push_back(std::move(panel));
+    };
+    if (!report.bridge) {
+        addPanel("", report.filter, report.loads, std::nullopt);
+        return plot;
+    }
+    addPanel("Single-ended", report.filter, report.loads, std::nullopt);
+    // The two splits of the filter have the same differential mode: one
+    // panel, with the common mode of the split to ground.
+    const TBridgeLayoutReport* across = nullptr;
+    const TBridgeLayoutReport* toGround = nullptr;
+    for (const TBridgeLayoutReport& layout : report.bridge->layouts) {
+        if (layout.layout == TBridgeLayout::Across)
+            across = &layout;
+        else if (layout.layout == TBridgeLayout::ToGround)
+            toGround = &layout;
+    }
+    if (across && toGround) {
+        addPanel("Bridge, differential: L per leg " + part(across->parts.Lleg_uH) + " uH, C " +
+                     part(across->parts.Cacross_uF) + " uF across or " +
+                     part(toGround->parts.Cground_uF) + " uF from each side to ground",
+                 DifferentialMode(across->parts, report.dcr_ohm), across->loads,
+                 CommonMode(toGround->parts, report.dcr_ohm));
+    }
+    for (const TBridgeLayoutReport& layout : report.bridge->layouts) {
+        if (layout.layout != TBridgeLayout::Given)
+            continue;
+        std::string title =
+            "Bridge in hand, differential: L per leg " + given(layout.parts.Lleg_uH) + " uH";
+        if (layout.parts.Cacross_uF > 0)
+            title += ", C " + given(layout.parts.Cacross_uF) + " uF across";
+        if (layout.parts.Cground_uF > 0)
+            title += ", " + given(layout.parts.Cground_uF) + " uF from each side to ground";
+        addPanel(title, DifferentialMode(layout.parts, report.dcr_ohm), layout.loads,
+                 CommonMode(layout.parts, report.dcr_ohm));
     }
     return plot;
 }
@@ -109,14 +341,20 @@ std::string SerializePlot(const TPlot& plot) {
     out += kHeader;
     out += "\ntitle " + plot.title + "\nrange " + Number(plot.fMin_Hz) + " " +
            Number(plot.fMax_Hz) + "\n";
+    for (const TPlotLine& tick : plot.ticks)
+        out += "tick " + Number(tick.at) + " " + tick.label + "\n";
     for (const TPlotLine& level : plot.levels)
         out += "level " + Number(level.at) + " " + level.label + "\n";
     for (const TPlotLine& mark : plot.marks)
         out += "mark " + Number(mark.at) + " " + mark.label + "\n";
-    for (const TPlotCurve& curve : plot.curves) {
-        out += "curve " + std::to_string(curve.points.size()) + " " + curve.label + "\n";
-        for (const TPlotPoint& p : curve.points)
-            out += Number(p.f_Hz) + " " + Number(p.gain_dB) + "\n";
+    for (const TPlotPanel& panel : plot.panels) {
+        out += "panel " + panel.title + "\n";
+        for (const TPlotCurve& curve : panel.curves) {
+            out += "curve " + std::to_string(curve.points.size()) + " " +
+                   std::to_string(curve.style) + " " + curve.label + "\n";
+            for (const TPlotPoint& p : curve.points)
+                out += Number(p.f_Hz) + " " + Number(p.gain_dB) + "\n";
+        }
     }
     out += "end\n";
     return out;
@@ -128,6 +366,7 @@ std::optional<TPlot> ParsePlot(std::string_view text) {
     if (!reader.Line(line) || line != kHeader)
         return std::nullopt;
     TPlot plot;
+    std::size_t curves = 0;
     while (reader.Line(line)) {
         const std::string_view keyword = Reader::Word(line);
         if (keyword == "end")
@@ -138,28 +377,32 @@ std::optional<TPlot> ParsePlot(std::string_view text) {
             if (!Reader::ToNumber(Reader::Word(line), plot.fMin_Hz) ||
                 !Reader::ToNumber(line, plot.fMax_Hz))
                 return std::nullopt;
-        } else if (keyword == "level" || keyword == "mark") {
+        } else if (keyword == "tick" || keyword == "level" || keyword == "mark") {
             TPlotLine item;
             if (!Reader::ToNumber(Reader::Word(line), item.at))
                 return std::nullopt;
             item.label = line;
-            (keyword == "level" ? plot.levels : plot.marks).push_back(std::move(item));
+            (keyword == "tick"    ? plot.ticks
+             : keyword == "level" ? plot.levels
+                                  : plot.marks)
+                .push_back(std::move(item));
+        } else if (keyword == "panel") {
+            plot.panels.push_back({std::string(line), {}});
         } else if (keyword == "curve") {
-            const std::string_view countWord = Reader::Word(line);
             std::size_t count = 0;
-            const auto result =
-                std::from_chars(countWord.data(), countWord.data() + countWord.size(), count);
-            if (result.ec != std::errc() || result.ptr != countWord.data() + countWord.size() ||
-                count > 1'000'000)
+            std::size_t style = 0;
+            if (plot.panels.empty() || ++curves > kMaxPlotCurves ||
+                !Reader::ToCount(Reader::Word(line), count) || count > kMaxCurvePoints ||
+                !Reader::ToCount(Reader::Word(line), style) || style >= kMaxPlotCurves)
                 return std::nullopt;
-            TPlotCurve curve{std::string(line), {}};
+            TPlotCurve curve{std::string(line), static_cast<int>(style), {}};
             curve.points.resize(count);
             for (TPlotPoint& p : curve.points) {
                 if (!reader.Line(line) || !Reader::ToNumber(Reader::Word(line), p.f_Hz) ||
                     !Reader::ToNumber(line, p.gain_dB))
                     return std::nullopt;
             }
-            plot.curves.push_back(std::move(curve));
+            plot.panels.back().curves.push_back(std::move(curve));
         } else {
             return std::nullopt;
         }

@@ -5,10 +5,12 @@
 #include <map>
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSaveFile>
 #include <QTableWidget>
@@ -39,6 +41,7 @@ bool IsBridgeOption(reportoptions::TOption option) {
 constexpr double kTopLimit_dB = 40;      // an undamped resonance would flatten the rest
 constexpr double kBottomLimit_dB = -120; // below that nothing is of interest
 constexpr double kGridStep_dB = 10;
+constexpr double kPhaseStep_deg = 45;
 constexpr QRgb kWarningText = 0x8A5A00; // a dark amber, apart from a bad value's red
 
 QString FromStd(const std::string& text) {
@@ -71,22 +74,58 @@ void SetGainRange(TChartData& chart) {
     chart.valueStep = chart.valueHigh - chart.valueLow > 100 ? 2 * kGridStep_dB : kGridStep_dB;
 }
 
+// The phase axis: whole multiples of 45 degrees around the finite phases.
+void SetPhaseRange(TChartData& chart) {
+    double low = 0;
+    double high = 0;
+    for (const TChartCurve& curve : chart.curves) {
+        for (const QPointF& p : curve.points) {
+            if (std::isfinite(p.y())) {
+                low = std::min(low, p.y());
+                high = std::max(high, p.y());
+            }
+        }
+    }
+    chart.valueStep = kPhaseStep_deg;
+    chart.valueLow = std::floor(low / kPhaseStep_deg) * kPhaseStep_deg;
+    chart.valueHigh = std::max(std::ceil(high / kPhaseStep_deg) * kPhaseStep_deg,
+                               chart.valueLow + kPhaseStep_deg);
+}
+
 } // namespace
 
 TDesignerWindow::TDesignerWindow(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::DesignerWindow>()) {
     ui->setupUi(this);
-    ui->phaseChart->setVisible(false);
+    // Which panel of the plot the charts show.
+    auto* panelRow = new QHBoxLayout;
+    auto* panelLabel = new QLabel(tr("C&hart of:"));
+    panelCombo = new QComboBox;
+    panelCombo->setObjectName(QStringLiteral("panelCombo"));
+    panelCombo->setAccessibleName(tr("Chart of"));
+    panelCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    panelLabel->setBuddy(panelCombo);
+    panelRow->addWidget(panelLabel);
+    panelRow->addWidget(panelCombo, 1);
+    ui->resultsLayout->insertLayout(1, panelRow);
+    setTabOrder(ui->cToleranceEdit, panelCombo);
+    setTabOrder(panelCombo, ui->magnitudeChart);
     // The inputs keep their width; the charts and tables take the rest.
     ui->mainSplitter->setStretchFactor(0, 0);
     ui->mainSplitter->setStretchFactor(1, 1);
     ui->mainSplitter->setSizes({330, 670});
-    ui->resultsSplitter->setSizes({360, 240, 300});
+    ui->resultsSplitter->setSizes({300, 200, 260});
     const auto readout = [](const QString& curve, double f_Hz, double value) {
         const design::TReportWords w{FormatSettings};
         return tr("%1: %2 Hz, %3 dB").arg(curve, FromStd(w.Frequency(f_Hz)), FromStd(w.Db(value)));
     };
     ui->magnitudeChart->SetReadout(readout);
+    ui->phaseChart->SetReadout([](const QString& curve, double f_Hz, double value) {
+        const design::TReportWords w{FormatSettings};
+        return tr("%1: %2 Hz, %3°")
+            .arg(curve, FromStd(w.Frequency(f_Hz)),
+                 FromStd(design::FixedText(value, 1, FormatSettings)));
+    });
     // The whole report first, then the tables of its parts.
     reportView = new TReportView;
     reportView->setObjectName(QStringLiteral("reportView"));
@@ -116,6 +155,10 @@ void TDesignerWindow::Connect() {
         connect(combo, &QComboBox::currentIndexChanged, this, &TDesignerWindow::Recompute);
     connect(ui->outputCombo, &QComboBox::currentIndexChanged, this,
             &TDesignerWindow::EnableBridgeFields);
+    connect(panelCombo, &QComboBox::currentIndexChanged, this, [this] {
+        if (lastGood)
+            FillCharts(*lastGood);
+    });
     connect(ui->loadList, &TLoadList::Changed, this, &TDesignerWindow::Recompute);
     connect(ui->actionAddLoad, &QAction::triggered, ui->loadList, &TLoadList::AddLoad);
     connect(ui->actionQuit, &QAction::triggered, this, &QWidget::close);
@@ -462,33 +505,57 @@ void TDesignerWindow::FillTables(const TEvaluation& evaluation) {
 }
 
 void TDesignerWindow::FillCharts(const TEvaluation& evaluation) {
-    const design::TPlot plot = ResponsePlot(evaluation);
-    TChartData magnitude;
-    magnitude.title = FromStd(plot.title);
-    magnitude.valueTitle = tr("Gain (dB)");
-    magnitude.fMin_Hz = plot.fMin_Hz;
-    magnitude.fMax_Hz = plot.fMax_Hz;
-    // A bridge's curve is dashed in the colour of the same load's
-    // single-ended curve, as in korvane-calc's plot.
-    std::map<std::string, int> colourOfLoad;
-    for (const design::TPlotCurve& curve : plot.curves) {
-        TChartCurve shown;
-        shown.label = FromStd(curve.label);
-        shown.dashed = curve.label.starts_with("BTL ");
-        const std::string load = shown.dashed ? curve.label.substr(4) : curve.label;
-        shown.colour =
-            colourOfLoad.try_emplace(load, static_cast<int>(colourOfLoad.size())).first->second;
-        shown.points.reserve(static_cast<qsizetype>(curve.points.size()));
-        for (const design::TPlotPoint& p : curve.points)
-            shown.points.append({p.f_Hz, p.gain_dB});
-        magnitude.curves.push_back(std::move(shown));
+    const design::TPlot gain = ResponsePlot(evaluation);
+    const design::TPlot phase = PhasePlot(evaluation);
+    // One panel at a time: the single-ended filter, the bridge, the bridge
+    // in hand, whose curves would otherwise lie on each other.
+    QStringList panels;
+    for (const design::TPlotPanel& panel : gain.panels)
+        panels.append(panel.title.empty() ? tr("Single-ended") : FromStd(panel.title));
+    QStringList listed;
+    for (int i = 0; i < panelCombo->count(); ++i)
+        listed.append(panelCombo->itemText(i));
+    if (listed != panels) {
+        const int kept = panelCombo->currentIndex();
+        const QSignalBlocker quiet(panelCombo);
+        panelCombo->clear();
+        panelCombo->addItems(panels);
+        panelCombo->setCurrentIndex(kept >= 0 && kept < panels.size() ? kept : 0);
     }
-    for (const design::TPlotLine& level : plot.levels)
-        magnitude.levels.push_back({level.at, FromStd(level.label)});
-    for (const design::TPlotLine& mark : plot.marks)
-        magnitude.marks.push_back({mark.at, FromStd(mark.label)});
+    panelCombo->setEnabled(panels.size() > 1);
+    const std::size_t panel = static_cast<std::size_t>(std::max(panelCombo->currentIndex(), 0));
+
+    const auto chartOf = [&](const design::TPlot& plot, const QString& valueTitle) {
+        TChartData chart;
+        chart.title = FromStd(plot.title);
+        if (panel < plot.panels.size() && !plot.panels[panel].title.empty())
+            chart.title += QStringLiteral(" — ") + FromStd(plot.panels[panel].title);
+        chart.valueTitle = valueTitle;
+        chart.fMin_Hz = plot.fMin_Hz;
+        chart.fMax_Hz = plot.fMax_Hz;
+        if (panel < plot.panels.size()) {
+            for (const design::TPlotCurve& curve : plot.panels[panel].curves) {
+                TChartCurve shown;
+                shown.label = FromStd(curve.label);
+                shown.style = curve.style;
+                shown.points.reserve(static_cast<qsizetype>(curve.points.size()));
+                for (const design::TPlotPoint& p : curve.points)
+                    shown.points.append({p.f_Hz, p.gain_dB});
+                chart.curves.push_back(std::move(shown));
+            }
+        }
+        for (const design::TPlotLine& level : plot.levels)
+            chart.levels.push_back({level.at, FromStd(level.label)});
+        for (const design::TPlotLine& mark : plot.marks)
+            chart.marks.push_back({mark.at, FromStd(mark.label)});
+        return chart;
+    };
+    TChartData magnitude = chartOf(gain, tr("Gain (dB)"));
     SetGainRange(magnitude);
     ui->magnitudeChart->SetData(magnitude);
+    TChartData phaseChart = chartOf(phase, tr("Phase (°)"));
+    SetPhaseRange(phaseChart);
+    ui->phaseChart->SetData(phaseChart);
 }
 
 QList<QTableWidget*> TDesignerWindow::Tables() const {

@@ -15,6 +15,7 @@
 #include "designer/DesignInputs.h"
 #include "designer/Evaluation.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -96,6 +97,7 @@ private:
 
     std::unique_ptr<Ui::DesignerWindow> ui;
     TReportView* reportView = nullptr;
+    QComboBox* panelCombo = nullptr;
     TEvaluation current;
     std::optional<TEvaluation> lastGood;
     bool stale = false;

@@ -136,4 +136,8 @@ design::TPlot ResponsePlot(const TEvaluation& evaluation) {
     return design::MakePlot(*evaluation.report, FormatSettings);
 }
 
+design::TPlot PhasePlot(const TEvaluation& evaluation) {
+    return design::MakePlot(*evaluation.report, FormatSettings, design::TPlotQuantity::Phase);
+}
+
 } // namespace korvane::designer

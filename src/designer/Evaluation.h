@@ -59,7 +59,9 @@ std::string ReportJson(const TEvaluation& evaluation);
 // The text report's blocks, for showing it as prose and tables.
 std::vector<design::TReportBlock> ReportBlocks(const TEvaluation& evaluation);
 
-// The curves of the companion's plot for the same report.
+// The curves of the companion's plot for the same report, and the same
+// curves' phase.
 design::TPlot ResponsePlot(const TEvaluation& evaluation);
+design::TPlot PhasePlot(const TEvaluation& evaluation);
 
 } // namespace korvane::designer

@@ -12,6 +12,8 @@
 #include <QPen>
 #include <QValueAxis>
 
+#include "plot/PlotRenderer.h"
+
 namespace korvane::designer {
 
 namespace {
@@ -19,20 +21,10 @@ namespace {
 // The frequency axis runs in kHz, so that its ticks read "1 kHz", "10 kHz".
 constexpr double kHzPerKHz = 1000;
 
-// Colours told apart by most readers, the colour-blind included (those of
-// korvane-calc's plot).
-constexpr QRgb kCurveColours[] = {0x0072B2, 0xD55E00, 0x009E73, 0xCC79A7,
-                                  0xE69F00, 0x56B4E9, 0x000000, 0xF0E442};
 // F black, the switching frequency dark red, as in korvane-calc's plot.
 const QColor kMarkColours[] = {Qt::black, Qt::darkRed};
 
 constexpr double kStaleOpacity = 0.35;
-
-QPen CurvePen(const TChartCurve& curve) {
-    return QPen(
-        QColor(kCurveColours[static_cast<std::size_t>(curve.colour) % std::size(kCurveColours)]), 2,
-        curve.dashed ? Qt::DashLine : Qt::SolidLine);
-}
 
 } // namespace
 
@@ -116,7 +108,9 @@ void TResponseChart::SetData(const TChartData& newData) {
                 points.append({p.x() / kHzPerKHz, std::clamp(p.y(), clampLow, clampHigh)});
         }
         curveSeries[i]->setName(curve.label);
-        curveSeries[i]->setPen(CurvePen(curve));
+        // The pens of korvane-calc's plot, so that a load looks the same in
+        // both.
+        curveSeries[i]->setPen(plot::CurvePen(curve.style));
         curveSeries[i]->replace(points);
     }
     const double left = data.fMin_Hz / kHzPerKHz;

@@ -24,8 +24,7 @@ namespace korvane::designer {
 struct TChartCurve {
     QString label;
     QList<QPointF> points; // (f in Hz, value); NaN values are left out
-    bool dashed = false;   // a bridge's curve beside its single-ended one
-    int colour = 0;        // index of the curve's colour
+    int style = 0;         // the plot's curve style: its colour and dash
 };
 
 struct TChartLine {

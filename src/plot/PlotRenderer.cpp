@@ -2,69 +2,403 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <string>
+#include <iterator>
+#include <memory>
+#include <vector>
 
-#include <QBuffer>
 #include <QChart>
+#include <QGraphicsLayout>
+#include <QGraphicsPathItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
+#include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
-#include <QPen>
-#include <QSvgGenerator>
+#include <QPainterPath>
 #include <QValueAxis>
+
+#include "plot/PngEncoder.h"
+#include "plot/SvgWriter.h"
 
 namespace korvane::plot {
 
 namespace {
 
 constexpr int kWidth = 960;
-constexpr int kHeight = 600;
-// Twice the pixels would be sharper but costs about three times the
-// drawing and encoding time (measured with korvane_plot_bench).
-constexpr int kPngScale = 1;
+constexpr int kSinglePanelHeight = 600;
+constexpr int kFurtherPanelHeight = 400;
+// Room of a panel around its plot area: the gain labels and title on the
+// left, the panel's title above, the frequency labels, the axis title and
+// the legend below.
+constexpr double kLeftRoom = 78;
+constexpr double kRightRoom = 28;
+constexpr double kTopRoom = 44;
+constexpr double kBottomRoom = 96;
+constexpr double kHeadingRoom = 44; // the plot's title above several panels
+constexpr double kTickLength = 5;
 constexpr double kTopLimit_dB = 40;      // an undamped resonance would flatten the rest
 constexpr double kBottomLimit_dB = -120; // below that nothing is of interest
 constexpr double kGridStep_dB = 10;
+// In pen widths: far longer than the diagonal of any plot.
+constexpr double kSolidDash = 1e6;
 
-// Colours told apart by most readers, the colour-blind included.
+// Pixel sizes, so that the SVG's text has the size the layout measured
+// whatever resolution the platform claims.
+constexpr int kTextPixels = 12;
+constexpr int kTitlePixels = 13;
+constexpr int kHeadingPixels = 16;
+
+// Stacking order within a chart: the grid under the lines under the curves
+// (Qt Charts puts its line series at 5), the texts on top.
+constexpr double kGridZ = 2;
+constexpr double kLinesZ = 3;
+constexpr double kTextZ = 10;
+
 constexpr QRgb kCurveColours[] = {0x0072B2, 0xD55E00, 0x009E73, 0xCC79A7,
                                   0xE69F00, 0x56B4E9, 0x000000, 0xF0E442};
+constexpr QRgb kTextColour = 0x303030;
+constexpr QRgb kLevelColour = 0x808080;
+constexpr QRgb kMarkColours[] = {0x404040, 0x990000}; // F, then fsw
+constexpr QRgb kMajorGridColour = 0xd0d0d0;
+constexpr QRgb kMinorGridColour = 0xececec;
+
+QFont PlotFont(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// Every 10 dB, or every 20 dB on a tall axis, so that the labels do not
+// crowd.
+double GridStep(double span_dB) {
+    return span_dB > 100 ? 2 * kGridStep_dB : kGridStep_dB;
+}
 
 struct YRange {
     double low;
     double high;
+    double step;
 };
 
 YRange GainRange(const design::TPlot& plot) {
     double low = 0;
     double high = 0;
-    for (const auto& curve : plot.curves) {
-        for (const auto& p : curve.points) {
-            if (std::isfinite(p.gain_dB)) {
-                low = std::min(low, p.gain_dB);
-                high = std::max(high, p.gain_dB);
+    for (const auto& panel : plot.panels) {
+        for (const auto& curve : panel.curves) {
+            for (const auto& p : curve.points) {
+                if (std::isfinite(p.gain_dB)) {
+                    low = std::min(low, p.gain_dB);
+                    high = std::max(high, p.gain_dB);
+                }
             }
         }
     }
     low = std::max(low, kBottomLimit_dB);
     high = std::min(high, kTopLimit_dB) + 3;
-    return {std::floor(low / kGridStep_dB) * kGridStep_dB,
-            std::ceil(high / kGridStep_dB) * kGridStep_dB};
+    const double step = GridStep(high - low);
+    return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
 }
 
-QLineSeries* StraightLine(QChart& chart, const QString& name, QPointF from, QPointF to,
-                          const QColor& colour, Qt::PenStyle style) {
-    auto* series = new QLineSeries(&chart);
-    series->setName(name);
-    series->append(from);
-    series->append(to);
-    QPen pen(colour, 1.5, style);
-    series->setPen(pen);
-    return series;
+// The points of a curve as drawn: those beyond the axis are held at its
+// edge, with the point where the curve crosses it (on the log axis) added,
+// so that a resonance leaves the plot at its top, and nothing is drawn
+// outside the plot (the SVG is not clipped).
+QList<QPointF> DrawnPoints(const design::TPlotCurve& curve, const YRange& range) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(curve.points.size()) + 8);
+    const auto clamp = [&](double g) { return std::clamp(g, range.low, range.high); };
+    const design::TPlotPoint* previous = nullptr;
+    for (const auto& p : curve.points) {
+        if (std::isnan(p.gain_dB))
+            continue;
+        if (previous) {
+            for (const double edge : {range.low, range.high}) {
+                const double a = previous->gain_dB - edge;
+                const double b = p.gain_dB - edge;
+                if (!((a < 0 && b > 0) || (a > 0 && b < 0)))
+                    continue;
+                // Towards an unbounded value the curve rises straight up.
+                double t = std::isinf(b) ? 1 : std::isinf(a) ? 0 : a / (a - b);
+                const double u =
+                    std::log(previous->f_Hz) + t * (std::log(p.f_Hz) - std::log(previous->f_Hz));
+                points.append({std::exp(u), edge});
+            }
+        }
+        points.append({p.f_Hz, clamp(p.gain_dB)});
+        previous = &p;
+    }
+    return points;
 }
+
+QGraphicsSimpleTextItem* Label(QGraphicsItem& parent, const QString& text, QPointF at,
+                               Qt::Alignment alignment, QRgb colour, int pixels = kTextPixels,
+                               bool bold = false) {
+    // The font before the text: each of them lays the text out anew.
+    auto* item = new QGraphicsSimpleTextItem(&parent);
+    item->setFont(PlotFont(pixels, bold));
+    item->setText(text);
+    item->setBrush(QColor(colour));
+    item->setZValue(kTextZ);
+    const QRectF box = item->boundingRect();
+    double x = at.x();
+    if (alignment & Qt::AlignRight)
+        x -= box.width();
+    else if (alignment & Qt::AlignHCenter)
+        x -= box.width() / 2;
+    double y = at.y() - box.height() / 2;
+    if (alignment & Qt::AlignTop)
+        y = at.y();
+    else if (alignment & Qt::AlignBottom)
+        y = at.y() - box.height();
+    item->setPos(x, y);
+    return item;
+}
+
+QGraphicsSimpleTextItem* Label(QGraphicsItem& parent, const std::string& text, QPointF at,
+                               Qt::Alignment alignment, QRgb colour) {
+    return Label(parent, QString::fromStdString(text), at, alignment, colour);
+}
+
+QGraphicsPathItem* Lines(QGraphicsItem& parent, const QPainterPath& path, const QPen& pen,
+                         double z) {
+    auto* item = new QGraphicsPathItem(path, &parent);
+    item->setPen(pen);
+    item->setZValue(z);
+    return item;
+}
+
+// One panel: Qt Charts lays out the plot area, draws the axes, the curves
+// and the legend. The grid, the lines and every text are drawn here, by the
+// same coordinates: the axes cannot write "1 kHz", and each of their grid
+// lines and labels is an item of its own, painted one by one, which made the
+// grid and labels cost more than the curves.
+class PanelChart {
+public:
+    PanelChart(const design::TPlot& plot, const design::TPlotPanel& panel, const QString& title,
+               const YRange& range, const QRectF& geometry)
+        : plot_(plot), title_(title), range_(range), chart_(new QChart) {
+        chart_->setAnimationOptions(QChart::NoAnimation);
+        chart_->setBackgroundVisible(false);
+        chart_->setBackgroundRoundness(0);
+        QLegend* legend = chart_->legend();
+        legend->setAlignment(Qt::AlignBottom);
+        // Each entry a piece of its curve, its dash included.
+        legend->setMarkerShape(QLegend::MarkerShapeFromSeries);
+        legend->setFont(PlotFont(kTextPixels));
+        legend->setLabelColor(QColor(kTextColour));
+        // With the plot area fixed the chart lays out neither its title nor
+        // its legend: both are placed here, by the plot area.
+        legend->detachFromChart();
+        area_ = QRectF(kLeftRoom, kTopRoom, geometry.width() - kLeftRoom - kRightRoom,
+                       geometry.height() - kTopRoom - kBottomRoom);
+
+        x_ = new QLogValueAxis;
+        x_->setBase(10);
+        x_->setRange(plot.fMin_Hz, plot.fMax_Hz);
+        y_ = new QValueAxis;
+        y_->setRange(range.low, range.high);
+        // The axes give the curves their scales and are drawn here.
+        x_->setVisible(false);
+        y_->setVisible(false);
+        chart_->addAxis(x_, Qt::AlignBottom);
+        chart_->addAxis(y_, Qt::AlignLeft);
+
+        for (const auto& curve : panel.curves) {
+            auto* series = new QLineSeries(chart_);
+            series->setName(QString::fromStdString(curve.label));
+            series->setPen(CurvePen(curve.style));
+            series->replace(DrawnPoints(curve, range));
+            chart_->addSeries(series);
+            series->attachAxis(x_);
+            series->attachAxis(y_);
+            offTop_.push_back(OffTop(curve, series->pen().color()));
+        }
+        // Laid out once, now that it holds everything: the fixed plot area
+        // makes the panels line up and places what is added below.
+        chart_->setPlotArea(area_);
+        chart_->setGeometry(geometry);
+    }
+
+    QChart* Chart() const { return chart_; }
+
+    // The grid, the lines and the texts. Call once the chart is in its
+    // scene.
+    void Decorate() {
+        AddGrid();
+        AddLines();
+        AddTexts();
+        for (const auto& off : offTop_) {
+            if (off.f_Hz > 0)
+                MarkOffTop(off);
+        }
+    }
+
+private:
+    // Where a curve leaves the top, at its highest point there.
+    struct OffTopMark {
+        double f_Hz = 0; // 0: it does not
+        bool unbounded = false;
+        QColor colour;
+    };
+
+    OffTopMark OffTop(const design::TPlotCurve& curve, const QColor& colour) const {
+        OffTopMark mark;
+        double highest = range_.high;
+        for (const auto& p : curve.points) {
+            if (p.gain_dB > highest) {
+                highest = p.gain_dB;
+                mark = {p.f_Hz, std::isinf(p.gain_dB), colour};
+            }
+        }
+        return mark;
+    }
+
+    double X(double f_Hz) const {
+        const double t = std::log(f_Hz / plot_.fMin_Hz) / std::log(plot_.fMax_Hz / plot_.fMin_Hz);
+        return area_.left() + t * area_.width();
+    }
+    double Y(double dB) const {
+        return area_.bottom() - (dB - range_.low) / (range_.high - range_.low) * area_.height();
+    }
+
+    // Decades and every dB step in one path, the 2..9 of each decade in a
+    // lighter one.
+    void AddGrid() {
+        QPainterPath major;
+        QPainterPath minor;
+        const double first = std::floor(std::log10(plot_.fMin_Hz));
+        for (double decade = first; std::pow(10.0, decade) <= plot_.fMax_Hz; ++decade) {
+            for (int k = 1; k < 10; ++k) {
+                const double f = k * std::pow(10.0, decade);
+                if (f < plot_.fMin_Hz || f > plot_.fMax_Hz)
+                    continue;
+                QPainterPath& path = k == 1 ? major : minor;
+                path.moveTo(X(f), area_.top());
+                path.lineTo(X(f), area_.bottom());
+            }
+        }
+        QPainterPath axes;
+        for (double decade = std::ceil(std::log10(plot_.fMin_Hz));
+             std::pow(10.0, decade) <= plot_.fMax_Hz; ++decade) {
+            axes.moveTo(X(std::pow(10.0, decade)), area_.bottom());
+            axes.lineTo(X(std::pow(10.0, decade)), area_.bottom() + kTickLength);
+        }
+        for (double dB = range_.low; dB <= range_.high; dB += range_.step) {
+            major.moveTo(area_.left(), Y(dB));
+            major.lineTo(area_.right(), Y(dB));
+            axes.moveTo(area_.left() - kTickLength, Y(dB));
+            axes.lineTo(area_.left(), Y(dB));
+        }
+        axes.moveTo(area_.topLeft());
+        axes.lineTo(area_.bottomLeft());
+        axes.lineTo(area_.bottomRight());
+        Lines(*chart_, minor, QPen(QColor(kMinorGridColour), 1), kGridZ);
+        Lines(*chart_, major, QPen(QColor(kMajorGridColour), 1), kGridZ);
+        Lines(*chart_, axes, QPen(QColor(kTextColour), 1), kLinesZ);
+    }
+
+    void AddLines() {
+        for (const auto& level : plot_.levels) {
+            if (level.at <= range_.low || level.at >= range_.high)
+                continue;
+            QPainterPath path;
+            path.moveTo(area_.left(), Y(level.at));
+            path.lineTo(area_.right(), Y(level.at));
+            Lines(*chart_, path, QPen(QColor(kLevelColour), 1.2, Qt::DashLine), kLinesZ);
+        }
+        std::size_t mark = 0;
+        for (const auto& line : plot_.marks) {
+            const QRgb colour = kMarkColours[std::min<std::size_t>(mark++, 1)];
+            if (line.at < plot_.fMin_Hz || line.at > plot_.fMax_Hz)
+                continue;
+            QPainterPath path;
+            path.moveTo(X(line.at), area_.top());
+            path.lineTo(X(line.at), area_.bottom());
+            Lines(*chart_, path, QPen(QColor(colour), 1.2, Qt::DotLine), kLinesZ);
+        }
+    }
+
+    void AddTexts() {
+        QChart& chart = *chart_;
+        const double below = area_.bottom() + kTickLength + 8;
+        for (const auto& tick : plot_.ticks) {
+            if (tick.at >= plot_.fMin_Hz && tick.at <= plot_.fMax_Hz)
+                Label(chart, tick.label, {X(tick.at), below}, Qt::AlignHCenter, kTextColour);
+        }
+        Label(chart, QStringLiteral("Frequency"), {area_.center().x(), below + 19},
+              Qt::AlignHCenter, kTextColour, kTextPixels, true);
+        for (double dB = range_.low; dB <= range_.high; dB += range_.step)
+            Label(chart, QString::number(dB), {area_.left() - 6, Y(dB)}, Qt::AlignRight,
+                  kTextColour);
+        auto* gain = Label(chart, QStringLiteral("Gain (dB)"), {0, 0}, Qt::AlignLeft, kTextColour,
+                           kTextPixels, true);
+        const QRectF box = gain->boundingRect();
+        gain->setRotation(-90);
+        gain->setPos(area_.left() - 58, area_.center().y() + box.width() / 2);
+        Label(chart, title_, {area_.center().x(), area_.top() - 16},
+              Qt::AlignHCenter | Qt::AlignBottom, kTextColour, kTitlePixels, true);
+
+        // The legend lays its entries out from the left of what it is
+        // given; it is then moved so that they are centred under the plot.
+        QLegend* legend = chart_->legend();
+        legend->setGeometry(QRectF(0, below + 34, chart_->size().width(), 28));
+        legend->layout()->activate();
+        QRectF entries;
+        for (const QGraphicsItem* item : legend->childItems())
+            entries |= item->mapRectToParent(item->childrenBoundingRect() | item->boundingRect());
+        if (entries.isValid())
+            legend->setPos(legend->pos().x() + area_.center().x() - entries.center().x(),
+                           legend->pos().y());
+
+        // At the high end, which the curves have left far below.
+        for (const auto& level : plot_.levels) {
+            if (level.at > range_.low && level.at < range_.high)
+                Label(chart, level.label, {area_.right() - 4, Y(level.at) - 9}, Qt::AlignRight,
+                      kLevelColour);
+        }
+        // F and fsw beside their lines at the top, on the right of the line
+        // unless the label would leave the plot there.
+        std::size_t mark = 0;
+        for (const auto& line : plot_.marks) {
+            const QRgb colour = kMarkColours[std::min<std::size_t>(mark, 1)];
+            const double y = area_.top() + 10 + 16 * static_cast<double>(mark++);
+            if (line.at < plot_.fMin_Hz || line.at > plot_.fMax_Hz)
+                continue;
+            const double x = X(line.at);
+            auto* item = Label(chart, line.label, {x + 4, y}, Qt::AlignLeft, colour);
+            if (item->pos().x() + item->boundingRect().width() > area_.right() - 2)
+                item->setPos(x - 4 - item->boundingRect().width(), item->pos().y());
+        }
+    }
+
+    // A triangle at the top edge where a curve leaves the plot, and the word
+    // for an unbounded value.
+    void MarkOffTop(const OffTopMark& off) {
+        const double x = X(off.f_Hz);
+        const double top = area_.top();
+        QPainterPath triangle;
+        triangle.addPolygon(
+            QPolygonF({QPointF(x - 5, top - 1), QPointF(x + 5, top - 1), QPointF(x, top - 9)}));
+        triangle.closeSubpath();
+        auto* item = Lines(*chart_, triangle, Qt::NoPen, kTextZ);
+        item->setBrush(off.colour);
+        if (off.unbounded)
+            Label(*chart_, QStringLiteral("unbounded"), {x + 8, top - 6}, Qt::AlignLeft,
+                  off.colour.rgb());
+    }
+
+    const design::TPlot& plot_;
+    QString title_;
+    YRange range_;
+    QChart* chart_;
+    QRectF area_;
+    QLogValueAxis* x_ = nullptr;
+    QValueAxis* y_ = nullptr;
+    std::vector<OffTopMark> offTop_;
+};
 
 void Paint(QGraphicsScene& scene, QPaintDevice& device, const QRectF& target) {
     QPainter painter(&device);
@@ -75,95 +409,76 @@ void Paint(QGraphicsScene& scene, QPaintDevice& device, const QRectF& target) {
 
 } // namespace
 
+QPen CurvePen(int style) {
+    const std::size_t index = static_cast<std::size_t>(std::max(style, 0));
+    const std::size_t colours = std::size(kCurveColours);
+    // The first eight solid, the next ones dashed: black first (a common
+    // mode is drawn so, over the curve it may share), then the others.
+    if (index >= colours)
+        return QPen(QColor(kCurveColours[(index - 2) % colours]), 2, Qt::DashLine);
+    const QColor colour(kCurveColours[index]);
+    // Qt Charts strokes a solid line series segment by segment (an SVG
+    // element and a stroke for each), but a patterned one as one path. A
+    // pattern whose one dash is longer than any curve is solid, and drawn
+    // in one stroke with joined corners, at a fraction of the cost.
+    QPen pen(colour, 2, Qt::CustomDashLine);
+    pen.setDashPattern({kSolidDash, kSolidDash * 1e-12});
+    return pen;
+}
+
+QSize PlotSize(const design::TPlot& plot) {
+    const int further = std::max(static_cast<int>(plot.panels.size()), 1) - 1;
+    return {kWidth, kSinglePanelHeight + further * kFurtherPanelHeight};
+}
+
 QByteArray RenderPlot(const design::TPlot& plot, TImageFormat format) {
-    if (!(plot.fMin_Hz > 0) || !(plot.fMax_Hz > plot.fMin_Hz))
-        return {};
-    auto* chart = new QChart;
     QGraphicsScene scene;
-    scene.addItem(chart); // the scene owns the chart, the chart its series
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTitle(QString::fromStdString(plot.title));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setBackgroundRoundness(0);
+    return RenderPlot(plot, format, scene);
+}
 
-    auto* x = new QLogValueAxis;
-    x->setBase(10);
-    x->setLabelFormat("%g");
-    x->setMinorTickCount(8);
-    x->setTitleText("Frequency (Hz)");
-    x->setRange(plot.fMin_Hz, plot.fMax_Hz);
-    auto* y = new QValueAxis;
+QByteArray RenderPlot(const design::TPlot& plot, TImageFormat format, QGraphicsScene& scene) {
+    if (!(plot.fMin_Hz > 0) || !(plot.fMax_Hz > plot.fMin_Hz) || !std::isfinite(plot.fMax_Hz) ||
+        plot.panels.empty())
+        return {};
+    const QSize size = PlotSize(plot);
     const YRange range = GainRange(plot);
-    y->setRange(range.low, range.high);
-    y->setTickType(QValueAxis::TicksDynamic);
-    y->setTickAnchor(0);
-    y->setTickInterval(range.high - range.low > 100 ? 2 * kGridStep_dB : kGridStep_dB);
-    y->setLabelFormat("%g");
-    y->setTitleText("Gain (dB)");
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
+    scene.setSceneRect(0, 0, size.width(), size.height());
 
-    auto attach = [&](QLineSeries* series) {
-        chart->addSeries(series);
-        series->attachAxis(x);
-        series->attachAxis(y);
-    };
-    // Points beyond the axis are pulled to just outside it, so a resonance
-    // leaves the plot at its top instead of stretching the axis.
-    const double clampLow = range.low - kGridStep_dB;
-    const double clampHigh = range.high + kGridStep_dB;
-    std::map<std::string, std::size_t> colourOfLoad;
-    for (const auto& curve : plot.curves) {
-        auto* series = new QLineSeries(chart);
-        series->setName(QString::fromStdString(curve.label));
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(curve.points.size()));
-        for (const auto& p : curve.points) {
-            if (!std::isnan(p.gain_dB))
-                points.append({p.f_Hz, std::clamp(p.gain_dB, clampLow, clampHigh)});
-        }
-        series->replace(points);
-        // A bridge's curve is dashed in the colour of the same load's
-        // single-ended curve.
-        const bool bridge = curve.label.starts_with("BTL ");
-        const auto load = bridge ? curve.label.substr(4) : curve.label;
-        const auto [entry, added] = colourOfLoad.try_emplace(load, colourOfLoad.size());
-        series->setPen(QPen(QColor(kCurveColours[entry->second % std::size(kCurveColours)]), 2,
-                            bridge ? Qt::DashLine : Qt::SolidLine));
-        attach(series);
+    // One panel: the plot's title is the chart's. More: the plot's title
+    // above them all and each chart titled by its panel.
+    const bool single = plot.panels.size() == 1;
+    const QString title = QString::fromStdString(plot.title);
+    double top = 0;
+    if (!single) {
+        auto* heading = scene.addSimpleText({}, PlotFont(kHeadingPixels, true));
+        heading->setText(title);
+        heading->setBrush(QColor(kTextColour));
+        heading->setPos((size.width() - heading->boundingRect().width()) / 2, 12);
+        top = kHeadingRoom;
     }
-    for (const auto& level : plot.levels)
-        attach(StraightLine(*chart, QString::fromStdString(level.label), {plot.fMin_Hz, level.at},
-                            {plot.fMax_Hz, level.at}, Qt::darkGray, Qt::DashLine));
-    // F black, the switching frequency (when marked) dark red.
-    const QColor markColours[] = {Qt::black, Qt::darkRed};
-    std::size_t mark = 0;
-    for (const auto& line : plot.marks)
-        attach(StraightLine(*chart, QString::fromStdString(line.label), {line.at, range.low},
-                            {line.at, range.high}, markColours[std::min<std::size_t>(mark++, 1)],
-                            Qt::DotLine));
+    std::vector<std::unique_ptr<PanelChart>> charts;
+    const double height = single ? kSinglePanelHeight
+                                 : (size.height() - top) / static_cast<double>(plot.panels.size());
+    for (const auto& panel : plot.panels) {
+        const QRectF geometry(0, top + height * static_cast<double>(charts.size()), size.width(),
+                              height);
+        charts.push_back(std::make_unique<PanelChart>(
+            plot, panel, single ? title : QString::fromStdString(panel.title), range, geometry));
+        scene.addItem(charts.back()->Chart()); // the scene owns the chart
+    }
+    for (const auto& chart : charts)
+        chart->Decorate();
 
-    chart->setGeometry(0, 0, kWidth, kHeight);
-    scene.setSceneRect(0, 0, kWidth, kHeight);
-
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (format == TImageFormat::Svg) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize({kWidth, kHeight});
-        svg.setViewBox(QRect(0, 0, kWidth, kHeight));
-        svg.setTitle(QString::fromStdString(plot.title));
-        Paint(scene, svg, QRectF(0, 0, kWidth, kHeight));
-    } else {
-        QImage image(kPngScale * kWidth, kPngScale * kHeight, QImage::Format_ARGB32_Premultiplied);
+    const QRectF target(0, 0, size.width(), size.height());
+    if (format == TImageFormat::Png) {
+        QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);
-        Paint(scene, image, QRectF(image.rect()));
-        if (!image.save(&buffer, "PNG"))
-            return {};
+        Paint(scene, image, target);
+        return EncodePng(image);
     }
-    return bytes;
+    SvgWriter svg(size, title);
+    Paint(scene, svg, target);
+    return svg.Document();
 }
 
 } // namespace korvane::plot

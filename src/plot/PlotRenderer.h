@@ -1,10 +1,15 @@
 #pragma once
 
 // Draws a report's plot with Qt Charts: the magnitude response in dB over a
-// log frequency axis, one labelled curve per load, the level and mark lines.
-// Needs a QApplication (any platform; korvane-plot uses offscreen).
+// log frequency axis, one chart per panel stacked from top to bottom, one
+// labelled curve per load, the level and mark lines with their labels
+// beside them, the frequency ticks as the plot names them. Needs a
+// QApplication (any platform; korvane-plot uses a windowless one).
 
 #include <QByteArray>
+#include <QGraphicsScene>
+#include <QPen>
+#include <QSize>
 
 #include "design/PlotData.h"
 
@@ -12,8 +17,22 @@ namespace korvane::plot {
 
 enum class TImageFormat { Svg, Png };
 
-// The finished file's bytes: an SVG document or a PNG image, both 960 x 600.
-// Empty when drawing failed.
+// The pen of a curve style: a colour and a dash of its own for each of the
+// kMaxPlotCurves styles, the colours told apart by most readers, the
+// colour-blind included.
+QPen CurvePen(int style);
+
+// The size of the drawing: 960 x 600 for one panel, 400 more for each
+// further one.
+QSize PlotSize(const design::TPlot& plot);
+
+// The finished file's bytes: an SVG document or a PNG image of PlotSize,
+// the text in Liberation Sans. Empty when the plot has no valid range or no
+// panel, or drawing failed.
 QByteArray RenderPlot(const design::TPlot& plot, TImageFormat format);
+
+// The same, drawn in `scene` (empty), which keeps the charts: for a caller
+// that shows them, or that ends right after and need not take them apart.
+QByteArray RenderPlot(const design::TPlot& plot, TImageFormat format, QGraphicsScene& scene);
 
 } // namespace korvane::plot

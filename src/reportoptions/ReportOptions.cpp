@@ -464,10 +464,10 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
         }
         const std::size_t curves = design::ResponseCount(options);
         if (curves > design::kMaxPlotCurves) {
-            reader.Fail(TOption::Plot, "--plot draws at most " +
-                                           std::to_string(design::kMaxPlotCurves) +
-                                           " curves, and these options ask for " +
-                                           std::to_string(curves) + " (one per load and filter)");
+            reader.Fail(TOption::Plot,
+                        "--plot draws at most " + std::to_string(design::kMaxPlotCurves) +
+                            " curves, and these options ask for " + std::to_string(curves) +
+                            " (one per load and filter, and one per common mode)");
             return result;
         }
     }

@@ -21,6 +21,7 @@
 #include "design/FilterDesign.h"
 #include "design/ReportFormat.h"
 #include "designer/DesignerSettings.h"
+#include "designer/Evaluation.h"
 #include "designer/LoadList.h"
 #include "designer/Program.h"
 #include "designer/ResponseChart.h"
@@ -111,14 +112,34 @@ TEST_F(DesignerTest, TypingUpdatesTablesAndChartsWithTheLibrarysFigures) {
             reportText.append(table->WholeText());
         EXPECT_GE(reportText.size(), 8);
 
-        // Both charts of the same design: one curve per load and bridge
-        // curve, titled with the new R.
-        const TChartData& magnitude = window->MagnitudeChart()->Data();
-        EXPECT_TRUE(
-            magnitude.title.contains(QStringLiteral("R = ") + load + QStringLiteral(" ohm")))
-            << magnitude.title.toStdString();
-        EXPECT_EQ(magnitude.curves.size(), 8u);
-        EXPECT_EQ(magnitude.marks.size(), 2u);
+        // Both charts of the same design, panel by panel as korvane-calc's
+        // plot has them: the curves of the plot's data, the phase beside the
+        // gain, titled with the new R.
+        const design::TPlot gain = ResponsePlot(window->Current());
+        const design::TPlot phase = PhasePlot(window->Current());
+        auto* panels = Child<QComboBox>("panelCombo");
+        ASSERT_EQ(panels->count(), 2);
+        for (int panel = 0; panel < panels->count(); ++panel) {
+            panels->setCurrentIndex(panel);
+            const TChartData& magnitude = window->MagnitudeChart()->Data();
+            const TChartData& angle = window->PhaseChart()->Data();
+            EXPECT_TRUE(
+                magnitude.title.contains(QStringLiteral("R = ") + load + QStringLiteral(" ohm")))
+                << magnitude.title.toStdString();
+            const auto& curves = gain.panels[static_cast<std::size_t>(panel)].curves;
+            ASSERT_EQ(magnitude.curves.size(), curves.size());
+            for (std::size_t i = 0; i < curves.size(); ++i) {
+                EXPECT_EQ(magnitude.curves[i].label, Words(curves[i].label));
+                ASSERT_EQ(magnitude.curves[i].points.size(),
+                          static_cast<qsizetype>(curves[i].points.size()));
+                EXPECT_EQ(magnitude.curves[i].points.back().y(), curves[i].points.back().gain_dB);
+            }
+            // The phase has no common-mode curve.
+            EXPECT_EQ(angle.curves.size(),
+                      phase.panels[static_cast<std::size_t>(panel)].curves.size());
+            EXPECT_EQ(magnitude.marks.size(), 2u);
+        }
+        panels->setCurrentIndex(0);
     }
 }
 

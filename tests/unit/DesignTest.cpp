@@ -16,7 +16,6 @@
 #include "CaseName.h"
 
 #include "design/FilterDesign.h"
-#include "design/PlotData.h"
 #include "design/ReportFormat.h"
 
 namespace korvane::design {
@@ -500,18 +499,25 @@ TEST(Report, TheCurvesAPlotWouldDraw) {
     TReportOptions options;
     EXPECT_EQ(ResponseCount(options), 4u);
     options.btl = true;
-    EXPECT_EQ(ResponseCount(options), 8u);
+    EXPECT_EQ(ResponseCount(options), 9u); // with the split's common mode
     options.bridgeInHand = TBridge{10, 0, 0.68};
     EXPECT_EQ(ResponseCount(options), kMaxPlotCurves);
     options.btl = false; // the bridge in hand asks for the bridge itself
-    EXPECT_EQ(ResponseCount(options), 12u);
+    EXPECT_EQ(ResponseCount(options), 14u);
+    options.bridgeInHand = TBridge{10, 0.68, 0}; // no common mode of its own
+    EXPECT_EQ(ResponseCount(options), 13u);
+    options.bridgeInHand = TBridge{10, 0, 0.68};
     options.loads = {4, 8, 16, kOpenLoad, 2};
-    EXPECT_EQ(ResponseCount(options), 15u);
+    EXPECT_EQ(ResponseCount(options), 17u);
     const TReport report = BuildReport(4, 20000, kL, kC, options);
     std::size_t rows = report.loads.size();
     for (const TBridgeLayoutReport& layout : report.bridge->layouts)
         rows += layout.layout == TBridgeLayout::ToGround ? 0 : layout.loads.size();
     EXPECT_EQ(rows, 15u);
+    std::size_t commonModes = 0;
+    for (const TBridgeLayoutReport& layout : report.bridge->layouts)
+        commonModes += layout.commonMode.f0_Hz ? 1 : 0;
+    EXPECT_EQ(rows + commonModes, 17u);
 }
 
 TEST(Report, FswNotAboveF) {
@@ -822,42 +828,6 @@ TEST(Json, NumbersRoundTripAndNonFiniteIsNull) {
     EXPECT_EQ(JsonNumber(-kInf), "\"-unbounded\"");
     EXPECT_EQ(JsonNumber(std::nan("")), "\"n/a\"");
     EXPECT_EQ(JsonString("a\"b\\c\n\xC2\xA0"), "\"a\\\"b\\\\c\\u000a\xC2\xA0\"");
-}
-
-TEST(Plot, CurvesSpanTheRangeAndSurviveTheirText) {
-    TReportOptions options;
-    options.fsw_Hz = 400000;
-    options.btl = true;
-    options.loads = {4, kOpenLoad};
-    const TReport report = BuildReport(4, 20000, kL, kC, options);
-    const TPlot plot = MakePlot(report, {U'.', U','}, 50);
-    EXPECT_EQ(plot.fMin_Hz, 200);
-    EXPECT_EQ(plot.fMax_Hz, 800000); // 2 fsw beats 10 F
-    ASSERT_EQ(plot.curves.size(), 4u);
-    EXPECT_EQ(plot.curves[0].label, "4 ohm");
-    EXPECT_EQ(plot.curves[1].label, "open");
-    EXPECT_EQ(plot.curves[2].label, "BTL 4 ohm");
-    ASSERT_EQ(plot.marks.size(), 2u);
-    EXPECT_EQ(plot.marks[0].label, "F = 20,000 Hz");
-    for (const TPlotCurve& curve : plot.curves) {
-        ASSERT_EQ(curve.points.size(), 50u);
-        EXPECT_DOUBLE_EQ(curve.points.front().f_Hz, 200);
-        EXPECT_DOUBLE_EQ(curve.points.back().f_Hz, 800000);
-    }
-    EXPECT_EQ(BuildReport(4, 20000, kL, kC, {}).F_Hz * 10,
-              MakePlot(BuildReport(4, 20000, kL, kC, {}), {}, 2).fMax_Hz);
-
-    const std::string text = SerializePlot(plot);
-    const auto back = ParsePlot(text);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(SerializePlot(*back), text);
-    EXPECT_EQ(back->curves[3].points[7].gain_dB, plot.curves[3].points[7].gain_dB);
-
-    // Cut short, or with a stray word, the text is refused.
-    EXPECT_FALSE(ParsePlot(text.substr(0, text.size() / 2)));
-    EXPECT_FALSE(ParsePlot("korvane-plot 1\nrange 1 x\nend\n"));
-    EXPECT_FALSE(ParsePlot("korvane-plot 2\nend\n"));
-    EXPECT_FALSE(ParsePlot("korvane-plot 1\ncurve 2 a\n1 2\nend\n"));
 }
 
 } // namespace

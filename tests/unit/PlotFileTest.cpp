@@ -1,13 +1,19 @@
 // Writing the plot through its helper, with small shell scripts standing in
-// for korvane-plot: what is left in the folder after each outcome.
+// for korvane-plot: what is left at the named path and in its folder after
+// each outcome, for every kind of thing a path can name.
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -27,21 +33,27 @@ protected:
         char name[] = "/tmp/korvane-plotfile-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
         folder_ = name;
+        fs::create_directory(folder_ + "/bin");
+        // The stand-in draws by giving back what it is handed, after its
+        // format.
+        helper_ = Helper("printf '%s:' \"$1\"; cat");
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    // A helper that runs `body` with $1 the format and $2 the file to write.
+    // A helper that runs `body` with $1 the format, the curves on its
+    // standard input and its standard output taken as the image.
     std::string Helper(const std::string& body) {
-        const std::string path = folder_ + "/helper.sh";
+        const std::string path = folder_ + "/bin/helper.sh";
         std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
         chmod(path.c_str(), 0755);
         return path;
     }
 
-    std::vector<std::string> Left() const {
+    // What the folder holds, the helper's own folder aside.
+    std::vector<std::string> Left(const std::string& where = "") const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_))
-            if (entry.path().filename() != "helper.sh")
+        for (const auto& entry : fs::directory_iterator(where.empty() ? folder_ : where))
+            if (entry.path().filename() != "bin")
                 names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         return names;
@@ -52,60 +64,174 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
+    static struct stat Lstat(const std::string& path) {
+        struct stat info {};
+        lstat(path.c_str(), &info);
+        return info;
+    }
+
+    std::string Failure(const std::string& path, const char* reason) const {
+        return "korvane-calc: cannot write the plot file '" + path + "': " + reason;
+    }
+
     std::string folder_;
+    std::string helper_;
 };
 
-TEST_F(PlotFile, CompleteFileTakesItsNameWithTheUsualPermissions) {
-    const std::string curves(300000, 'x'); // more than a pipe holds
+TEST_F(PlotFile, NewFileTakesItsNameWithTheUsualPermissions) {
+    const std::string curves(300000, 'x'); // more than a pipe holds, both ways
     const std::string target = folder_ + "/plot.svg";
-    EXPECT_EQ(WritePlotFile(Helper("[ \"$1\" = svg ] && cat > \"$2\""), target, curves), "");
-    EXPECT_EQ(Read(target), curves);
+    EXPECT_EQ(WritePlotFile(helper_, target, curves), "");
+    EXPECT_FALSE(PlotGoesToStandardOutput(target));
+    EXPECT_EQ(Read(target), "svg:" + curves);
     EXPECT_EQ(Left(), std::vector<std::string>{"plot.svg"});
     const mode_t mask = umask(0);
     umask(mask);
-    struct stat info {};
-    stat(target.c_str(), &info);
-    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+    EXPECT_EQ(Lstat(target).st_mode & 07777, 0666 & ~mask);
 }
 
 TEST_F(PlotFile, PngByTheEndOfTheName) {
     const std::string target = folder_ + "/plot.PNG";
-    EXPECT_EQ(WritePlotFile(Helper("[ \"$1\" = png ] && cat > \"$2\""), target, "curves"), "");
-    EXPECT_EQ(Read(target), "curves");
+    EXPECT_EQ(WritePlotFile(helper_, target, "curves"), "");
+    EXPECT_EQ(Read(target), "png:curves");
 }
 
-// A helper that dies before reading must neither leave its file behind nor
-// take korvane-calc with it through SIGPIPE.
+// A private plot stays private, and the file keeps the name it had.
+TEST_F(PlotFile, ExistingFileKeepsItsMode) {
+    const std::string target = folder_ + "/plot.svg";
+    std::ofstream(target) << "the old plot";
+    for (const mode_t mode : {0600, 0640, 0604}) {
+        chmod(target.c_str(), mode);
+        EXPECT_EQ(WritePlotFile(helper_, target, "new"), "");
+        EXPECT_EQ(Read(target), "svg:new");
+        EXPECT_EQ(Lstat(target).st_mode & 07777, mode);
+        EXPECT_EQ(Left(), std::vector<std::string>{"plot.svg"});
+    }
+}
+
+// The link stays a link; what it names is replaced in its own folder, also
+// through a chain of relative links, and a dangling link gets its target.
+TEST_F(PlotFile, SymbolicLinksAreFollowed) {
+    fs::create_directory(folder_ + "/real");
+    const std::string real = folder_ + "/real/plot.svg";
+    std::ofstream(real) << "old";
+    chmod(real.c_str(), 0600);
+    fs::create_symlink("real/plot.svg", folder_ + "/middle.svg");
+    fs::create_symlink(folder_ + "/middle.svg", folder_ + "/link.svg");
+    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/link.svg", "new"), "");
+    EXPECT_EQ(Read(real), "svg:new");
+    EXPECT_EQ(Lstat(real).st_mode & 07777, 0600u);
+    EXPECT_TRUE(S_ISLNK(Lstat(folder_ + "/link.svg").st_mode));
+    EXPECT_TRUE(S_ISLNK(Lstat(folder_ + "/middle.svg").st_mode));
+    EXPECT_EQ(Left(folder_ + "/real"), std::vector<std::string>{"plot.svg"});
+
+    fs::create_symlink("real/new.svg", folder_ + "/dangling.svg");
+    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/dangling.svg", "made"), "");
+    EXPECT_EQ(Read(folder_ + "/real/new.svg"), "svg:made");
+    EXPECT_TRUE(S_ISLNK(Lstat(folder_ + "/dangling.svg").st_mode));
+
+    fs::create_symlink("loop.svg", folder_ + "/loop.svg");
+    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/loop.svg", "c"),
+              Failure(folder_ + "/loop.svg", std::strerror(ELOOP)));
+    EXPECT_EQ(Left(), (std::vector<std::string>{"dangling.svg", "link.svg", "loop.svg",
+                                                "middle.svg", "real"}));
+}
+
+// Every name of a hard-linked file sees the new plot.
+TEST_F(PlotFile, HardLinksAreWrittenThrough) {
+    const std::string target = folder_ + "/plot.svg";
+    std::ofstream(target) << "old";
+    fs::create_hard_link(target, folder_ + "/other.svg");
+    EXPECT_EQ(WritePlotFile(helper_, target, "new"), "");
+    EXPECT_EQ(Read(folder_ + "/other.svg"), "svg:new");
+    EXPECT_EQ(Lstat(target).st_ino, Lstat(folder_ + "/other.svg").st_ino);
+    EXPECT_EQ(Left(), (std::vector<std::string>{"other.svg", "plot.svg"}));
+}
+
+// A FIFO is written into, not replaced: its reader gets the plot.
+TEST_F(PlotFile, FifoIsWrittenThrough) {
+    const std::string fifo = folder_ + "/plot.svg";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    auto reader = std::async(std::launch::async, [&] { return Read(fifo); });
+    const std::string curves(200000, 'c');
+    EXPECT_EQ(WritePlotFile(helper_, fifo, curves), "");
+    EXPECT_EQ(reader.get(), "svg:" + curves);
+    EXPECT_TRUE(S_ISFIFO(Lstat(fifo).st_mode));
+    EXPECT_EQ(Left(), std::vector<std::string>{"plot.svg"});
+}
+
+// Device nodes made here, as the tests run as root: one that takes every
+// byte (as /dev/null) and one that is always full (as /dev/full). Both stay
+// devices; the full one is a write error.
+TEST_F(PlotFile, DeviceIsWrittenThrough) {
+    const std::string null = folder_ + "/null";
+    const std::string full = folder_ + "/full";
+    if (mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
+        mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "no device nodes here: " << std::strerror(errno);
+    EXPECT_EQ(WritePlotFile(helper_, null, "curves"), "");
+    EXPECT_TRUE(S_ISCHR(Lstat(null).st_mode));
+    EXPECT_EQ(WritePlotFile(helper_, full, "curves"), Failure(full, std::strerror(ENOSPC)));
+    EXPECT_TRUE(S_ISCHR(Lstat(full).st_mode));
+    EXPECT_EQ(Left(), (std::vector<std::string>{"full", "null"}));
+}
+
+// The file standard output is (as --plot /dev/stdout names it, or by its
+// own name) gets the plot there.
+TEST_F(PlotFile, StandardOutputIsWrittenThrough) {
+    const std::string output = folder_ + "/output";
+    const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    dup2(fd, STDOUT_FILENO);
+    const bool byDevice = PlotGoesToStandardOutput("/dev/stdout");
+    const bool byName = PlotGoesToStandardOutput(output);
+    const std::string first = WritePlotFile(helper_, "/dev/stdout", "curves");
+    const std::string second = WritePlotFile(helper_, output, "again");
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    close(fd);
+    EXPECT_TRUE(byDevice);
+    EXPECT_TRUE(byName);
+    EXPECT_EQ(first, "");
+    EXPECT_EQ(second, "");
+    EXPECT_EQ(Read(output), "svg:curvessvg:again");
+    EXPECT_EQ(Left(), std::vector<std::string>{"output"});
+    EXPECT_FALSE(PlotGoesToStandardOutput(folder_ + "/absent"));
+}
+
+// A helper that dies before reading must neither leave a file behind nor
+// take korvane-calc with it through SIGPIPE; one that gives nothing has not
+// drawn.
 TEST_F(PlotFile, FailingHelperLeavesNothing) {
     const std::string curves(1 << 20, 'x');
     const std::string target = folder_ + "/plot.svg";
     std::ofstream(target) << "the old plot";
-    const std::string helper = Helper("exit 3");
-    EXPECT_EQ(WritePlotFile(helper, target, curves),
-              "korvane-calc: cannot draw the plot: the helper '" + helper + "' failed");
-    EXPECT_EQ(Read(target), "the old plot");
-    EXPECT_EQ(Left(), std::vector<std::string>{"plot.svg"});
-}
-
-TEST_F(PlotFile, HelperThatCannotWriteIsAWriteError) {
-    EXPECT_EQ(WritePlotFile(Helper("cat > /dev/null; exit 1"), folder_ + "/p.svg", "curves"),
-              "korvane-calc: cannot write the plot file '" + folder_ +
-                  "/p.svg': Input/output error");
-    EXPECT_TRUE(Left().empty());
+    for (const char* body : {"exit 3", "cat > /dev/null", "exec 1>&-; cat > /dev/null; exit 0"}) {
+        const std::string helper = Helper(body);
+        EXPECT_EQ(WritePlotFile(helper, target, curves),
+                  "korvane-calc: cannot draw the plot: the helper '" + helper + "' failed")
+            << body;
+        EXPECT_EQ(Read(target), "the old plot");
+        EXPECT_EQ(Left(), std::vector<std::string>{"plot.svg"});
+    }
 }
 
 TEST_F(PlotFile, UnwritablePlacesAndAMissingHelper) {
-    const std::string helper = Helper("cat > \"$2\"");
-    EXPECT_EQ(WritePlotFile(helper, folder_ + "/no/such/folder.svg", "c"),
-              "korvane-calc: cannot write the plot file '" + folder_ +
-                  "/no/such/folder.svg': No such file or directory");
+    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/no/such/folder.svg", "c"),
+              Failure(folder_ + "/no/such/folder.svg", "No such file or directory"));
     fs::create_directory(folder_ + "/taken.svg");
-    EXPECT_EQ(WritePlotFile(helper, folder_ + "/taken.svg", "c"),
-              "korvane-calc: cannot write the plot file '" + folder_ +
-                  "/taken.svg': Is a directory");
-    EXPECT_EQ(WritePlotFile(helper, folder_ + "/", "c"),
-              "korvane-calc: cannot write the plot file '" + folder_ + "/': Is a directory");
-    EXPECT_EQ(Left(), std::vector<std::string>{"taken.svg"});
+    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/taken.svg", "c"),
+              Failure(folder_ + "/taken.svg", "Is a directory"));
+    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/", "c"), Failure(folder_ + "/", "Is a directory"));
+    std::ofstream(folder_ + "/file") << "x";
+    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/file/plot.svg", "c"),
+              Failure(folder_ + "/file/plot.svg", "Not a directory"));
+    fs::create_symlink("no/such/folder.svg", folder_ + "/nowhere.svg");
+    EXPECT_EQ(WritePlotFile(helper_, folder_ + "/nowhere.svg", "c"),
+              Failure(folder_ + "/nowhere.svg", "No such file or directory"));
+    EXPECT_EQ(Left(), (std::vector<std::string>{"file", "nowhere.svg", "taken.svg"}));
     EXPECT_EQ(WritePlotFile(folder_ + "/absent", folder_ + "/p.svg", "c"),
               "korvane-calc: cannot draw the plot: the helper '" + folder_ + "/absent' is missing");
 }

@@ -1,11 +1,14 @@
 // The plot's curves for loudspeakers and a Zobel network: every point on the
 // ladder of complex impedances of its own circuit, the bridge's across the
-// bridge, and labels that say which load each curve is.
+// bridge, the top of each curve on its row's peak, and labels that say which
+// load each curve is.
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,10 +42,13 @@ TEST(RealLoadPlot, CurvesFollowTheirCircuits) {
     options.bridgeInHand = TBridge{10, 0.22, 0.68};
     const double L = 59.84015578725304, C = 0.4708097928436911;
     const TReport report = BuildReport(8, 30000, L, C, options);
-    const TPlot plot = MakePlot(report, {U'.', U','}, 120);
+    const TPlot plot = MakePlot(report, {U'.', U','});
 
     EXPECT_NE(plot.title.find(", Zobel 8 ohm + 0.47 uF"), std::string::npos) << plot.title;
-    ASSERT_EQ(plot.curves.size(), 9u); // the filter, the split bridge, the bridge in hand
+    // The filter, the split bridge, the bridge in hand: a panel each.
+    ASSERT_EQ(plot.panels.size(), 3u);
+    const std::vector<TLoadResponse>* rows[] = {&report.loads, &report.bridge->layouts[0].loads,
+                                                &report.bridge->layouts[2].loads};
     const char* labels[] = {"8 ohm", "8 ohm + 68 uH", "open"};
     struct Filter {
         Ld L, C, r;
@@ -51,13 +57,21 @@ TEST(RealLoadPlot, CurvesFollowTheirCircuits) {
     const char* prefixes[] = {"", "BTL ", "BTL in hand "};
     for (std::size_t k = 0; k < 3; ++k) {
         for (std::size_t i = 0; i < 3; ++i) {
-            const TPlotCurve& curve = plot.curves[3 * k + i];
-            EXPECT_EQ(curve.label, std::string(prefixes[k]) + labels[i]);
+            ASSERT_GE(plot.panels[k].curves.size(), 3u);
+            const TPlotCurve& curve = plot.panels[k].curves[i];
+            EXPECT_EQ(curve.label, labels[i]);
+            double top = -1e300;
             for (const TPlotPoint& p : curve.points) {
                 const Ld expected = LadderGainDb(filters[k].L, filters[k].C, filters[k].r,
                                                  options.loads[i], options.zobel, p.f_Hz);
                 EXPECT_NEAR(p.gain_dB, static_cast<double>(expected), 1e-9)
-                    << curve.label << " at " << p.f_Hz;
+                    << prefixes[k] << curve.label << " at " << p.f_Hz;
+                top = std::max(top, p.gain_dB);
+            }
+            const TLoadResponse& row = (*rows[k])[i];
+            if (row.peak) {
+                EXPECT_NEAR(top, row.dcGain_dB + row.peak->height_dB, 1e-9)
+                    << prefixes[k] << curve.label;
             }
         }
     }

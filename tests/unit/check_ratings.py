@@ -569,6 +569,8 @@ CASES = [
     ("2", "40000", ["--leg-inductor", "4.7", "--to-ground", "2.2", "--supply", "12", "--dcr",
                     "0.01", "--load", "2+5uH", "--load", "0.5+500uH"]),
     ("4", "20000", ["--load", "0.1+5uH"]),  # below -3 dB, then back above it
+    # Maxima of 0.0095 dB and less: no peak to show, their heights kept.
+    ("4", "20000", ["--load", "4.1+0.2uH", "--load", "4.02+0.01uH"]),
     ("4", "20000", ["--load", "open", "--zobel-r", "0.05", "--zobel-c", "0.1"]),
     ("1e-3", "1e-2", ["--load", "1e-3+1e6uH", "--load", "open", "--zobel-r", "1e-3",
                       "--zobel-c", "1e9", "--supply", "1e-3", "--fsw", "1"]),
@@ -605,6 +607,9 @@ def seeded_cases(count):
 def check_figures():
     """The worked examples, as a designer reads them."""
     def rounds(actual, text, what, digits=None):
+        if not isinstance(actual, (int, float)):
+            fail(f"figure {what} {text}: {actual!r}")
+            return
         mantissa = text.split("e")[0]
         digits = digits or len(re.sub(r"[^0-9]", "", mantissa).lstrip("0"))
         if f"{actual:.{digits}g}" != text and f"{actual:#.{digits}g}" != text:

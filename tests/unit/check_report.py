@@ -864,9 +864,9 @@ def check_bad_input():
         (["--to-ground", "1"], 2, "--to-ground needs --leg-inductor"),
         (["--plot", ""], 2, "--plot"),
         (["--plot", "p.svg", "--btl"] + ["--load", "4"] * 7, 2,
-         "--plot draws at most 12 curves, and these options ask for 14"),
+         "--plot draws at most 14 curves, and these options ask for 15"),
         (["--plot", "p.svg", "--leg-inductor", "10", "--across", "1"] + ["--load", "1"] * 5, 2,
-         "at most 12 curves"),
+         "at most 14 curves"),
         (["--plot", "/nonexistent-folder/plot.svg"], 1, "cannot write"),
         (["--plot", "/etc/hostname/plot.svg"], 1, "cannot write"),
         (["--plot", "/tmp/"], 1, "cannot write"),
@@ -882,16 +882,17 @@ def check_bad_input():
     # The bound on the curves comes before anything is computed, and does
     # not hold without --plot.
     rc, out, err = run(["--plot", "p.svg", "--btl", *["--load", "4"] * 7, "x", "1"])
-    if rc != 2 or "at most 12 curves" not in err:
+    if rc != 2 or "at most 14 curves" not in err:
         fail(f"curve bound before the calculation: exit {rc}, {err!r}")
     rc, out, err = run([*["--load", "4"] * 100, "--btl", "4", "20000"])
     if rc != 0 or err:
         fail(f"a hundred loads without a plot: exit {rc}, {err!r}")
-    # Twelve curves, the most: refused only for want of the helper, if at all.
-    rc, out, err = run(["--plot", "/nonexistent-folder/p.svg", "--leg-inductor", "10", "--across",
-                        "1", "4", "20000"])
+    # Fourteen curves, the most (three filters of four loads, two common
+    # modes): refused only for want of the helper, if at all.
+    rc, out, err = run(["--plot", "/nonexistent-folder/p.svg", "--leg-inductor", "10",
+                        "--to-ground", "1", "4", "20000"])
     if rc != 1:
-        fail(f"twelve curves: exit {rc}, {err!r}")
+        fail(f"fourteen curves: exit {rc}, {err!r}")
     # Mistakes of the command line itself name the problem, then the usage.
     for extra, words in [(["--load"], "missing F_TEXT after '20000'"),
                          (["--json=yes"], "option --json takes no value"),
@@ -940,12 +941,24 @@ def check_plot():
         if rc != 0 or err or "Loads," not in out:
             fail(f"plot: exit {rc}, {err!r}")
             return
-        texts = {"".join(e.itertext()).strip() for e in ET.parse(svg).iter()
-                 if e.tag.endswith("text")}
-        for label in ["4 ohm", "2 ohm", "8 ohm", "open", "BTL 4 ohm", "-3 dB",
-                      "F = 20,000 Hz", "fsw = 400,000 Hz", "Frequency (Hz)", "Gain (dB)"]:
+        texts = ["".join(e.itertext()).strip() for e in ET.parse(svg).iter()
+                 if e.tag.endswith("text")]
+        for label in ["4 ohm", "2 ohm", "8 ohm", "open", "-3 dB", "F 20 kHz", "fsw 400 kHz",
+                      "1 kHz", "10 kHz", "100 kHz", "Frequency", "Gain (dB)", "Single-ended"]:
             if label not in texts:
                 fail(f"plot: no label {label!r} in the SVG")
+        # One legend entry per curve a reader can find: each load once in
+        # each of the two panels.
+        if texts.count("4 ohm") != 2 or any(t.startswith("BTL") for t in texts):
+            fail(f"plot: legend {texts}")
+        if not any("L = 44.9 uH, C = 1.41 uF" in t for t in texts):
+            fail(f"plot: no L and C in the title {texts}")
+        # To standard output: the plot is the output, without the report.
+        done = subprocess.run([CALC, "--plot", "/dev/stdout", "4", "20000"], capture_output=True,
+                              env={**os.environ, "LC_ALL": "C"}, check=False)
+        if (done.returncode != 0 or not done.stdout.startswith(b"<?xml")
+                or b"Filter report" in done.stdout or not done.stdout.endswith(b"</svg>\n")):
+            fail(f"plot to /dev/stdout: exit {done.returncode}, {done.stdout[-80:]!r}")
         png = os.path.join(folder, "response.PNG")
         rc, _, err = run(["--plot", png, "4", "20000"])
         with open(png, "rb") as f:

@@ -1197,53 +1197,53 @@
 <context>
     <name>korvane::designer::TDesignerWindow</name>
     <message>
-        <location filename="../DesignerWindow.cpp" line="87"/>
+        <location filename="../DesignerWindow.cpp" line="120"/>
         <source>%1: %2 Hz, %3 dB</source>
         <translation>%1: %2 Гц, %3 дБ</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="93"/>
-        <location filename="../DesignerWindow.cpp" line="94"/>
+        <location filename="../DesignerWindow.cpp" line="132"/>
+        <location filename="../DesignerWindow.cpp" line="133"/>
         <source>Report</source>
         <translation>Отчёт</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="124"/>
+        <location filename="../DesignerWindow.cpp" line="167"/>
         <source>Export the report as text</source>
         <translation>Сохранение отчёта как текста</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="124"/>
+        <location filename="../DesignerWindow.cpp" line="167"/>
         <source>Text files (*.txt)</source>
         <translation>Текстовые файлы (*.txt)</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="128"/>
+        <location filename="../DesignerWindow.cpp" line="171"/>
         <source>Export the report as JSON</source>
         <translation>Сохранение отчёта как JSON</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="128"/>
+        <location filename="../DesignerWindow.cpp" line="171"/>
         <source>JSON files (*.json)</source>
         <translation>Файлы JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="132"/>
+        <location filename="../DesignerWindow.cpp" line="175"/>
         <source>Export the chart as SVG</source>
         <translation>Сохранение графика как SVG</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="132"/>
+        <location filename="../DesignerWindow.cpp" line="175"/>
         <source>SVG images (*.svg)</source>
         <translation>Изображения SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="136"/>
+        <location filename="../DesignerWindow.cpp" line="179"/>
         <source>Export the chart as PNG</source>
         <translation>Сохранение графика как PNG</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="136"/>
+        <location filename="../DesignerWindow.cpp" line="179"/>
         <source>PNG images (*.png)</source>
         <translation>Изображения PNG (*.png)</translation>
     </message>
@@ -1252,12 +1252,12 @@
         <translation>Не число и не «open»: пишите цифры с десятичным разделителем «%1», без разделителей разрядов.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="267"/>
+        <location filename="../DesignerWindow.cpp" line="310"/>
         <source>Not a number: write digits with “%1” as the decimal separator, without grouping.</source>
         <translation>Не число: пишите цифры с десятичным разделителем «%1», без разделителей разрядов.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="271"/>
+        <location filename="../DesignerWindow.cpp" line="314"/>
         <source>Must be above zero.</source>
         <translation>Должно быть больше нуля.</translation>
     </message>
@@ -1266,22 +1266,22 @@
         <translation>Должно быть не меньше нуля.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="273"/>
+        <location filename="../DesignerWindow.cpp" line="316"/>
         <source>Out of range.</source>
         <translation>Вне допустимого диапазона.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="284"/>
+        <location filename="../DesignerWindow.cpp" line="327"/>
         <source>Needs a positive resistance in ohms, a loudspeaker as ohms+µH (8+68uH), or “open”, with “%1” as the decimal separator.</source>
         <translation>Нужно положительное сопротивление в омах, громкоговоритель как омы+мкГн (8+68uH) или «open», с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="294"/>
+        <location filename="../DesignerWindow.cpp" line="337"/>
         <source>Must be E6, E12 or E24.</source>
         <translation>Должен быть E6, E12 или E24.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="275"/>
+        <location filename="../DesignerWindow.cpp" line="318"/>
         <source>Korvane cannot compute this R and F: %1</source>
         <translation>Korvane не может рассчитать эти R и F: %1</translation>
     </message>
@@ -1290,120 +1290,145 @@
         <translation>Нужно положительное сопротивление в омах или «open», с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="288"/>
-        <location filename="../DesignerWindow.cpp" line="327"/>
+        <location filename="../DesignerWindow.cpp" line="102"/>
+        <source>C&amp;hart of:</source>
+        <translation>&amp;График для:</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="105"/>
+        <source>Chart of</source>
+        <translation>График для</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="125"/>
+        <source>%1: %2 Hz, %3°</source>
+        <translation>%1: %2 Гц, %3°</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="331"/>
+        <location filename="../DesignerWindow.cpp" line="370"/>
         <source>Needs a resistance of 0 ohms or more, with “%1” as the decimal separator.</source>
         <translation>Нужно сопротивление 0 Ом или больше, с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="291"/>
+        <location filename="../DesignerWindow.cpp" line="334"/>
         <source>Needs a positive frequency in hertz, with “%1” as the decimal separator.</source>
         <translation>Нужна положительная частота в герцах, с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="296"/>
+        <location filename="../DesignerWindow.cpp" line="339"/>
         <source>Must be AD or BD.</source>
         <translation>Должна быть AD или BD.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="313"/>
+        <location filename="../DesignerWindow.cpp" line="356"/>
         <source>Needs a positive inductance in microhenries, with “%1” as the decimal separator.</source>
         <translation>Нужна положительная индуктивность в микрогенри, с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="320"/>
+        <location filename="../DesignerWindow.cpp" line="363"/>
         <source>Needs a positive capacitance in microfarads, with “%1” as the decimal separator.</source>
         <translation>Нужна положительная ёмкость в микрофарадах, с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="324"/>
+        <location filename="../DesignerWindow.cpp" line="367"/>
         <source>Needs a positive voltage in volts, with “%1” as the decimal separator.</source>
         <translation>Нужно положительное напряжение в вольтах, с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="330"/>
+        <location filename="../DesignerWindow.cpp" line="373"/>
         <source>Needs a positive resistance in ohms, with “%1” as the decimal separator.</source>
         <translation>Нужно положительное сопротивление в омах, с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="334"/>
+        <location filename="../DesignerWindow.cpp" line="377"/>
         <source>Needs a tolerance in per cent, above 0 and below 100, with “%1” as the decimal separator.</source>
         <translation>Нужен допуск в процентах, больше 0 и меньше 100, с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="347"/>
+        <location filename="../DesignerWindow.cpp" line="390"/>
         <source>Give the capacitor in hand too.</source>
         <translation>Укажите и конденсатор в наличии.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="349"/>
+        <location filename="../DesignerWindow.cpp" line="392"/>
         <source>Give the inductor in hand too.</source>
         <translation>Укажите и дроссель в наличии.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="351"/>
+        <location filename="../DesignerWindow.cpp" line="394"/>
         <source>Give a capacitor across or to ground too.</source>
         <translation>Укажите и конденсатор параллельно или на землю.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="353"/>
+        <location filename="../DesignerWindow.cpp" line="396"/>
         <source>Give the Zobel network&apos;s capacitor too.</source>
         <translation>Укажите и конденсатор цепи Зобеля.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="355"/>
+        <location filename="../DesignerWindow.cpp" line="398"/>
         <source>Give the Zobel network&apos;s resistor too.</source>
         <translation>Укажите и резистор цепи Зобеля.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="357"/>
+        <location filename="../DesignerWindow.cpp" line="400"/>
         <source>Give the inductor per leg too.</source>
         <translation>Укажите и дроссель на плечо.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="394"/>
+        <location filename="../DesignerWindow.cpp" line="437"/>
         <source>Not above F: the filter does not attenuate the ripple at fsw.</source>
         <translation>Не выше F: фильтр не ослабляет пульсации на fsw.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="404"/>
+        <location filename="../DesignerWindow.cpp" line="447"/>
         <source>These are the results of the last good inputs: correct the marked field.</source>
         <translation>Показаны результаты последних верных данных: исправьте отмеченное поле.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="406"/>
+        <location filename="../DesignerWindow.cpp" line="449"/>
         <source>Correct the marked field to see the results.</source>
         <translation>Исправьте отмеченное поле, чтобы увидеть результаты.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="468"/>
+        <location filename="../DesignerWindow.cpp" line="514"/>
+        <source>Single-ended</source>
+        <translation>Однотактный</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="553"/>
         <source>Gain (dB)</source>
         <translation>Усиление (дБ)</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="525"/>
+        <location filename="../DesignerWindow.cpp" line="556"/>
+        <source>Phase (°)</source>
+        <translation>Фаза (°)</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="592"/>
         <source>Could not write %1: %2</source>
         <translation>Не удалось записать %1: %2</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="528"/>
+        <location filename="../DesignerWindow.cpp" line="595"/>
         <source>Written: %1</source>
         <translation>Записано: %1</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="534"/>
-        <location filename="../DesignerWindow.cpp" line="542"/>
-        <location filename="../DesignerWindow.cpp" line="550"/>
+        <location filename="../DesignerWindow.cpp" line="601"/>
+        <location filename="../DesignerWindow.cpp" line="609"/>
+        <location filename="../DesignerWindow.cpp" line="617"/>
         <source>Nothing exported: correct the marked fields first.</source>
         <translation>Ничего не сохранено: сначала исправьте отмеченные поля.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="558"/>
+        <location filename="../DesignerWindow.cpp" line="625"/>
         <source>The chart could not be drawn.</source>
         <translation>Не удалось нарисовать график.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="567"/>
+        <location filename="../DesignerWindow.cpp" line="634"/>
         <source>Copied: %1</source>
         <translation>Скопировано: %1</translation>
     </message>
@@ -1470,7 +1495,7 @@
 <context>
     <name>korvane::designer::TResponseChart</name>
     <message>
-        <location filename="../ResponseChart.cpp" line="70"/>
+        <location filename="../ResponseChart.cpp" line="62"/>
         <source>Frequency</source>
         <translation>Частота</translation>
     </message>
@@ -1478,12 +1503,12 @@
 <context>
     <name>korvane::designer::TResultTableView</name>
     <message>
-        <location filename="../ResultTableView.cpp" line="112"/>
+        <location filename="../ResultTableView.cpp" line="114"/>
         <source>&amp;Copy</source>
         <translation>&amp;Копировать</translation>
     </message>
     <message>
-        <location filename="../ResultTableView.cpp" line="114"/>
+        <location filename="../ResultTableView.cpp" line="116"/>
         <source>Copy the &amp;whole table</source>
         <translation>Копировать &amp;всю таблицу</translation>
     </message>

@@ -1,0 +1,440 @@
+// The plot's curves against the responses they draw, computed here another
+// way (the circuit as complex impedances in long double, peaks found by a
+// search of their own), and against the load table's peaks; the curve
+// text's round trip and its bounds.
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CaseName.h"
+
+#include "design/FilterDesign.h"
+#include "design/PlotData.h"
+
+namespace korvane::design {
+namespace {
+
+using Ld = long double;
+constexpr Ld kPi = 3.141592653589793238462643383279502884L;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+// The window's stored values for 4 ohm at 20 kHz.
+constexpr double kL = 44.88011684043977;
+constexpr double kC = 1.4124293785310735;
+
+// 20 log10 |V_load / V_source| of the circuit itself: L and its DCR in
+// series, C parallel to a load of R in series with Le (a speaker's voice
+// coil; 0 for a resistor, R infinite for an open output).
+Ld CircuitDb(Ld L_uH, Ld C_uF, Ld r, Ld R, Ld Le_uH, Ld f) {
+    using Complex = std::complex<Ld>;
+    const Ld w = 2 * kPi * f;
+    const Complex zL(r, w * L_uH * 1e-6L);
+    const Complex yC(0, w * C_uF * 1e-6L);
+    const Complex one(1, 0);
+    const Complex zLoad =
+        std::isinf(R) ? one / yC : one / (one / Complex(R, w * Le_uH * 1e-6L) + yC);
+    return 20 * std::log10(std::abs(zLoad / (zLoad + zL)));
+}
+
+// The highest value of `gain` between a and b (log frequency), by a dense
+// scan and then ternary search around the best scan point.
+template <class Gain> Ld TruePeak(const Gain& gain, Ld a, Ld b) {
+    const int steps = 200000;
+    Ld best = -1e300L;
+    Ld bestU = 0;
+    const Ld ua = std::log(a);
+    const Ld ub = std::log(b);
+    for (int i = 0; i <= steps; ++i) {
+        const Ld u = ua + (ub - ua) * i / steps;
+        const Ld g = gain(std::exp(u));
+        if (g > best) {
+            best = g;
+            bestU = u;
+        }
+    }
+    Ld lo = bestU - (ub - ua) / steps;
+    Ld hi = bestU + (ub - ua) / steps;
+    for (int i = 0; i < 200; ++i) {
+        const Ld m1 = lo + (hi - lo) / 3;
+        const Ld m2 = hi - (hi - lo) / 3;
+        if (gain(std::exp(m1)) < gain(std::exp(m2)))
+            lo = m1;
+        else
+            hi = m2;
+    }
+    return std::max(best, gain(std::exp((lo + hi) / 2)));
+}
+
+// The value of the drawn line at f: straight between neighbouring points on
+// the log axis.
+double Drawn(const std::vector<TPlotPoint>& points, double f) {
+    const auto after = std::lower_bound(points.begin(), points.end(), f,
+                                        [](const TPlotPoint& p, double x) { return p.f_Hz < x; });
+    if (after == points.begin())
+        return after->gain_dB;
+    const auto before = after - 1;
+    if (after == points.end())
+        return before->gain_dB;
+    const double t = std::log(f / before->f_Hz) / std::log(after->f_Hz / before->f_Hz);
+    return before->gain_dB + t * (after->gain_dB - before->gain_dB);
+}
+
+void ExpectOrderedInRange(const std::vector<TPlotPoint>& points, double fMin, double fMax) {
+    ASSERT_GE(points.size(), 2u);
+    EXPECT_LE(points.size(), kMaxCurvePoints);
+    EXPECT_EQ(points.front().f_Hz, fMin);
+    EXPECT_EQ(points.back().f_Hz, fMax);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        ASSERT_LT(points[i - 1].f_Hz, points[i].f_Hz) << i;
+}
+
+struct ResponseCase {
+    const char* name;
+    friend void PrintTo(const ResponseCase& c, std::ostream* os) { *os << c.name; }
+    double L_uH, C_uF, dcr, R, Le_uH;
+};
+
+class SampledResponse : public testing::TestWithParam<ResponseCase> {};
+
+// Sampled knowing none of its frequencies, the drawn line stays within a
+// tenth of a decibel of the response everywhere, its top included: the
+// refinement finds the bends and the peaks by itself.
+TEST_P(SampledResponse, FollowsTheCircuitEverywhere) {
+    const ResponseCase& c = GetParam();
+    const auto exact = [&](Ld f) { return CircuitDb(c.L_uH, c.C_uF, c.dcr, c.R, c.Le_uH, f); };
+    const double fMin = 200;
+    const double fMax = 800000;
+    const auto points =
+        SampleCurve([&](double f) { return static_cast<double>(exact(f)); }, fMin, fMax, {});
+    ExpectOrderedInRange(points, fMin, fMax);
+
+    const Ld peak = TruePeak(exact, fMin, fMax);
+    double highest = -kInf;
+    for (const auto& p : points)
+        highest = std::max(highest, p.gain_dB);
+    EXPECT_NEAR(highest, static_cast<double>(peak), 0.1) << points.size() << " points";
+
+    const int checks = 20000;
+    double worst = 0;
+    double worstAt = 0;
+    for (int i = 0; i <= checks; ++i) {
+        const double f = fMin * std::pow(fMax / fMin, static_cast<double>(i) / checks);
+        const double miss = std::fabs(Drawn(points, f) - static_cast<double>(exact(f)));
+        if (miss > worst) {
+            worst = miss;
+            worstAt = f;
+        }
+    }
+    EXPECT_LE(worst, 0.1) << "at " << worstAt << " Hz, " << points.size() << " points";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, SampledResponse,
+    testing::Values(ResponseCase{"Nominal", kL, kC, 0.05, 4, 0},
+                    ResponseCase{"DoubleLoad", kL, kC, 0.05, 8, 0},
+                    ResponseCase{"OpenDamped", kL, kC, 0.05, kInf, 0}, // Q 113, 41 dB
+                    ResponseCase{"OpenSharp", kL, kC, 0.002, kInf, 0}, // Q 2800, 69 dB, 7 Hz wide
+                    ResponseCase{"Speaker", 59.8, 0.471, 0, 8, 68},    // peaks above the resistor's
+                    ResponseCase{"SpeakerDamped", kL, kC, 0.05, 4, 300}),
+    CaseName());
+
+TEST(SampleCurve, ExactFrequenciesAreSampledAtTheirValue) {
+    const TSecondOrder form = SecondOrder({kL, kC, 0.05}, 8);
+    const auto gain = [&](double f) { return GainDb(form, f); };
+    const std::vector<double> exact = {
+        form.f0_Hz, MinusThreeDbFrequency(form), Peak(form)->f_Hz, 20000, 400000, 100,
+        1e7}; // the last two outside
+    const auto points = SampleCurve(gain, 200, 800000, exact);
+    ExpectOrderedInRange(points, 200, 800000);
+    for (const double f : std::vector<double>(exact.begin(), exact.begin() + 5)) {
+        const auto at = std::find_if(points.begin(), points.end(),
+                                     [&](const TPlotPoint& p) { return p.f_Hz == f; });
+        ASSERT_NE(at, points.end()) << f;
+        EXPECT_EQ(at->gain_dB, gain(f)) << f;
+    }
+}
+
+// An undamped resonance is drawn through +infinity at f0, approached from
+// both sides as closely as the refinement goes.
+TEST(SampleCurve, UnboundedPeakIsSampledAtInfinity) {
+    const TSecondOrder form = SecondOrder({kL, kC, 0}, kOpenLoad);
+    const auto points =
+        SampleCurve([&](double f) { return GainDb(form, f); }, 200, 800000, KeyFrequencies(form));
+    ExpectOrderedInRange(points, 200, 800000);
+    const auto top = std::find_if(points.begin(), points.end(),
+                                  [](const TPlotPoint& p) { return std::isinf(p.gain_dB); });
+    ASSERT_NE(top, points.end());
+    EXPECT_EQ(top->f_Hz, form.f0_Hz);
+    EXPECT_GT((top - 1)->gain_dB, 100);
+    EXPECT_GT((top + 1)->gain_dB, 100);
+}
+
+// A curve that never settles still ends at its bound, in order, with its
+// ends; values that do not exist are left out.
+TEST(SampleCurve, StaysWithinItsBound) {
+    const auto points = SampleCurve(
+        [](double f) {
+            return f > 5000 && f < 6000 ? std::nan("") : 30 * std::sin(1e4 * std::log(f));
+        },
+        200, 800000, {});
+    ExpectOrderedInRange(points, 200, 800000);
+    EXPECT_GE(points.size(), kMaxCurvePoints - 64);
+    for (const auto& p : points)
+        EXPECT_FALSE(p.f_Hz > 5000 && p.f_Hz < 6000) << p.f_Hz;
+    EXPECT_TRUE(SampleCurve([](double) { return 0.0; }, 0, 1, {}).empty());
+    EXPECT_TRUE(SampleCurve([](double) { return 0.0; }, 10, 10, {}).empty());
+}
+
+struct PeakCase {
+    const char* name;
+    friend void PrintTo(const PeakCase& c, std::ostream* os) { *os << c.name; }
+    double dcr;
+    bool btl;
+};
+
+class PlotPeaks : public testing::TestWithParam<PeakCase> {};
+
+// Every curve handed to the plot reaches the peak its load table reports,
+// at its frequency: the open load's narrow resonance is not flattened. A
+// common mode reaches the peak of its own closed form.
+TEST_P(PlotPeaks, HighestPointIsTheTablesPeak) {
+    TReportOptions options;
+    options.dcr_ohm = GetParam().dcr;
+    options.btl = GetParam().btl;
+    options.fsw_Hz = 400000;
+    const TReport report = BuildReport(4, 20000, kL, kC, options);
+    const TPlot plot = MakePlot(report, {U'.', U','});
+    std::vector<const std::vector<TLoadResponse>*> tables = {&report.loads};
+    if (report.bridge)
+        tables.push_back(&report.bridge->layouts[0].loads); // the split's differential mode
+    ASSERT_EQ(plot.panels.size(), tables.size());
+    const auto highest = [](const std::vector<TPlotPoint>& points) {
+        return *std::max_element(
+            points.begin(), points.end(),
+            [](const TPlotPoint& a, const TPlotPoint& b) { return a.gain_dB < b.gain_dB; });
+    };
+    int peaks = 0;
+    for (std::size_t panel = 0; panel < tables.size(); ++panel) {
+        const auto& rows = *tables[panel];
+        const auto& curves = plot.panels[panel].curves;
+        ASSERT_EQ(curves.size(), rows.size() + (panel > 0 ? 1 : 0));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (!rows[i].peak)
+                continue;
+            ++peaks;
+            const TPlotPoint top = highest(curves[i].points);
+            const double height = rows[i].dcGain_dB + rows[i].peak->height_dB;
+            if (std::isinf(height))
+                EXPECT_EQ(top.gain_dB, kInf);
+            else
+                EXPECT_NEAR(top.gain_dB, height, 0.1) << curves[i].label;
+            EXPECT_NEAR(top.f_Hz / rows[i].peak->f_Hz, 1, 1e-6);
+        }
+    }
+    EXPECT_GE(peaks, 2);
+    if (!report.bridge)
+        return;
+    // The split to ground's common mode: each leg's L/2 with its 2 C, Q
+    // sqrt(L_leg / C_ground) / r, on the filter's own f0.
+    const TPlotCurve& common = plot.panels[1].curves.back();
+    EXPECT_EQ(common.label, "common mode");
+    const TPlotPoint top = highest(common.points);
+    const Ld f0 = 1e6L / (2 * kPi * std::sqrt(static_cast<Ld>(kL) / 2 * (2 * static_cast<Ld>(kC))));
+    if (options.dcr_ohm == 0) {
+        EXPECT_EQ(top.gain_dB, kInf);
+        EXPECT_NEAR(top.f_Hz / static_cast<double>(f0), 1, 1e-12);
+    } else {
+        const Ld q =
+            std::sqrt(static_cast<Ld>(kL) / 2 / (2 * static_cast<Ld>(kC))) / options.dcr_ohm;
+        // The peak: at f0 sqrt(1 - 1/(2 Q^2)), |H| = Q / sqrt(1 - 1/(4 Q^2)).
+        const Ld peak = 20 * std::log10(q / std::sqrt(1 - 1 / (4 * q * q)));
+        EXPECT_NEAR(top.gain_dB, static_cast<double>(peak), 0.1);
+        EXPECT_NEAR(top.f_Hz / static_cast<double>(f0 * std::sqrt(1 - 1 / (2 * q * q))), 1, 1e-6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, PlotPeaks,
+                         testing::Values(PeakCase{"NoDcr", 0, false},
+                                         PeakCase{"DampedOpenLoad", 0.05, false},
+                                         PeakCase{"SharpOpenLoad", 0.001, false},
+                                         PeakCase{"BridgeDamped", 0.05, true},
+                                         PeakCase{"BridgeNoDcr", 0, true}),
+                         CaseName());
+
+// The bridge's curves coincide with the single-ended ones when built from
+// the same filter: they get a panel of their own, each load keeping its
+// style in both, and no two curves of a panel share one. A bridge in hand
+// has a panel too, with its common mode when it has capacitors to ground.
+TEST(Plot, EachBridgeHasItsOwnPanel) {
+    TReportOptions options;
+    options.btl = true;
+    const TPlot plot = MakePlot(BuildReport(4, 20000, kL, kC, options), {U'.', U','});
+    ASSERT_EQ(plot.panels.size(), 2u);
+    EXPECT_EQ(plot.panels[0].title, "Single-ended");
+    EXPECT_EQ(plot.panels[1].title, "Bridge, differential: L per leg 22.4 uH, C 1.41 uF across "
+                                    "or 2.82 uF from each side to ground");
+    ASSERT_EQ(plot.panels[0].curves.size(), 4u);
+    ASSERT_EQ(plot.panels[1].curves.size(), 5u);
+    EXPECT_EQ(plot.panels[1].curves[4].label, "common mode");
+    for (const TPlotPanel& panel : plot.panels) {
+        std::vector<int> styles;
+        for (std::size_t i = 0; i < panel.curves.size(); ++i) {
+            if (i < 4) {
+                EXPECT_EQ(panel.curves[i].label, plot.panels[0].curves[i].label);
+                EXPECT_EQ(panel.curves[i].style, plot.panels[0].curves[i].style);
+            }
+            styles.push_back(panel.curves[i].style);
+        }
+        std::sort(styles.begin(), styles.end());
+        EXPECT_EQ(std::unique(styles.begin(), styles.end()), styles.end());
+    }
+
+    options.bridgeInHand = TBridge{10, 0, 0.68};
+    options.loads = {4, 8};
+    const TPlot inHand = MakePlot(BuildReport(4, 20000, kL, kC, options), {U'.', U','});
+    ASSERT_EQ(inHand.panels.size(), 3u);
+    EXPECT_EQ(inHand.panels[2].title,
+              "Bridge in hand, differential: L per leg 10 uH, 0.68 uF from each side to ground");
+    ASSERT_EQ(inHand.panels[2].curves.size(), 3u);
+    // The vendor's board: common mode at 61.03 kHz, unbounded without DCR.
+    const auto& common = inHand.panels[2].curves[2].points;
+    const auto top = std::find_if(common.begin(), common.end(),
+                                  [](const TPlotPoint& p) { return std::isinf(p.gain_dB); });
+    ASSERT_NE(top, common.end());
+    EXPECT_NEAR(top->f_Hz, 61030, 5);
+    options.bridgeInHand = TBridge{10, 0.68, 0};
+    EXPECT_EQ(MakePlot(BuildReport(4, 20000, kL, kC, options), {}).panels[2].curves.size(), 2u);
+
+    options = {};
+    options.partsInHand = TParts{47, 1.5};
+    const TPlot single = MakePlot(BuildReport(4, 20000, kL, kC, options), {U'.', U','});
+    ASSERT_EQ(single.panels.size(), 1u);
+    EXPECT_EQ(single.title, "Magnitude response, R = 4 ohm, F = 20 kHz: L = 47 uH, C = 1.5 uF "
+                            "(in hand)");
+}
+
+// The companion refuses more curves than the bound before computing; the
+// plot itself never holds more whatever it is given, and draws as many as
+// the count says.
+TEST(Plot, NeverMoreCurvesThanTheBound) {
+    const auto count = [](const TPlot& plot) {
+        std::size_t curves = 0;
+        for (const TPlotPanel& panel : plot.panels)
+            curves += panel.curves.size();
+        return curves;
+    };
+    TReportOptions options;
+    options.btl = true;
+    for (int i = 1; i <= 20; ++i)
+        options.loads.push_back(i);
+    EXPECT_EQ(ResponseCount(options), 41u);
+    const TPlot plot = MakePlot(BuildReport(4, 20000, kL, kC, options), {U'.', U','});
+    EXPECT_EQ(count(plot), kMaxPlotCurves);
+    EXPECT_TRUE(ParsePlot(SerializePlot(plot)));
+
+    for (const auto& loads : {std::vector<TLoad>{}, std::vector<TLoad>{4, kOpenLoad, 2}}) {
+        for (const auto& inHand : {std::optional<TBridge>{}, std::optional<TBridge>{{10, 0, 0.68}},
+                                   std::optional<TBridge>{{10, 1, 0}}}) {
+            for (const bool btl : {false, true}) {
+                options.loads = loads;
+                options.btl = btl;
+                options.bridgeInHand = inHand;
+                EXPECT_EQ(count(MakePlot(BuildReport(4, 20000, kL, kC, options), {})),
+                          ResponseCount(options))
+                    << loads.size() << " loads, btl " << btl << ", in hand " << inHand.has_value();
+            }
+        }
+    }
+}
+
+TEST(Plot, CurvesSpanTheRangeAndSurviveTheirText) {
+    TReportOptions options;
+    options.fsw_Hz = 400000;
+    options.btl = true;
+    options.dcr_ohm = 0.05;
+    options.loads = {4, kOpenLoad};
+    const TReport report = BuildReport(4, 20000, kL, kC, options);
+    const TPlot plot = MakePlot(report, {U'.', U','});
+    EXPECT_EQ(plot.fMin_Hz, 200);
+    EXPECT_EQ(plot.fMax_Hz, 800000); // 2 fsw beats 10 F
+    EXPECT_EQ(plot.title, "Magnitude response, R = 4 ohm, F = 20 kHz: L = 44.9 uH, C = 1.41 uF, "
+                          "DCR 0.05 ohm");
+    ASSERT_EQ(plot.panels.size(), 2u);
+    ASSERT_EQ(plot.panels[0].curves.size(), 2u);
+    ASSERT_EQ(plot.panels[1].curves.size(), 3u);
+    EXPECT_EQ(plot.panels[0].curves[0].label, "4 ohm");
+    EXPECT_EQ(plot.panels[0].curves[1].label, "open");
+    std::vector<std::string> ticks;
+    for (const TPlotLine& tick : plot.ticks)
+        ticks.push_back(tick.label);
+    EXPECT_EQ(ticks, (std::vector<std::string>{"1 kHz", "10 kHz", "100 kHz"}));
+    ASSERT_EQ(plot.marks.size(), 2u);
+    EXPECT_EQ(plot.marks[0].label, "F 20 kHz");
+    EXPECT_EQ(plot.marks[1].label, "fsw 400 kHz");
+    for (const TPlotPanel& panel : plot.panels)
+        for (const TPlotCurve& curve : panel.curves)
+            ExpectOrderedInRange(curve.points, 200, 800000);
+    EXPECT_EQ(BuildReport(4, 20000, kL, kC, {}).F_Hz * 10,
+              MakePlot(BuildReport(4, 20000, kL, kC, {}), {}).fMax_Hz);
+
+    const std::string text = SerializePlot(plot);
+    const auto back = ParsePlot(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(SerializePlot(*back), text);
+    EXPECT_EQ(back->panels[1].curves[1].points[7].gain_dB,
+              plot.panels[1].curves[1].points[7].gain_dB);
+    EXPECT_EQ(back->panels[1].title, plot.panels[1].title);
+
+    // Cut short, with a stray word, of the old version or beyond its
+    // bounds, the text is refused.
+    EXPECT_FALSE(ParsePlot(text.substr(0, text.size() / 2)));
+    const std::string head = "korvane-plot 2\n";
+    EXPECT_FALSE(ParsePlot(head + "range 1 x\nend\n"));
+    EXPECT_FALSE(ParsePlot("korvane-plot 1\nend\n"));
+    EXPECT_TRUE(ParsePlot(head + "panel p\ncurve 1 13 a\n1 2\nend\n"));
+    EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 2 0 a\n1 2\nend\n"));
+    EXPECT_FALSE(ParsePlot(head + "curve 1 0 a\n1 2\nend\n"));           // no panel
+    EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 1 14 a\n1 2\nend\n")); // no such style
+    EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 2001 0 a\nend\n"));
+    std::string full = head + "panel p\n";
+    for (std::size_t i = 0; i < kMaxPlotCurves; ++i)
+        full += "curve 1 0 c\n1 inf\n";
+    EXPECT_TRUE(ParsePlot(full + "end\n"));
+    EXPECT_FALSE(ParsePlot(full + "curve 1 0 c\n1 2\nend\n"));
+}
+
+struct LabelCase {
+    const char* name;
+    friend void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
+    double f;
+    char32_t decimal;
+    const char* text;
+};
+
+class FrequencyLabels : public testing::TestWithParam<LabelCase> {};
+
+TEST_P(FrequencyLabels, AsAnEngineerWritesThem) {
+    EXPECT_EQ(FrequencyLabel(GetParam().f, {GetParam().decimal, U' '}), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, FrequencyLabels,
+                         testing::Values(LabelCase{"Hertz", 200, U'.', "200 Hz"},
+                                         LabelCase{"Tenth", 0.1, U'.', "0.1 Hz"},
+                                         LabelCase{"OneKilohertz", 1000, U'.', "1 kHz"},
+                                         LabelCase{"JustBelow", 999.9, U'.', "999.9 Hz"},
+                                         LabelCase{"FourDigits", 19990, U'.', "19.99 kHz"},
+                                         LabelCase{"Comma", 19990, U',', "19,99 kHz"},
+                                         LabelCase{"Rounded", 123456, U'.', "123.5 kHz"},
+                                         LabelCase{"Megahertz", 1.5e6, U'.', "1.5 MHz"},
+                                         LabelCase{"Gigahertz", 2e9, U'.', "2 GHz"}),
+                         CaseName());
+
+} // namespace
+} // namespace korvane::design
