@@ -1,8 +1,8 @@
 // From a keystroke in R until the designer's tables and charts show the new
 // design: the real window on Qt's offscreen platform, the key delivered as a
 // user's is, and the whole window painted before the clock stops. Four
-// loads, a bridge and a switching frequency, so that every table and curve
-// is there to be redone.
+// loads, a bridge, a supply and a switching frequency, so that every table
+// and curve is there to be redone.
 
 #include <clocale>
 #include <cstdlib>
@@ -37,7 +37,9 @@ void BM_KeystrokeToUpdated(benchmark::State& state) {
         typed = !typed;
         window->repaint();
     }
-    if (window->Stale() || window->MagnitudeChart()->Data().curves.size() != 8)
+    // Four loads on the chart's panel, and their phase.
+    if (window->Stale() || window->MagnitudeChart()->Data().curves.size() != 4 ||
+        window->PhaseChart()->Data().curves.size() != 4)
         state.SkipWithError("the keystrokes did not make the design");
 }
 BENCHMARK(BM_KeystrokeToUpdated)->Unit(benchmark::kMillisecond);
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
     inputs.options.btl = true;
     inputs.options.fsw = "400000";
     inputs.options.dcr = "0.05";
+    inputs.options.supply = "24";
     designer.SetInputs(inputs);
     designer.resize(1000, 700);
     designer.show();
