@@ -13,6 +13,7 @@ packages="
   clang libclang-rt-14-dev
   fonts-liberation2 fontconfig
   xvfb xauth x11-utils x11-xserver-utils xdotool xclip openbox wmctrl
+  dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream lintian dpkg-dev file binutils-mingw-w64-x86-64
   valgrind
   locales
