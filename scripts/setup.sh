@@ -7,7 +7,7 @@ set -eu
 packages="
   build-essential g++ cmake ninja-build pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev libx11-dev
-  qt6-charts-dev qt6-svg-dev libqt6opengl6-dev zlib1g-dev libfontconfig-dev
+  qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libdeflate-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev gnuplot-nox
   clang libclang-rt-14-dev
   fonts-liberation2 fontconfig

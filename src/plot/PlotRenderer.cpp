@@ -7,16 +7,17 @@
 #include <vector>
 
 #include <QChart>
+#include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QValueAxis>
 
 #include "plot/PngEncoder.h"
@@ -68,6 +69,10 @@ QFont PlotFont(int pixels, bool bold = false) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(pixels);
     font.setBold(bold);
+    // Without the font's hinting program, which FreeType would otherwise
+    // run for every glyph: an SVG has no pixel grid, and in the PNG the
+    // glyphs keep their design shapes.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
@@ -133,34 +138,80 @@ QList<QPointF> DrawnPoints(const design::TPlotCurve& curve, const YRange& range)
     return points;
 }
 
-QGraphicsSimpleTextItem* Label(QGraphicsItem& parent, const QString& text, QPointF at,
-                               Qt::Alignment alignment, QRgb colour, int pixels = kTextPixels,
-                               bool bold = false) {
-    // The font before the text: each of them lays the text out anew.
-    auto* item = new QGraphicsSimpleTextItem(&parent);
-    item->setFont(PlotFont(pixels, bold));
-    item->setText(text);
-    item->setBrush(QColor(colour));
-    item->setZValue(kTextZ);
-    const QRectF box = item->boundingRect();
-    double x = at.x();
-    if (alignment & Qt::AlignRight)
-        x -= box.width();
-    else if (alignment & Qt::AlignHCenter)
-        x -= box.width() / 2;
-    double y = at.y() - box.height() / 2;
-    if (alignment & Qt::AlignTop)
-        y = at.y();
-    else if (alignment & Qt::AlignBottom)
-        y = at.y() - box.height();
-    item->setPos(x, y);
-    return item;
-}
+// Every text of a panel in one item, each laid out once: a text item of
+// its own would lay its text out again to paint it, and laying out text
+// (shaping it into glyphs) is most of what drawing a panel costs.
+class TextLayer final : public QGraphicsItem {
+public:
+    explicit TextLayer(QGraphicsItem* parent) : QGraphicsItem(parent) { setZValue(kTextZ); }
 
-QGraphicsSimpleTextItem* Label(QGraphicsItem& parent, const std::string& text, QPointF at,
-                               Qt::Alignment alignment, QRgb colour) {
-    return Label(parent, QString::fromStdString(text), at, alignment, colour);
-}
+    // Adds `text`, its box placed by `at` and `alignment` (left, right or
+    // centred; top, bottom or centred on `at`), and returns the box. A
+    // rotated text (degrees, clockwise) turns about the box's top left.
+    QRectF Add(const QString& text, QPointF at, Qt::Alignment alignment, QRgb colour,
+               int pixels = kTextPixels, bool bold = false, double rotation = 0) {
+        auto layout = std::make_unique<QTextLayout>(text, PlotFont(pixels, bold));
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        line.setPosition({0, 0});
+        layout->endLayout();
+        const QSizeF size(line.naturalTextWidth(), line.height());
+        QPointF corner = at;
+        if (alignment & Qt::AlignRight)
+            corner.rx() -= size.width();
+        else if (alignment & Qt::AlignHCenter)
+            corner.rx() -= size.width() / 2;
+        if (alignment & Qt::AlignBottom)
+            corner.ry() -= size.height();
+        else if (!(alignment & Qt::AlignTop))
+            corner.ry() -= size.height() / 2;
+        texts_.push_back({std::move(layout), corner, QColor(colour), rotation});
+        return {corner, size};
+    }
+
+    // Moves the text added last.
+    void MoveLast(QPointF by) { texts_.back().corner += by; }
+
+    // Call once every text is in.
+    void Close() {
+        prepareGeometryChange();
+        bounds_ = {};
+        for (const Text& text : texts_) {
+            QTransform turn;
+            turn.translate(text.corner.x(), text.corner.y());
+            turn.rotate(text.rotation);
+            bounds_ |= turn.mapRect(text.layout->boundingRect());
+        }
+    }
+
+    QRectF boundingRect() const override { return bounds_; }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        for (const Text& text : texts_) {
+            painter->setPen(text.colour);
+            if (text.rotation == 0) {
+                text.layout->draw(painter, text.corner);
+                continue;
+            }
+            painter->save();
+            painter->translate(text.corner);
+            painter->rotate(text.rotation);
+            text.layout->draw(painter, {0, 0});
+            painter->restore();
+        }
+    }
+
+private:
+    struct Text {
+        std::unique_ptr<QTextLayout> layout;
+        QPointF corner;
+        QColor colour;
+        double rotation;
+    };
+    std::vector<Text> texts_;
+    QRectF bounds_;
+};
 
 QGraphicsPathItem* Lines(QGraphicsItem& parent, const QPainterPath& path, const QPen& pen,
                          double z) {
@@ -227,6 +278,7 @@ public:
     // The grid, the lines and the texts. Call once the chart is in its
     // scene.
     void Decorate() {
+        texts_ = new TextLayer(chart_);
         AddGrid();
         AddLines();
         AddTexts();
@@ -234,6 +286,7 @@ public:
             if (off.f_Hz > 0)
                 MarkOffTop(off);
         }
+        texts_->Close();
     }
 
 private:
@@ -322,24 +375,24 @@ private:
     }
 
     void AddTexts() {
-        QChart& chart = *chart_;
+        TextLayer& texts = *texts_;
+        const auto text = [](const std::string& s) { return QString::fromStdString(s); };
         const double below = area_.bottom() + kTickLength + 8;
         for (const auto& tick : plot_.ticks) {
             if (tick.at >= plot_.fMin_Hz && tick.at <= plot_.fMax_Hz)
-                Label(chart, tick.label, {X(tick.at), below}, Qt::AlignHCenter, kTextColour);
+                texts.Add(text(tick.label), {X(tick.at), below}, Qt::AlignHCenter, kTextColour);
         }
-        Label(chart, QStringLiteral("Frequency"), {area_.center().x(), below + 19},
-              Qt::AlignHCenter, kTextColour, kTextPixels, true);
+        texts.Add(QStringLiteral("Frequency"), {area_.center().x(), below + 19}, Qt::AlignHCenter,
+                  kTextColour, kTextPixels, true);
         for (double dB = range_.low; dB <= range_.high; dB += range_.step)
-            Label(chart, QString::number(dB), {area_.left() - 6, Y(dB)}, Qt::AlignRight,
-                  kTextColour);
-        auto* gain = Label(chart, QStringLiteral("Gain (dB)"), {0, 0}, Qt::AlignLeft, kTextColour,
-                           kTextPixels, true);
-        const QRectF box = gain->boundingRect();
-        gain->setRotation(-90);
-        gain->setPos(area_.left() - 58, area_.center().y() + box.width() / 2);
-        Label(chart, title_, {area_.center().x(), area_.top() - 16},
-              Qt::AlignHCenter | Qt::AlignBottom, kTextColour, kTitlePixels, true);
+            texts.Add(QString::number(dB), {area_.left() - 6, Y(dB)}, Qt::AlignRight, kTextColour);
+        // Turned to read upwards, centred on the axis.
+        const QRectF gain =
+            texts.Add(QStringLiteral("Gain (dB)"), {0, 0}, Qt::AlignLeft | Qt::AlignTop,
+                      kTextColour, kTextPixels, true, -90);
+        texts.MoveLast({area_.left() - 58, area_.center().y() + gain.width() / 2});
+        texts.Add(title_, {area_.center().x(), area_.top() - 16},
+                  Qt::AlignHCenter | Qt::AlignBottom, kTextColour, kTitlePixels, true);
 
         // The legend lays its entries out from the left of what it is
         // given; it is then moved so that they are centred under the plot.
@@ -356,8 +409,8 @@ private:
         // At the high end, which the curves have left far below.
         for (const auto& level : plot_.levels) {
             if (level.at > range_.low && level.at < range_.high)
-                Label(chart, level.label, {area_.right() - 4, Y(level.at) - 9}, Qt::AlignRight,
-                      kLevelColour);
+                texts.Add(text(level.label), {area_.right() - 4, Y(level.at) - 9}, Qt::AlignRight,
+                          kLevelColour);
         }
         // F and fsw beside their lines at the top, on the right of the line
         // unless the label would leave the plot there.
@@ -368,9 +421,9 @@ private:
             if (line.at < plot_.fMin_Hz || line.at > plot_.fMax_Hz)
                 continue;
             const double x = X(line.at);
-            auto* item = Label(chart, line.label, {x + 4, y}, Qt::AlignLeft, colour);
-            if (item->pos().x() + item->boundingRect().width() > area_.right() - 2)
-                item->setPos(x - 4 - item->boundingRect().width(), item->pos().y());
+            const QRectF box = texts.Add(text(line.label), {x + 4, y}, Qt::AlignLeft, colour);
+            if (box.right() > area_.right() - 2)
+                texts.MoveLast({-8 - box.width(), 0});
         }
     }
 
@@ -386,8 +439,8 @@ private:
         auto* item = Lines(*chart_, triangle, Qt::NoPen, kTextZ);
         item->setBrush(off.colour);
         if (off.unbounded)
-            Label(*chart_, QStringLiteral("unbounded"), {x + 8, top - 6}, Qt::AlignLeft,
-                  off.colour.rgb());
+            texts_->Add(QStringLiteral("unbounded"), {x + 8, top - 6}, Qt::AlignLeft,
+                        off.colour.rgb());
     }
 
     const design::TPlot& plot_;
@@ -398,6 +451,7 @@ private:
     QLogValueAxis* x_ = nullptr;
     QValueAxis* y_ = nullptr;
     std::vector<OffTopMark> offTop_;
+    TextLayer* texts_ = nullptr; // the chart owns it
 };
 
 void Paint(QGraphicsScene& scene, QPaintDevice& device, const QRectF& target) {
@@ -450,10 +504,11 @@ QByteArray RenderPlot(const design::TPlot& plot, TImageFormat format, QGraphicsS
     const QString title = QString::fromStdString(plot.title);
     double top = 0;
     if (!single) {
-        auto* heading = scene.addSimpleText({}, PlotFont(kHeadingPixels, true));
-        heading->setText(title);
-        heading->setBrush(QColor(kTextColour));
-        heading->setPos((size.width() - heading->boundingRect().width()) / 2, 12);
+        auto* heading = new TextLayer(nullptr);
+        heading->Add(title, {size.width() / 2.0, 12}, Qt::AlignHCenter | Qt::AlignTop, kTextColour,
+                     kHeadingPixels, true);
+        heading->Close();
+        scene.addItem(heading);
         top = kHeadingRoom;
     }
     std::vector<std::unique_ptr<PanelChart>> charts;

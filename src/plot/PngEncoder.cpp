@@ -1,12 +1,16 @@
 #include "plot/PngEncoder.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <cstdint>
 
 namespace korvane::plot {
 
 namespace {
+
+// libdeflate's fastest level: a chart is mostly runs of one colour, which
+// it packs nearly as small as the slower ones.
+constexpr int kLevel = 1;
 
 void AppendBigEndian(QByteArray& out, std::uint32_t value) {
     const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
@@ -20,8 +24,8 @@ void AppendChunk(QByteArray& out, const char (&type)[5], const QByteArray& data)
     const qsizetype start = out.size();
     out.append(type, 4);
     out.append(data);
-    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(out.constData() + start),
-                           static_cast<uInt>(out.size() - start));
+    const auto crc =
+        libdeflate_crc32(0, out.constData() + start, static_cast<std::size_t>(out.size() - start));
     AppendBigEndian(out, static_cast<std::uint32_t>(crc));
 }
 
@@ -50,20 +54,19 @@ QByteArray EncodePng(const QImage& source) {
         }
     }
 
-    z_stream stream{};
-    if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK)
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(kLevel);
+    if (!compressor)
         return {};
-    QByteArray packed(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(raw.size()))),
+    QByteArray packed(static_cast<qsizetype>(libdeflate_zlib_compress_bound(
+                          compressor, static_cast<std::size_t>(raw.size()))),
                       Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef*>(raw.data());
-    stream.avail_in = static_cast<uInt>(raw.size());
-    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_out = static_cast<uInt>(packed.size());
-    const int result = deflate(&stream, Z_FINISH);
-    packed.resize(static_cast<qsizetype>(stream.total_out));
-    deflateEnd(&stream);
-    if (result != Z_STREAM_END)
+    const std::size_t size =
+        libdeflate_zlib_compress(compressor, raw.constData(), static_cast<std::size_t>(raw.size()),
+                                 packed.data(), static_cast<std::size_t>(packed.size()));
+    libdeflate_free_compressor(compressor);
+    if (size == 0)
         return {};
+    packed.resize(static_cast<qsizetype>(size));
 
     QByteArray header;
     AppendBigEndian(header, width);

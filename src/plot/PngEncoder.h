@@ -1,10 +1,11 @@
 #pragma once
 
-// A PNG file of an image, written for speed: 8-bit RGB, no filter, zlib's
-// fastest level. A chart is mostly runs of one colour, which the fastest
-// level packs nearly as small as the best, and the row filters and the
-// default level of the usual encoder cost several times the drawing of the
-// chart itself. No alpha: the charts are drawn on white.
+// A PNG file of an image, written for speed: 8-bit RGB, no row filter,
+// compressed by libdeflate at its fastest level. A chart is mostly runs of
+// one colour, which that packs nearly as small as the best levels do, while
+// Qt's own writer (libpng's row filters and zlib's default level) took
+// three times as long as drawing the chart, and zlib's fastest level still
+// as long. No alpha: the charts are drawn on white.
 
 #include <QByteArray>
 #include <QImage>
@@ -12,7 +13,7 @@
 namespace korvane::plot {
 
 // The PNG bytes of `image` (any format; alpha is dropped); empty for a
-// null image or when zlib fails.
+// null image or when memory runs out.
 QByteArray EncodePng(const QImage& image);
 
 } // namespace korvane::plot
