@@ -442,6 +442,20 @@ TEST_F(SettingsTest, TheLastInputsComeBack) {
     inputs.options.btl = true;
     inputs.options.dcr = "0.1";
     inputs.options.series = "E6";
+    // Every option with a value, each under its own name.
+    inputs.options.modulation = "BD";
+    inputs.options.fsw = "400000";
+    inputs.options.inductor = "47";
+    inputs.options.capacitor = "1.5";
+    inputs.options.legInductor = "10";
+    inputs.options.across = "0.68";
+    inputs.options.toGround = "1,5 bad";
+    inputs.options.supply = "24";
+    inputs.options.rdson = "0.1";
+    inputs.options.zobelR = "4";
+    inputs.options.zobelC = "2.2";
+    inputs.options.lTolerance = "20";
+    inputs.options.cTolerance = "10";
     for (const auto& loads : {std::vector<std::string>{"8"}, std::vector<std::string>{"8", "open"},
                               std::vector<std::string>{}}) {
         inputs.options.loads = loads;
