@@ -4,6 +4,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <utility>
+#include <vector>
+
 namespace korvane::designer {
 
 namespace {
@@ -15,10 +18,24 @@ const QString kFormatKey = QStringLiteral("format");
 const QString kR = QStringLiteral("inputs/r");
 const QString kF = QStringLiteral("inputs/f");
 const QString kLoads = QStringLiteral("inputs/loads");
-const QString kDcr = QStringLiteral("inputs/dcr");
 const QString kBtl = QStringLiteral("inputs/btl");
-const QString kSeries = QStringLiteral("inputs/series");
-const QString kFsw = QStringLiteral("inputs/fsw");
+
+// Every option with a value is kept under its own name, "inputs/dcr",
+// "inputs/leg-inductor"..., but --plot, which says how the companion prints.
+std::vector<std::pair<QString, reportoptions::TOption>> OptionKeys() {
+    std::vector<std::pair<QString, reportoptions::TOption>> keys;
+    reportoptions::TOptionTexts probe;
+    for (const reportoptions::TOptionInfo& info : reportoptions::Options()) {
+        if (info.option == reportoptions::TOption::Plot ||
+            reportoptions::OptionText(probe, info.option) == nullptr)
+            continue;
+        keys.emplace_back(
+            QStringLiteral("inputs/") +
+                QString::fromLatin1(info.name.data(), static_cast<qsizetype>(info.name.size())),
+            info.option);
+    }
+    return keys;
+}
 
 // A value that must be a text, when present.
 bool ReadText(const QSettings& settings, const QString& key, std::optional<std::string>& out) {
@@ -72,10 +89,12 @@ TRememberedInputs ReadRememberedInputs(QSettings& settings) {
         else
             return result;
     }
+    for (const auto& [key, option] : OptionKeys()) {
+        if (!ReadText(settings, key, *reportoptions::OptionText(inputs.options, option)))
+            return result;
+    }
     std::optional<std::string> btl;
-    if (!ReadText(settings, kDcr, inputs.options.dcr) ||
-        !ReadText(settings, kSeries, inputs.options.series) ||
-        !ReadText(settings, kFsw, inputs.options.fsw) || !ReadText(settings, kBtl, btl))
+    if (!ReadText(settings, kBtl, btl))
         return result;
     if (btl && *btl != "true" && *btl != "false")
         return result;
@@ -96,13 +115,11 @@ void RememberInputs(QSettings& settings, const TDesignInputs& inputs) {
             loads.append(QString::fromStdString(load));
         settings.setValue(kLoads, loads);
     }
-    const auto text = [&](const QString& key, const std::optional<std::string>& value) {
-        if (value)
+    TDesignInputs written = inputs;
+    for (const auto& [key, option] : OptionKeys()) {
+        if (const auto& value = *reportoptions::OptionText(written.options, option))
             settings.setValue(key, QString::fromStdString(*value));
-    };
-    text(kDcr, inputs.options.dcr);
-    text(kSeries, inputs.options.series);
-    text(kFsw, inputs.options.fsw);
+    }
     settings.setValue(kBtl, inputs.options.btl ? QStringLiteral("true") : QStringLiteral("false"));
     settings.sync();
 }
