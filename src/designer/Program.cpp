@@ -24,7 +24,7 @@ constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
 
 constexpr const char* kUsage =
-    "usage: korvane-designer [-d CHAR] [-t CHAR] [REPORT OPTION]... [--] [R_TEXT F_TEXT]";
+    "usage: korvane-designer [-d CHAR] [-t CHAR] [OPTION]... [--] [R_TEXT F_TEXT]";
 constexpr const char* kTryHelp = "Try 'korvane-designer --help' for more information.";
 
 constexpr const char* kHelp =
