@@ -76,7 +76,13 @@ TLoadResponse AnalyseNetwork(const TNetwork& network, double F_Hz) {
     row.load_ohm = network.load.R_ohm;
     row.f0_Hz = kNaN;
     row.Q = kNaN;
-    row.dcGain_dB = response.DcGainDb();
+    // The divider alone, which needs no filter.
+    row.dcGain_dB =
+        std::isinf(network.load.R_ohm) || network.filter.dcr_ohm == 0
+            ? 0.0
+            : static_cast<double>(
+                  -20 * std::log1p(static_cast<Ld>(network.filter.dcr_ohm) / network.load.R_ohm) /
+                  kLn10);
     row.gainAtF_dB = response.GainDb(F_Hz);
     row.fMinus3dB_Hz = response.MinusThreeDbFrequency();
     row.peak = response.Peak();

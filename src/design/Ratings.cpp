@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "design/FilterDesign.h"
 
@@ -14,6 +15,12 @@ using Ld = long double;
 constexpr Ld kPi = 3.141592653589793238462643383279502884L;
 constexpr Ld kSqrt2 = 1.414213562373095048801688724209698079L;
 constexpr Ld kMicro = 1e-6L;
+
+// A part in SI units from uH or uF; NaN for one that describes no part.
+Ld Part(double micro) {
+    return micro > 0 && std::isfinite(micro) ? micro * kMicro
+                                             : std::numeric_limits<Ld>::quiet_NaN();
+}
 
 // What the ratings of both outputs share once I_pk and dI are known.
 struct TStageCurrents {
@@ -48,10 +55,10 @@ TRatings Rate(const TStageCurrents& currents, double dcr_ohm, double R_ohm, doub
         rating.bipolar = place == TCapacitorPlace::AcrossLoad;
         // Each output of a bridge swings half the load's voltage.
         const Ld across = place == TCapacitorPlace::ToGround ? voltage / 2 : voltage;
-        rating.rmsCurrentAtF_A = static_cast<double>(across * w * (C_uF * kMicro) / kSqrt2);
+        rating.rmsCurrentAtF_A = static_cast<double>(across * w * Part(C_uF) / kSqrt2);
         if (ripple)
             rating.rippleVoltage_Vpp =
-                static_cast<double>(*ripple / (8 * (C_uF * kMicro) * static_cast<Ld>(*fsw_Hz)));
+                static_cast<double>(*ripple / (8 * Part(C_uF) * static_cast<Ld>(*fsw_Hz)));
         ratings.capacitors.push_back(rating);
     }
     if (zobel) {
@@ -72,7 +79,7 @@ TRatings RateSingleEnded(const TPowerStage& stage, const TFilter& filter, double
         supply / 2 / (static_cast<Ld>(R_ohm) + stage.rdson_ohm + filter.dcr_ohm), std::nullopt};
     if (fsw_Hz) {
         // A half bridge ripples at fsw whatever the modulation.
-        const Ld ripple = supply / (4 * (filter.L_uH * kMicro) * static_cast<Ld>(*fsw_Hz));
+        const Ld ripple = supply / (4 * Part(filter.L_uH) * static_cast<Ld>(*fsw_Hz));
         currents.ripple = TRipple{static_cast<double>(ripple), *fsw_Hz, std::nullopt,
                                   static_cast<double>(ripple)};
     }
@@ -90,7 +97,7 @@ TRatings RateBridge(const TPowerStage& stage, const TBridge& bridge, double dcr_
     const bool toGround = bridge.Cground_uF > 0;
     if (fsw_Hz) {
         const Ld fsw = *fsw_Hz;
-        const Ld L = bridge.Lleg_uH * kMicro;
+        const Ld L = Part(bridge.Lleg_uH);
         TRipple ripple{};
         if (stage.modulation == TModulation::BD) {
             ripple.differential_App = static_cast<double>(supply / (16 * L * fsw));

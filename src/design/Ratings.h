@@ -46,6 +46,10 @@
 // filter application notes of the amplifier vendors (BD: three-level
 // output, ripple at twice the switching frequency).
 //
+// An L that is not a positive finite number (one stored as 0) describes no
+// inductor: its ripple and everything that needs it are NaN; so is what needs
+// a C that is not one.
+//
 // Units: V, A, W, ohm, uH, uF, Hz; ripples peak to peak.
 
 #include <optional>

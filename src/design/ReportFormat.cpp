@@ -359,10 +359,13 @@ std::string TolerancesText(const TReport& report, const Words& w) {
     table.Add({"", "Lowest", "Corner", "Highest", "Corner"});
     auto block = [&](const std::string& name, const TToleranceReport& t) {
         table.Add({name});
+        // A value that cannot be computed has no corner.
+        auto corner = [&](const TExtreme& extreme) {
+            return std::isnan(extreme.value) ? std::string("-") : CornerWords(t, extreme.corner, w);
+        };
         auto row = [&](const char* what, const TToleranceRange& range, auto text) {
-            table.Add({std::string("  ") + what, text(range.lowest.value),
-                       CornerWords(t, range.lowest.corner, w), text(range.highest.value),
-                       CornerWords(t, range.highest.corner, w)});
+            table.Add({std::string("  ") + what, text(range.lowest.value), corner(range.lowest),
+                       text(range.highest.value), corner(range.highest)});
         };
         row("f0 (Hz)", t.f0_Hz, [&](double v) { return w.Frequency(v); });
         row("Q", t.Q, [&](double v) { return SignificantText(v, kToleranceQDigits, w.settings); });
@@ -371,10 +374,17 @@ std::string TolerancesText(const TReport& report, const Words& w) {
     block("Single-ended", *report.tolerances);
     for (const TBridgeLayoutReport* layout : DistinctDifferentialModes(report))
         block(LayoutColumn(layout->layout, true), *layout->tolerances);
-    return "\nTolerances L " + PercentWords(tolerance.L_percent, w) + ", C " +
-           PercentWords(tolerance.C_percent, w) +
-           ": the four corners at the nominal load,\nwith the DCR" +
-           std::string(report.zobel ? " (the gain at F with the Zobel network)" : "") + ":\n" +
+    // A part without a tolerance is exact.
+    std::string parts;
+    for (const auto& [name, percent] :
+         {std::pair{"L", tolerance.L_percent}, std::pair{"C", tolerance.C_percent}})
+        if (percent > 0)
+            parts +=
+                (parts.empty() ? " " : ", ") + std::string(name) + " " + PercentWords(percent, w);
+    const std::string heading = "Tolerances" + parts + ": the four corners at the nominal load,";
+    const std::string rest = std::string("with the DCR") +
+                             (report.zobel ? " (the gain at F with the Zobel network)" : "") + ":";
+    return "\n" + heading + (heading.size() + 1 + rest.size() > 80 ? "\n" : " ") + rest + "\n" +
            table.Render("  ");
 }
 

@@ -16,11 +16,14 @@ double AtLimit(double value, double percent, TLimit limit) {
     return static_cast<double>(value * factor);
 }
 
-// NaN never wins: a corner that cannot be computed is not an extreme.
+// NaN never wins: a corner that cannot be computed is not an extreme, and
+// when none can, the extremes are NaN at the first corner.
 template <typename Value> TToleranceRange RangeOf(const std::array<TCorner, 4>& corners, Value of) {
     TToleranceRange range{{of(corners[0]), 0}, {of(corners[0]), 0}};
     for (std::size_t i = 1; i < corners.size(); ++i) {
         const double value = of(corners[i]);
+        if (std::isnan(value))
+            continue;
         if (value < range.lowest.value || std::isnan(range.lowest.value))
             range.lowest = {value, i};
         if (value > range.highest.value || std::isnan(range.highest.value))

@@ -41,7 +41,8 @@ struct TCorner {
 };
 
 // A lowest or highest value and the index of its corner in
-// TToleranceReport::corners (the first such corner when two give it).
+// TToleranceReport::corners (the first such corner when two give it). NaN
+// at corner 0 when no corner can be computed (an L stored as 0).
 struct TExtreme {
     double value;
     std::size_t corner;

@@ -395,3 +395,27 @@ TEST(Ratings, ZobelPower) {
 
 } // namespace
 } // namespace korvane::design
+
+namespace korvane::design {
+namespace {
+
+// An L stored as 0 (its formula overflowed) describes no inductor: no
+// ripple, nor anything that needs one; what needs only the load stays.
+TEST(Ratings, NoInductorNoRipple) {
+    const TRatings se =
+        RateSingleEnded({24, 0, TModulation::AD}, {0, kC, 0.1}, 4, 20000, 400000, std::nullopt);
+    EXPECT_NEAR(se.peakCurrent_A, 12 / 4.1, 1e-15);
+    ASSERT_TRUE(se.ripple);
+    EXPECT_TRUE(std::isnan(se.ripple->inductor_App));
+    EXPECT_TRUE(std::isnan(*se.saturationCurrent_A));
+    EXPECT_TRUE(std::isnan(*se.rmsCurrent_A));
+    EXPECT_TRUE(std::isnan(*se.capacitors[0].rippleVoltage_Vpp));
+    EXPECT_FALSE(std::isnan(se.capacitors[0].rmsCurrentAtF_A));
+    const TRatings bd =
+        RateBridge({24, 0, TModulation::BD}, {0, kC, 2 * kC}, 0, 4, 20000, 400000, std::nullopt);
+    EXPECT_TRUE(std::isnan(bd.ripple->inductor_App));
+    EXPECT_TRUE(std::isnan(*bd.ripple->commonMode_App));
+}
+
+} // namespace
+} // namespace korvane::design

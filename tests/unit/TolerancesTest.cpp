@@ -129,3 +129,21 @@ TEST(Corners, FiguresOfTheWindowsFilter) {
 
 } // namespace
 } // namespace korvane::design
+
+namespace korvane::design {
+namespace {
+
+// Without a filter no corner can be computed: NaN, at the first corner.
+TEST(Corners, NothingToComputeWithoutAnInductor) {
+    const TToleranceReport r =
+        AnalyseTolerances({{0, kC, 0}, {4, 0}, std::nullopt}, 20000, {20, 10});
+    for (const TToleranceRange* range : {&r.f0_Hz, &r.Q, &r.gainAtF_dB}) {
+        EXPECT_TRUE(std::isnan(range->lowest.value));
+        EXPECT_TRUE(std::isnan(range->highest.value));
+        EXPECT_EQ(range->lowest.corner, 0u);
+        EXPECT_EQ(range->highest.corner, 0u);
+    }
+}
+
+} // namespace
+} // namespace korvane::design
