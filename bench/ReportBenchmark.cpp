@@ -62,3 +62,38 @@ void BM_PlotCurves(benchmark::State& state) {
 BENCHMARK(BM_PlotCurves);
 
 } // namespace
+
+// The same with what a designer checks before buying parts: two
+// loudspeakers among the loads, a Zobel network across every one of them,
+// the ratings and the tolerance corners. The loudspeakers' and the network's
+// rows come from the exact response, their peaks and -3 dB points found
+// numerically.
+namespace {
+
+TReportOptions PartsToBuyOptions() {
+    TReportOptions options = FullOptions();
+    options.loads = {4, TLoad{4, 40}, TLoad{8, 68}, kOpenLoad};
+    options.zobel = TZobel{4, 2.2};
+    options.supply_V = 24;
+    options.rdson_ohm = 0.1;
+    options.tolerance = TTolerance{20, 10};
+    return options;
+}
+
+void BM_BuildReportPartsToBuy(benchmark::State& state) {
+    const TReportOptions options = PartsToBuyOptions();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildReport(kR, kF, kL, kC, options));
+}
+BENCHMARK(BM_BuildReportPartsToBuy);
+
+void BM_ReportTextPartsToBuy(benchmark::State& state) {
+    const TReportOptions options = PartsToBuyOptions();
+    for (auto _ : state) {
+        const TReport report = BuildReport(kR, kF, kL, kC, options);
+        benchmark::DoNotOptimize(FormatReportText(report, {"1.41", "45"}, {U'.', U','}));
+    }
+}
+BENCHMARK(BM_ReportTextPartsToBuy);
+
+} // namespace

@@ -32,8 +32,8 @@ ls "$build"/package/korvane_*_amd64.deb
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" -j "$jobs" --output-on-failure
 
-step "Core, companion and window tests under ru_RU.UTF-8"
-LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 ctest --test-dir "$build" -j "$jobs" --output-on-failure -L 'core|cli|ui'
+step "Core, companion, window and designer tests under ru_RU.UTF-8"
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 ctest --test-dir "$build" -j "$jobs" --output-on-failure -L 'core|cli|ui|designer'
 
 step "Build without the window (core, settings, companion) and its tests"
 cmake -S "$root" -B "$root/build-nogui" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_WERROR=ON \

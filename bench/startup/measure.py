@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Start-up benchmark: korvane against a bare Qt Widgets program.
 
-    bench/startup/measure.py [--runs N] [--build-dir DIR] [KORVANE [BARE]]
+    bench/startup/measure.py [--runs N] [--build-dir DIR] [--names A B] [KORVANE [BARE]]
 
 Starts its own Xvfb and runs the two programs alternately, each as a whole
 process measured from outside:
@@ -20,7 +20,14 @@ Prints the medians of both figures for each program and the two ratios
 korvane / bare Qt. By default the executables come from the build directory
 DIR (default: <repository>/build): DIR/src/app/korvane and
 DIR/bench/startup/korvane_bare_qt. Give the same path twice to compare a
-program with itself.
+program with itself, or two other programs with --names for the table, as
+for korvane-designer against Korvane's own window:
+
+    bench/startup/measure.py --names designer korvane \
+        build/src/designer/korvane-designer build/src/app/korvane
+
+Both programs get the same fresh configuration folder (XDG_CONFIG_HOME), so
+that what a program remembers comes from the runs before it in this one.
 
 Python 3 standard library only; talks to the X server through libX11.
 """
@@ -207,6 +214,8 @@ def main():
                         help="seconds a program stays up after its map (default: %(default)s)")
     parser.add_argument("--timeout", type=float, default=20.0, help="seconds before a run counts as hung")
     parser.add_argument("--verbose", action="store_true", help="print every run")
+    parser.add_argument("--names", nargs=2, metavar=("A", "B"), default=["korvane", "bare Qt"],
+                        help="what to call the two programs (default: korvane, bare Qt)")
     args = parser.parse_args()
     if args.runs < 1:
         parser.error("--runs must be at least 1")
@@ -225,9 +234,11 @@ def main():
     runtime = tempfile.mkdtemp(prefix="korvane-startup-")
     os.chmod(runtime, 0o700)
     env["XDG_RUNTIME_DIR"] = runtime
+    env["XDG_CONFIG_HOME"] = os.path.join(runtime, "config")
 
     log = os.path.join(runtime, "output.log")
-    programs = [("korvane", korvane), ("bare Qt", bare)]
+    first, second = args.names
+    programs = [(first, korvane), (second, bare)]
     samples = {name: [] for name, _ in programs}
     try:
         # One unmeasured run each fills the page cache and fontconfig's cache.
@@ -253,15 +264,16 @@ def main():
                for name, s in samples.items()}
     own_peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
     print(f"Start-up in Xvfb, {args.runs} runs of each, alternating; medians")
-    print(f"  korvane: {korvane}")
-    print(f"  bare Qt: {bare}")
+    print(f"  {first}: {korvane}")
+    print(f"  {second}: {bare}")
     print(f"  {'':18} {'exec to map':>12} {'peak RSS':>12}")
     for name, _ in programs:
         time_ms, rss = medians[name]
         spread = [t for t, _ in samples[name]]
         print(f"  {name:18} {time_ms:9.1f} ms {rss:8.1f} MiB   (map time {min(spread):.1f}..{max(spread):.1f} ms)")
-    print(f"  {'korvane / bare Qt':18} {medians['korvane'][0] / medians['bare Qt'][0]:12.3f} "
-          f"{medians['korvane'][1] / medians['bare Qt'][1]:12.3f}")
+    ratio = f"{first} / {second}"
+    print(f"  {ratio:18} {medians[first][0] / medians[second][0]:12.3f} "
+          f"{medians[first][1] / medians[second][1]:12.3f}")
     # A spawned process's peak RSS counts the spawning process's memory until
     # exec; it only matters if this script were the larger of the two.
     if min(r for s in samples.values() for _, r in s) / 1024 <= own_peak:

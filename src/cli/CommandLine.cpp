@@ -133,7 +133,7 @@ std::string ReportUsage() {
                                     "[--] R_TEXT F_TEXT");
 }
 
-CommandLine ParseCommandLine(std::span<const char* const> arguments) {
+CommandLine ParseCommandLine(std::span<const char* const> arguments, bool textsOptional) {
     CommandLine result;
     auto usageError = [&result](std::string problem) {
         result.action = CommandLine::Action::UsageError;
@@ -206,6 +206,10 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
         result.action = CommandLine::Action::Batch;
         return result;
     }
+    if (texts.empty() && textsOptional) {
+        result.action = CommandLine::Action::Calculate;
+        return result;
+    }
     if (texts.empty())
         return usageError("missing R_TEXT and F_TEXT");
     if (texts.size() == 1)
@@ -214,6 +218,7 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
         return usageError("one text too many: " + Quoted(texts[2]));
     result.rText = texts[0];
     result.fText = texts[1];
+    result.textsGiven = true;
     result.action = CommandLine::Action::Calculate;
     return result;
 }

@@ -40,6 +40,7 @@ struct CommandLine {
     std::optional<char32_t> thousandSeparator; // 0: no grouping
     std::string rText;                         // Calculate only
     std::string fText;                         // Calculate only
+    bool textsGiven = false;                   // Calculate: R_TEXT and F_TEXT were there
     // UsageError: the problem in one line, without the program's name and
     // without a final period, e.g. "-d needs exactly one character".
     std::string error;
@@ -48,8 +49,10 @@ struct CommandLine {
 
 // Parses argv (arguments[0] is the program's name). Never throws but
 // bad_alloc. A separator that would corrupt the written numbers is a usage
-// error (see SeparatorProblem).
-CommandLine ParseCommandLine(std::span<const char* const> arguments);
+// error (see SeparatorProblem). Missing texts are a usage error, unless
+// `textsOptional`: then the action is Calculate with both texts empty and
+// textsGiven false (the designer opens with its own inputs).
+CommandLine ParseCommandLine(std::span<const char* const> arguments, bool textsOptional = false);
 
 // Why `c` cannot be the separator named by `option` ("-d" or "-t"), in one
 // line, or nothing when it can: a digit, "+", "-", "e" or "E" would read as a

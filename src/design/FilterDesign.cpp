@@ -1,5 +1,7 @@
 #include "design/FilterDesign.h"
 
+#include "design/ExactResponse.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -306,7 +308,7 @@ TSeriesChoice ChooseBridgeParts(TSeries series, const TBridge& bridge, double R_
                        });
 }
 
-std::vector<double> ReportLoads(double R_ohm, const TReportOptions& options) {
+std::vector<TLoad> ReportLoads(double R_ohm, const TReportOptions& options) {
     if (!options.loads.empty())
         return options.loads;
     return {R_ohm, R_ohm / 2, R_ohm * 2, kOpenLoad};
@@ -328,8 +330,34 @@ Ld DeviationPercent(double value, double reference) {
     return (static_cast<Ld>(value) - reference) / reference * 100;
 }
 
+// The nominal load's gain at f, with the Zobel network across it.
+double NominalGainDb(const TFilter& filter, double R_ohm, const TReportOptions& options,
+                     double f_Hz) {
+    if (!options.zobel)
+        return GainDb(SecondOrder(filter, R_ohm), f_Hz);
+    return TExactResponse({filter, R_ohm, options.zobel}).GainDb(f_Hz);
+}
+
+// One row per load, with the Zobel network.
+std::vector<TLoadResponse> AnalyseLoads(const TFilter& filter, const std::vector<TLoad>& loads,
+                                        const TReportOptions& options, double F_Hz) {
+    std::vector<TLoadResponse> rows;
+    for (const TLoad& load : loads)
+        rows.push_back(AnalyseNetwork({filter, load, options.zobel}, F_Hz));
+    return rows;
+}
+
+// The figures at the nominal load beyond its row.
+void AnalyseNominal(const TFilter& filter, double R_ohm, double F_Hz, const TReportOptions& options,
+                    TOutputResponse& output, std::optional<TToleranceReport>& tolerances) {
+    const TNetwork nominal{filter, R_ohm, options.zobel};
+    output = AnalyseOutput(nominal, F_Hz);
+    if (options.tolerance)
+        tolerances = AnalyseTolerances(nominal, F_Hz, *options.tolerance);
+}
+
 TBridgeLayoutReport AnalyseBridge(TBridgeLayout layout, const TBridge& parts, double R_ohm,
-                                  double F_Hz, const std::vector<double>& loads,
+                                  double F_Hz, const std::vector<TLoad>& loads,
                                   const TReportOptions& options,
                                   const std::optional<double>& differentialRipple_Hz) {
     TBridgeLayoutReport report{};
@@ -338,11 +366,15 @@ TBridgeLayoutReport AnalyseBridge(TBridgeLayout layout, const TBridge& parts, do
     const TFilter differential = DifferentialMode(parts, options.dcr_ohm);
     report.f0_Hz = NaturalFrequency(differential.L_uH, differential.C_uF);
     report.Q = LosslessQ(R_ohm, differential.L_uH, differential.C_uF);
-    for (const double load : loads)
-        report.loads.push_back(AnalyseLoad(differential, load, F_Hz));
+    report.loads = AnalyseLoads(differential, loads, options, F_Hz);
     if (differentialRipple_Hz)
         report.differentialAttenuation_dB =
-            -GainDb(SecondOrder(differential, R_ohm), *differentialRipple_Hz);
+            -NominalGainDb(differential, R_ohm, options, *differentialRipple_Hz);
+    AnalyseNominal(differential, R_ohm, F_Hz, options, report.output, report.tolerances);
+    if (options.supply_V)
+        report.ratings =
+            RateBridge({*options.supply_V, options.rdson_ohm, options.modulation}, parts,
+                       options.dcr_ohm, R_ohm, F_Hz, options.fsw_Hz, options.zobel);
 
     if (const auto common = CommonMode(parts, options.dcr_ohm)) {
         const TLoadResponse leg = AnalyseLoad(*common, kOpenLoad, F_Hz);
@@ -384,9 +416,15 @@ TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
     report.f0_Hz = NaturalFrequency(filter.L_uH, filter.C_uF);
     report.Q = LosslessQ(R_ohm, filter.L_uH, filter.C_uF);
 
-    const std::vector<double> loads = ReportLoads(R_ohm, options);
-    for (const double load : loads)
-        report.loads.push_back(AnalyseLoad(filter, load, F_Hz));
+    const std::vector<TLoad> loads = ReportLoads(R_ohm, options);
+    report.loads = AnalyseLoads(filter, loads, options, F_Hz);
+    report.zobel = options.zobel;
+    AnalyseNominal(filter, R_ohm, F_Hz, options, report.output, report.tolerances);
+    report.supply_V = options.supply_V;
+    report.rdson_ohm = options.rdson_ohm;
+    if (options.supply_V)
+        report.ratings = RateSingleEnded({*options.supply_V, options.rdson_ohm, options.modulation},
+                                         filter, R_ohm, F_Hz, options.fsw_Hz, options.zobel);
 
     if (options.btl || options.bridgeInHand) {
         TBridgeReport bridge;
@@ -413,7 +451,7 @@ TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
     report.parts = ChooseParts(options.series, filter.L_uH, filter.C_uF, R_ohm, F_Hz);
     report.fsw_Hz = options.fsw_Hz;
     if (options.fsw_Hz) {
-        report.attenuationAtFsw_dB = -GainDb(SecondOrder(filter, R_ohm), *options.fsw_Hz);
+        report.attenuationAtFsw_dB = -NominalGainDb(filter, R_ohm, options, *options.fsw_Hz);
         report.fswNotAboveF = !(*options.fsw_Hz > F_Hz);
     }
     return report;

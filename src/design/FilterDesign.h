@@ -45,21 +45,12 @@
 #include <string_view>
 #include <vector>
 
+#include "design/Circuit.h"
+#include "design/OutputImpedance.h"
+#include "design/Ratings.h"
+#include "design/Tolerances.h"
+
 namespace korvane::design {
-
-// The load of an open output.
-inline constexpr double kOpenLoad = __builtin_huge_val();
-
-// 1/sqrt(2): the Q of a Butterworth response.
-inline constexpr double kButterworthQ = 0.70710678118654752440;
-
-// A filter as built: L (uH), C (uF) and the series resistance of L (ohm, 0 or
-// more).
-struct TFilter {
-    double L_uH = 0;
-    double C_uF = 0;
-    double dcr_ohm = 0;
-};
 
 // The second-order form of a filter driving one load.
 struct TSecondOrder {
@@ -87,12 +78,6 @@ double GainDb(const TSecondOrder& form, double f_Hz);
 // The frequency where the gain is 10 log10(2) dB (half the power) below the
 // DC gain. Finite for every filter with finite f0, undamped ones included.
 double MinusThreeDbFrequency(const TSecondOrder& form);
-
-// The peak of the response above its DC level.
-struct TPeak {
-    double height_dB; // above the DC gain; +infinity when undamped
-    double f_Hz;      // where it is; f0 when undamped
-};
 
 // The response has a maximum above its DC level exactly when Q > 1/sqrt 2.
 // A Q within a relative 1e-12 of 1/sqrt 2 (2 Q^2 <= 1 + 1e-12) counts as
@@ -122,6 +107,11 @@ struct TLoadResponse {
     double gainAtF_dB;   // GainDb at F
     double fMinus3dB_Hz; // MinusThreeDbFrequency
     std::optional<TPeak> peak;
+    double loadLe_uH = 0; // the load's inductance: a loudspeaker
+    // False where the response has no single f0 or Q (a loudspeaker, or a
+    // Zobel network across the load): f0_Hz and Q are NaN and stand for
+    // nothing (AnalyseNetwork).
+    bool secondOrder = true;
 };
 TLoadResponse AnalyseLoad(const TFilter& filter, double load_ohm, double F_Hz);
 
@@ -172,11 +162,6 @@ TFilter DifferentialMode(const TBridge& bridge, double dcr_ohm);
 // ground.
 std::optional<TFilter> CommonMode(const TBridge& bridge, double dcr_ohm);
 
-// How the two outputs of a bridge switch. AD: in antiphase, the
-// differential ripple is at fsw. BD: in phase, the differential ripple is at
-// 2 fsw and the common-mode ripple at fsw. A single-ended output is a half
-// bridge, its ripple at fsw either way.
-enum class TModulation { AD, BD };
 // "AD" or "BD" (upper or lower case); nullopt otherwise.
 std::optional<TModulation> ModulationByName(std::string_view name);
 std::string_view ModulationName(TModulation modulation);
@@ -247,8 +232,8 @@ struct TParts {
 
 // What the companion's report asks for beyond R and F.
 struct TReportOptions {
-    std::vector<double> loads; // empty: R, R/2, 2R and open
-    double dcr_ohm = 0;        // per inductor
+    std::vector<TLoad> loads; // empty: R, R/2, 2R and open
+    double dcr_ohm = 0;       // per inductor
     bool btl = false;
     TSeries series = TSeries::E12;
     std::optional<double> fsw_Hz;
@@ -257,6 +242,16 @@ struct TReportOptions {
     std::optional<TParts> partsInHand;
     // A bridge as built (it asks for the bridge's section as btl does).
     std::optional<TBridge> bridgeInHand;
+    // A Zobel network across the load (across a bridge): part of every load
+    // response, of the attenuation at fsw and of the nominal load's phase
+    // and delay.
+    std::optional<TZobel> zobel;
+    // The power stage's supply PVCC, which asks for the ratings, and the
+    // on-resistance of each switch.
+    std::optional<double> supply_V;
+    double rdson_ohm = 0;
+    // The parts' tolerances, which ask for the corners.
+    std::optional<TTolerance> tolerance;
 };
 
 // The responses a report with these options holds: one per load for the
@@ -300,6 +295,11 @@ struct TBridgeLayoutReport {
     // TBridgeReport::differentialRipple_Hz.
     std::optional<double> differentialAttenuation_dB;
     TCommonModeReport commonMode;
+    // The differential mode at the nominal load; the two splits share it.
+    TOutputResponse output;
+    std::optional<TToleranceReport> tolerances; // with a tolerance
+    // This layout's inductors and capacitors, with a supply.
+    std::optional<TRatings> ratings;
 };
 
 struct TBridgeReport {
@@ -338,14 +338,21 @@ struct TReport {
     std::optional<TBridgeReport> bridge;
     TSeriesChoice parts; // nearest to `filter`
     std::optional<double> fsw_Hz;
-    std::optional<double> attenuationAtFsw_dB; // -GainDb at fsw, nominal load, with DCR
+    // -GainDb at fsw, nominal load, with DCR (and the Zobel network).
+    std::optional<double> attenuationAtFsw_dB;
     // fsw at or below F: the filter does not attenuate the ripple it is for.
     bool fswNotAboveF = false;
+    std::optional<TZobel> zobel; // across the load, in every response
+    std::optional<double> supply_V;
+    double rdson_ohm = 0;
+    TOutputResponse output;                     // `filter` at R
+    std::optional<TToleranceReport> tolerances; // `filter` at R
+    std::optional<TRatings> ratings;            // `filter` single-ended
 };
 TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
                     const TReportOptions& options);
 
 // The loads a report shows: `options.loads`, or R, R/2, 2R and open.
-std::vector<double> ReportLoads(double R_ohm, const TReportOptions& options);
+std::vector<TLoad> ReportLoads(double R_ohm, const TReportOptions& options);
 
 } // namespace korvane::design

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "design/ExactResponse.h"
 #include "design/ReportFormat.h"
 
 namespace korvane::design {
@@ -151,8 +152,9 @@ std::string FrequencyLabel(double f_Hz, const TFormatSettings& settings) {
     return CompactText(f_Hz, 4, settings) + " Hz";
 }
 
-TPlot MakePlot(const TReport& report, const TFormatSettings& settings) {
+TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuantity quantity) {
     TPlot plot;
+    const bool phase = quantity == TPlotQuantity::Phase;
     const auto hz = [&](double f) { return FrequencyLabel(f, settings); };
     const auto load = [&](double r) {
         return std::isinf(r) ? std::string("open") : CompactText(r, 6, settings) + " ohm";
@@ -162,12 +164,22 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings) {
     const auto part = [&](double v) { return SignificantText(v, 3, settings); };
     const auto given = [&](double v) { return CompactText(v, 6, settings); };
     const auto filterPart = [&](double v) { return report.partsInHand ? given(v) : part(v); };
-    plot.title = "Magnitude response, R = " + load(report.R_ohm) + ", F = " + hz(report.F_Hz) +
+    plot.title = std::string(phase ? "Phase response" : "Magnitude response") +
+                 ", R = " + load(report.R_ohm) + ", F = " + hz(report.F_Hz) +
                  ": L = " + filterPart(report.filter.L_uH) +
                  " uH, C = " + filterPart(report.filter.C_uF) + " uF" +
                  (report.partsInHand ? " (in hand)" : "");
     if (report.dcr_ohm > 0)
         plot.title += ", DCR " + load(report.dcr_ohm);
+    if (report.zobel)
+        plot.title += ", Zobel " + load(report.zobel->R_ohm) + " + " +
+                      CompactText(report.zobel->C_uF, 6, settings) + " uF";
+    // A loudspeaker's curve: "8 ohm + 68 uH".
+    const auto rowLoad = [&](const TLoadResponse& row) {
+        return row.loadLe_uH > 0
+                   ? load(row.load_ohm) + " + " + CompactText(row.loadLe_uH, 6, settings) + " uH"
+                   : load(row.load_ohm);
+    };
     plot.fMin_Hz = report.F_Hz / 100;
     plot.fMax_Hz = std::max(10 * report.F_Hz, report.fsw_Hz ? 2 * *report.fsw_Hz : 0.0);
     if (std::isfinite(plot.fMin_Hz) && std::isfinite(plot.fMax_Hz) && plot.fMin_Hz > 0) {
@@ -177,7 +189,8 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings) {
             plot.ticks.push_back({f, hz(f)});
         }
     }
-    plot.levels.push_back({-10 * std::log10(2.0), "-3 dB"});
+    if (!phase)
+        plot.levels.push_back({-10 * std::log10(2.0), "-3 dB"});
     plot.marks.push_back({report.F_Hz, "F " + hz(report.F_Hz)});
     std::vector<double> marked{report.F_Hz};
     if (report.fsw_Hz) {
@@ -195,17 +208,34 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings) {
                           SampleCurve([&form](double f) { return GainDb(form, f); }, plot.fMin_Hz,
                                       plot.fMax_Hz, exact)};
     };
+    // A load's curve: the exact response of the network its row was analysed
+    // with (a loudspeaker, a Zobel network), through the row's own f0, -3 dB
+    // point and peak.
+    const auto rowCurve = [&](const TFilter& filter, const TLoadResponse& row, int style) {
+        --room;
+        const TExactResponse response(RowNetwork(filter, row, report.zobel));
+        std::vector<double> exact{row.fMinus3dB_Hz};
+        if (row.secondOrder)
+            exact.push_back(row.f0_Hz);
+        if (row.peak && std::isfinite(row.peak->f_Hz))
+            exact.push_back(row.peak->f_Hz);
+        exact.insert(exact.end(), marked.begin(), marked.end());
+        return TPlotCurve{
+            rowLoad(row), style,
+            SampleCurve([&response, phase](
+                            double f) { return phase ? response.PhaseDeg(f) : response.GainDb(f); },
+                        plot.fMin_Hz, plot.fMax_Hz, exact)};
+    };
     const auto addPanel = [&](std::string title, const TFilter& filter,
                               const std::vector<TLoadResponse>& rows,
                               const std::optional<TFilter>& commonMode) {
         TPlotPanel panel{std::move(title), {}};
         for (std::size_t i = 0; i < rows.size() && room > 0; ++i)
-            panel.curves.push_back(curve(load(rows[i].load_ohm), static_cast<int>(i),
-                                         SecondOrder(filter, rows[i].load_ohm)));
+            panel.curves.push_back(rowCurve(filter, rows[i], static_cast<int>(i)));
         // The common mode of a split to ground falls on the open load's
         // differential curve: it takes a dashed style (from 8 on), drawn
         // over the curve it shares.
-        if (commonMode && room > 0)
+        if (commonMode && room > 0 && !phase)
             panel.curves.push_back(curve("common mode",
                                          static_cast<int>(std::max<std::size_t>(8, rows.size())),
                                          SecondOrder(*commonMode, kOpenLoad)));

@@ -125,7 +125,13 @@ std::string FrequencyLabel(double f_Hz, const TFormatSettings& settings);
 // hand" for parts given), the -3 dB level (half power), marks at F and fsw, a tick at every power
 // of ten. Never more than kMaxPlotCurves curves: those beyond the bound are left out (the companion
 // refuses them before). Labels use the separators given.
-TPlot MakePlot(const TReport& report, const TFormatSettings& settings);
+//
+// With TPlotQuantity::Phase the same panels and curves give the phase of
+// each response in degrees (arg H, continuous from 0 at DC, from the same
+// exact responses), without the -3 dB level and the common mode's curve.
+enum class TPlotQuantity { Gain, Phase };
+TPlot MakePlot(const TReport& report, const TFormatSettings& settings,
+               TPlotQuantity quantity = TPlotQuantity::Gain);
 
 std::string SerializePlot(const TPlot& plot);
 

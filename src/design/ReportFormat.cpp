@@ -24,6 +24,14 @@ std::optional<std::string> NonFiniteWord(double value) {
     return std::nullopt;
 }
 
+// The tables FormatReportBlocks collects while the text is made, each with
+// its rendering; set only during that call, on its thread.
+struct RenderedTable {
+    std::vector<std::vector<std::string>> rows;
+    std::string text;
+};
+thread_local std::vector<RenderedTable>* renderedTables = nullptr;
+
 // Columns of cells; the first is left-aligned, the others right-aligned.
 class Table {
 public:
@@ -51,6 +59,8 @@ public:
                 line.pop_back();
             out += line + '\n';
         }
+        if (renderedTables != nullptr)
+            renderedTables->push_back({rows_, out});
         return out;
     }
 
@@ -66,38 +76,24 @@ private:
     std::vector<std::vector<std::string>> rows_;
 };
 
-struct Words {
-    const TFormatSettings& settings;
+using Words = TReportWords;
 
-    std::string Part(double v) const { return SignificantText(v, kPartDigits, settings); }
-    std::string Frequency(double v) const { return SignificantText(v, kFrequencyDigits, settings); }
-    // A standard value as it is printed on the part: "47", "1.5".
-    std::string Standard(double v) const { return CompactText(v, kPartDigits, settings); }
-    std::string Db(double v) const { return FixedText(v, kDbDecimals, settings); }
-    std::string Load(double v) const {
-        return std::isinf(v) ? "open" : CompactText(v, kCompactDigits, settings);
-    }
-    // A capacitor of a bridge, "-" when it is not fitted.
-    std::string Fitted(double v) const { return v > 0 ? Part(v) : "-"; }
-};
-
-// The peak's two cells: a height below the threshold is no bump to show.
-std::pair<std::string, std::string> PeakCells(const std::optional<TPeak>& peak, const Words& w) {
-    if (!peak)
-        return {"none", "-"};
-    if (std::isnan(peak->height_dB) || IsPeaked(peak))
-        return {w.Db(peak->height_dB), w.Frequency(peak->f_Hz)};
-    return {"flat", "-"};
+std::string ZobelWords(const TZobel& zobel, const Words& w) {
+    return w.Load(zobel.R_ohm) + " ohm + " + w.Standard(zobel.C_uF) + " uF";
 }
+
+// A load's cell: "8", "open", "8 + 68 uH".
 
 std::string LoadTable(const std::vector<TLoadResponse>& rows, const Words& w) {
     Table table;
     table.Add({"Load (ohm)", "Q", "f0 (Hz)", "Gain at F (dB)", "-3 dB (Hz)", "Peak (dB)",
                "Peak at (Hz)"});
     for (const TLoadResponse& row : rows) {
-        const auto [peak, peakAt] = PeakCells(row.peak, w);
-        table.Add({w.Load(row.load_ohm), w.Part(row.Q), w.Frequency(row.f0_Hz),
-                   w.Db(row.gainAtF_dB), w.Frequency(row.fMinus3dB_Hz), peak, peakAt});
+        const auto [peak, peakAt] = w.PeakCells(row.peak);
+        // A load with no single f0 or Q shows none.
+        table.Add({w.LoadCell(row), row.secondOrder ? w.Part(row.Q) : "-",
+                   row.secondOrder ? w.Frequency(row.f0_Hz) : "-", w.Db(row.gainAtF_dB),
+                   w.Frequency(row.fMinus3dB_Hz), peak, peakAt});
     }
     return table.Render("  ");
 }
@@ -169,13 +165,368 @@ private:
     bool first_ = true;
 };
 
+// The ratings, the output and the tolerances: one column (or one block) per
+// filter the report analyses, single-ended first, then the bridge's.
+constexpr int kRatingDigits = 4; // currents, voltages, powers, impedances, delays
+constexpr int kToleranceQDigits = 4;
+constexpr int kPhaseDecimals = 2;
+
+// What a bridge layout is called in a column; `shared` for what both splits
+// have in common (their differential mode).
+std::string LayoutColumn(TBridgeLayout layout, bool shared) {
+    switch (layout) {
+    case TBridgeLayout::Across:
+        return shared ? "BTL, either split" : "BTL, C across";
+    case TBridgeLayout::ToGround:
+        return "BTL, C to ground";
+    case TBridgeLayout::Given:
+        break;
+    }
+    return "BTL in hand";
+}
+
+// The layouts whose differential mode differs: the splits share one.
+std::vector<const TBridgeLayoutReport*> DistinctDifferentialModes(const TReport& report) {
+    std::vector<const TBridgeLayoutReport*> layouts;
+    if (report.bridge)
+        for (const TBridgeLayoutReport& layout : report.bridge->layouts)
+            if (layout.layout != TBridgeLayout::ToGround)
+                layouts.push_back(&layout);
+    return layouts;
+}
+
+std::string OutputText(const TReport& report, const Words& w) {
+    std::vector<std::pair<std::string, const TOutputResponse*>> columns{
+        {"Single-ended", &report.output}};
+    for (const TBridgeLayoutReport* layout : DistinctDifferentialModes(report))
+        columns.push_back({LayoutColumn(layout->layout, true), &layout->output});
+    Table table;
+    std::vector<std::string> head{""};
+    for (const auto& column : columns)
+        head.push_back(column.first);
+    table.Add(head);
+    auto row = [&](const std::string& name, auto value, auto text) {
+        std::vector<std::string> cells{name};
+        for (const auto& column : columns)
+            cells.push_back(text(value(*column.second)));
+        table.Add(cells);
+    };
+    const auto ohm = [&](double v) { return SignificantText(v, kRatingDigits, w.settings); };
+    const auto us = [&](double v) { return SignificantText(v * 1e6, kRatingDigits, w.settings); };
+    const auto deg = [&](double v) { return FixedText(v, kPhaseDecimals, w.settings); };
+    row(
+        "|Z_out| at 1,000 Hz (ohm)", [](const TOutputResponse& o) { return o.zOutAt1kHz_ohm; },
+        ohm);
+    row(
+        "|Z_out| at " + w.Load(report.F_Hz / 2) + " Hz (ohm)",
+        [](const TOutputResponse& o) { return o.zOutAtHalfF_ohm; }, ohm);
+    row(
+        "|Z_out| at " + w.Load(report.F_Hz) + " Hz (ohm)",
+        [](const TOutputResponse& o) { return o.zOutAtF_ohm; }, ohm);
+    row(
+        "Phase at F (deg)", [](const TOutputResponse& o) { return o.phaseAtF_deg; }, deg);
+    row(
+        "Group delay at DC (us)", [](const TOutputResponse& o) { return o.groupDelayAtDc_s; }, us);
+    row(
+        "Group delay at F (us)", [](const TOutputResponse& o) { return o.groupDelayAtF_s; }, us);
+    return "\nAt the nominal load: the filter's output impedance seen from the load, the\n"
+           "response's phase and group delay" +
+           std::string(report.zobel ? " (with the Zobel network)" : "") + ":\n" +
+           table.Render("  ");
+}
+
+// A ratings column: the single-ended filter or one bridge layout.
+std::string RatingsColumn(TBridgeLayout layout) {
+    switch (layout) {
+    case TBridgeLayout::Across:
+        return "BTL across";
+    case TBridgeLayout::ToGround:
+        return "BTL to ground";
+    case TBridgeLayout::Given:
+        break;
+    }
+    return "BTL in hand";
+}
+
+// A capacitor's row: whose it is and where it sits.
+std::string CapacitorRow(const std::string& column, TCapacitorPlace place) {
+    switch (place) {
+    case TCapacitorPlace::Output:
+        return column;
+    case TCapacitorPlace::AcrossLoad:
+        return column == "BTL in hand" ? "In hand, across" : "BTL, across";
+    case TCapacitorPlace::ToGround:
+        break;
+    }
+    return column == "BTL in hand" ? "In hand, to ground (each)" : "BTL, to ground (each)";
+}
+
+std::string RatingsText(const TReport& report, const Words& w) {
+    std::vector<std::pair<std::string, const TRatings*>> columns{
+        {"Single-ended", &*report.ratings}};
+    if (report.bridge)
+        for (const TBridgeLayoutReport& layout : report.bridge->layouts)
+            columns.push_back({RatingsColumn(layout.layout), &*layout.ratings});
+    const auto number = [&](double v) { return SignificantText(v, kRatingDigits, w.settings); };
+    const auto optional = [&](const std::optional<double>& v) { return v ? number(*v) : "-"; };
+
+    Table table;
+    std::vector<std::string> head{""};
+    for (const auto& column : columns)
+        head.push_back(column.first);
+    table.Add(head);
+    auto row = [&](const std::string& name, auto text) {
+        std::vector<std::string> cells{name};
+        for (const auto& column : columns)
+            cells.push_back(text(*column.second));
+        table.Add(cells);
+    };
+    row("Peak load current (A)", [&](const TRatings& r) { return number(r.peakCurrent_A); });
+    row("Peak load voltage (V)", [&](const TRatings& r) { return number(r.fullScaleVoltage_V); });
+    row("Sine power (W)", [&](const TRatings& r) { return number(r.fullScalePower_W); });
+    const bool fsw = report.fsw_Hz.has_value();
+    if (fsw) {
+        row("Differential ripple (A)",
+            [&](const TRatings& r) { return number(r.ripple->differential_App); });
+        row("  at (Hz)",
+            [&](const TRatings& r) { return w.Frequency(r.ripple->differentialAt_Hz); });
+        row("Common-mode ripple (A)",
+            [&](const TRatings& r) { return optional(r.ripple->commonMode_App); });
+        row("Inductor ripple (A)",
+            [&](const TRatings& r) { return number(r.ripple->inductor_App); });
+        row("Saturation, at least (A)",
+            [&](const TRatings& r) { return optional(r.saturationCurrent_A); });
+        row("Inductor RMS current (A)",
+            [&](const TRatings& r) { return optional(r.rmsCurrent_A); });
+        row("DCR loss, each (W)", [&](const TRatings& r) { return optional(r.dcrLoss_W); });
+    }
+    if (report.zobel)
+        row("Zobel resistor at F (W)", [&](const TRatings& r) { return optional(r.zobelPower_W); });
+
+    const std::string stage = "Ratings for a full-scale sine into " + w.Load(report.R_ohm) +
+                              " ohm, PVCC = " + w.Load(*report.supply_V) +
+                              " V, rds = " + w.Load(report.rdson_ohm) + " ohm,";
+    const std::string rest =
+        DcrWords(report.dcr_ohm, w) +
+        (report.bridge ? ", bridge " + std::string(ModulationName(report.bridge->modulation))
+                       : std::string()) +
+        (fsw ? "; ripples peak to peak" : "") + ":";
+    std::string out = "\n" + stage + (stage.size() + 1 + rest.size() > 80 ? "\n" : " ") + rest +
+                      "\n" + table.Render("  ");
+    if (!fsw)
+        out += "  (the ripple, the saturation and RMS currents and the DCR loss need --fsw)\n";
+
+    Table capacitors;
+    capacitors.Add({"Capacitors", "C (uF)", "Voltage (V)", "RMS at F (A)", "Ripple (V p-p)"});
+    bool bipolar = false;
+    for (const auto& column : columns) {
+        for (const TCapacitorRating& c : column.second->capacitors) {
+            const std::string peak = w.Load(c.peakVoltage_V);
+            bipolar = bipolar || c.bipolar;
+            capacitors.Add({CapacitorRow(column.first, c.place), w.Part(c.C_uF),
+                            c.bipolar ? "-" + peak + " to " + peak : "0 to " + peak,
+                            number(c.rmsCurrentAtF_A), optional(c.rippleVoltage_Vpp)});
+        }
+    }
+    out += capacitors.Render("  ");
+    if (bipolar)
+        out += "  (across a bridge's load the voltage reverses: a non-polarised part)\n";
+    return out;
+}
+
+std::string PercentWords(double percent, const Words& w) {
+    return "+-" + w.Load(percent) + " %";
+}
+
+std::string CornerWords(const TToleranceReport& t, std::size_t index, const Words& w) {
+    const TCorner& corner = t.corners[index];
+    std::string out;
+    auto part = [&](const char* name, double percent, TLimit limit) {
+        if (percent == 0)
+            return;
+        if (!out.empty())
+            out += ", ";
+        out += std::string(name) + (limit == TLimit::High ? " +" : " -") + w.Load(percent) + " %";
+    };
+    part("L", t.tolerance.L_percent, corner.L);
+    part("C", t.tolerance.C_percent, corner.C);
+    return out.empty() ? "-" : out;
+}
+
+std::string TolerancesText(const TReport& report, const Words& w) {
+    const TTolerance& tolerance = report.tolerances->tolerance;
+    Table table;
+    table.Add({"", "Lowest", "Corner", "Highest", "Corner"});
+    auto block = [&](const std::string& name, const TToleranceReport& t) {
+        table.Add({name});
+        // A value that cannot be computed has no corner.
+        auto corner = [&](const TExtreme& extreme) {
+            return std::isnan(extreme.value) ? std::string("-") : CornerWords(t, extreme.corner, w);
+        };
+        auto row = [&](const char* what, const TToleranceRange& range, auto text) {
+            table.Add({std::string("  ") + what, text(range.lowest.value), corner(range.lowest),
+                       text(range.highest.value), corner(range.highest)});
+        };
+        row("f0 (Hz)", t.f0_Hz, [&](double v) { return w.Frequency(v); });
+        row("Q", t.Q, [&](double v) { return SignificantText(v, kToleranceQDigits, w.settings); });
+        row("Gain at F (dB)", t.gainAtF_dB, [&](double v) { return w.Db(v); });
+    };
+    block("Single-ended", *report.tolerances);
+    for (const TBridgeLayoutReport* layout : DistinctDifferentialModes(report))
+        block(LayoutColumn(layout->layout, true), *layout->tolerances);
+    // A part without a tolerance is exact.
+    std::string parts;
+    for (const auto& [name, percent] :
+         {std::pair{"L", tolerance.L_percent}, std::pair{"C", tolerance.C_percent}})
+        if (percent > 0)
+            parts +=
+                (parts.empty() ? " " : ", ") + std::string(name) + " " + PercentWords(percent, w);
+    const std::string heading = "Tolerances" + parts + ": the four corners at the nominal load,";
+    const std::string rest = std::string("with the DCR") +
+                             (report.zobel ? " (the gain at F with the Zobel network)" : "") + ":";
+    return "\n" + heading + (heading.size() + 1 + rest.size() > 80 ? "\n" : " ") + rest + "\n" +
+           table.Render("  ");
+}
+
+// Everything the report adds for buying the parts, after the attenuation.
+std::string PartsToBuyText(const TReport& report, const Words& w) {
+    std::string out = OutputText(report, w);
+    if (report.ratings)
+        out += RatingsText(report, w);
+    if (report.tolerances)
+        out += TolerancesText(report, w);
+    return out;
+}
+
+void OutputJson(Json& json, const TOutputResponse& output) {
+    json.Open("output", '{');
+    json.Number("Z_out_at_1kHz_ohm", output.zOutAt1kHz_ohm);
+    json.Number("Z_out_at_half_F_ohm", output.zOutAtHalfF_ohm);
+    json.Number("Z_out_at_F_ohm", output.zOutAtF_ohm);
+    json.Number("phase_at_F_deg", output.phaseAtF_deg);
+    json.Number("group_delay_at_DC_s", output.groupDelayAtDc_s);
+    json.Number("group_delay_at_F_s", output.groupDelayAtF_s);
+    json.Close('}');
+}
+
+const char* CapacitorPlaceKey(TCapacitorPlace place) {
+    switch (place) {
+    case TCapacitorPlace::Output:
+        return "output";
+    case TCapacitorPlace::AcrossLoad:
+        return "across_load";
+    case TCapacitorPlace::ToGround:
+        break;
+    }
+    return "to_ground";
+}
+
+void RatingsJson(Json& json, const std::optional<TRatings>& ratings) {
+    if (!ratings) {
+        json.Null("ratings");
+        return;
+    }
+    const TRatings& r = *ratings;
+    json.Open("ratings", '{');
+    json.Number("peak_current_A", r.peakCurrent_A);
+    json.Number("full_scale_voltage_V", r.fullScaleVoltage_V);
+    json.Number("full_scale_power_W", r.fullScalePower_W);
+    if (r.ripple) {
+        json.Open("ripple", '{');
+        json.Number("differential_App", r.ripple->differential_App);
+        json.Number("differential_at_Hz", r.ripple->differentialAt_Hz);
+        json.Number("common_mode_App", r.ripple->commonMode_App);
+        json.Number("inductor_App", r.ripple->inductor_App);
+        json.Close('}');
+    } else {
+        json.Null("ripple");
+    }
+    json.Number("saturation_current_A", r.saturationCurrent_A);
+    json.Number("rms_current_A", r.rmsCurrent_A);
+    json.Number("dcr_loss_W", r.dcrLoss_W);
+    json.Open("capacitors", '[');
+    for (const TCapacitorRating& c : r.capacitors) {
+        json.Open(nullptr, '{');
+        json.String("place", CapacitorPlaceKey(c.place));
+        json.Number("C_uF", c.C_uF);
+        json.Number("peak_voltage_V", c.peakVoltage_V);
+        json.Bool("bipolar", c.bipolar);
+        json.Number("rms_current_at_F_A", c.rmsCurrentAtF_A);
+        json.Number("ripple_voltage_Vpp", c.rippleVoltage_Vpp);
+        json.Close('}');
+    }
+    json.Close(']');
+    json.Number("zobel_power_W", r.zobelPower_W);
+    json.Close('}');
+}
+
+void TolerancesJson(Json& json, const std::optional<TToleranceReport>& tolerances) {
+    if (!tolerances) {
+        json.Null("tolerances");
+        return;
+    }
+    const TToleranceReport& t = *tolerances;
+    const auto limit = [](TLimit l) { return std::string(l == TLimit::High ? "high" : "low"); };
+    json.Open("tolerances", '{');
+    json.Number("L_percent", t.tolerance.L_percent);
+    json.Number("C_percent", t.tolerance.C_percent);
+    json.Open("corners", '[');
+    for (const TCorner& corner : t.corners) {
+        json.Open(nullptr, '{');
+        json.String("L", limit(corner.L));
+        json.String("C", limit(corner.C));
+        json.Number("L_uH", corner.filter.L_uH);
+        json.Number("C_uF", corner.filter.C_uF);
+        json.Number("f0_Hz", corner.f0_Hz);
+        json.Number("Q", corner.Q);
+        json.Number("gain_at_F_dB", corner.gainAtF_dB);
+        json.Close('}');
+    }
+    json.Close(']');
+    const std::pair<const char*, const TToleranceRange*> ranges[] = {
+        {"f0_Hz", &t.f0_Hz}, {"Q", &t.Q}, {"gain_at_F_dB", &t.gainAtF_dB}};
+    for (const auto& [key, range] : ranges) {
+        json.Open(key, '{');
+        json.Number("lowest", range->lowest.value);
+        json.Number("lowest_corner", static_cast<double>(range->lowest.corner));
+        json.Number("highest", range->highest.value);
+        json.Number("highest_corner", static_cast<double>(range->highest.corner));
+        json.Close('}');
+    }
+    json.Close('}');
+}
+
+// A bridge layout's part of the above.
+void LayoutPartsToBuyJson(Json& json, const TBridgeLayoutReport& layout) {
+    OutputJson(json, layout.output);
+    RatingsJson(json, layout.ratings);
+    TolerancesJson(json, layout.tolerances);
+}
+
+void PartsToBuyJson(Json& json, const TReport& report) {
+    if (report.zobel) {
+        json.Open("zobel", '{');
+        json.Number("R_ohm", report.zobel->R_ohm);
+        json.Number("C_uF", report.zobel->C_uF);
+        json.Close('}');
+    } else {
+        json.Null("zobel");
+    }
+    json.Number("supply_V", report.supply_V);
+    json.Number("rdson_ohm", report.rdson_ohm);
+    OutputJson(json, report.output);
+    RatingsJson(json, report.ratings);
+    TolerancesJson(json, report.tolerances);
+}
+
 void LoadsJson(Json& json, const std::vector<TLoadResponse>& rows) {
     json.Open("loads", '[');
     for (const TLoadResponse& row : rows) {
         json.Open(nullptr, '{');
         json.Load("load_ohm", row.load_ohm);
-        json.Number("Q", row.Q);
-        json.Number("f0_Hz", row.f0_Hz);
+        // A load with no single f0 or Q has none: null.
+        json.Number("Q", row.secondOrder ? std::optional(row.Q) : std::nullopt);
+        json.Number("f0_Hz", row.secondOrder ? std::optional(row.f0_Hz) : std::nullopt);
         json.Number("dc_gain_dB", row.dcGain_dB);
         json.Number("gain_at_F_dB", row.gainAtF_dB);
         json.Number("f_minus3dB_Hz", row.fMinus3dB_Hz);
@@ -185,6 +536,7 @@ void LoadsJson(Json& json, const std::vector<TLoadResponse>& rows) {
             json.Bool("peak", IsPeaked(row.peak));
         json.Number("peak_dB", row.peak ? std::optional(row.peak->height_dB) : std::nullopt);
         json.Number("peak_Hz", row.peak ? std::optional(row.peak->f_Hz) : std::nullopt);
+        json.Number("Le_uH", row.loadLe_uH);
         json.Close('}');
     }
     json.Close(']');
@@ -272,6 +624,7 @@ void BridgeJson(Json& json, const TBridgeReport& bridge) {
         json.Number("attenuation_at_fsw_dB", layout.commonMode.attenuationAtFsw_dB);
         json.Bool("at_differential_f0", layout.commonMode.atDifferentialF0);
         json.Close('}');
+        LayoutPartsToBuyJson(json, layout);
         json.Close('}');
     }
     json.Close(']');
@@ -347,6 +700,45 @@ std::string AttenuationText(const TReport& report, const Words& w) {
 }
 
 } // namespace
+
+std::string TReportWords::Part(double v) const {
+    return SignificantText(v, kPartDigits, settings);
+}
+
+std::string TReportWords::Frequency(double v) const {
+    return SignificantText(v, kFrequencyDigits, settings);
+}
+
+std::string TReportWords::Standard(double v) const {
+    return CompactText(v, kPartDigits, settings);
+}
+
+std::string TReportWords::Db(double v) const {
+    return FixedText(v, kDbDecimals, settings);
+}
+
+std::string TReportWords::Load(double v) const {
+    return std::isinf(v) ? "open" : CompactText(v, kCompactDigits, settings);
+}
+
+std::string TReportWords::LoadCell(const TLoadResponse& row) const {
+    if (row.loadLe_uH > 0)
+        return Load(row.load_ohm) + " + " + Load(row.loadLe_uH) + " uH";
+    return Load(row.load_ohm);
+}
+
+std::string TReportWords::Fitted(double v) const {
+    return v > 0 ? Part(v) : "-";
+}
+
+std::pair<std::string, std::string>
+TReportWords::PeakCells(const std::optional<TPeak>& peak) const {
+    if (!peak)
+        return {"none", "-"};
+    if (std::isnan(peak->height_dB) || IsPeaked(peak))
+        return {Db(peak->height_dB), Frequency(peak->f_Hz)};
+    return {"flat", "-"};
+}
 
 std::string SignificantText(double value, int significant, const TFormatSettings& settings) {
     if (auto word = NonFiniteWord(value))
@@ -454,6 +846,9 @@ std::string FormatReportText(const TReport& report, const TWindowTexts& window,
     out += "\nNominal load, lossless" + inHand + ": f0 = " + w.Frequency(report.f0_Hz) +
            " Hz, Q = " + w.Part(report.Q) + "\n\n";
 
+    if (report.zobel)
+        out += "Zobel network across the load (across a bridge): " + ZobelWords(*report.zobel, w) +
+               ", in every response below.\n\n";
     out += "Loads" + inHand + ", " + DcrWords(report.dcr_ohm, w) + ":\n";
     out += LoadTable(report.loads, w);
 
@@ -494,7 +889,41 @@ std::string FormatReportText(const TReport& report, const TWindowTexts& window,
 
     if (report.fsw_Hz)
         out += AttenuationText(report, w);
+    out += PartsToBuyText(report, w);
     return out;
+}
+
+std::vector<TReportBlock> FormatReportBlocks(const TReport& report, const TWindowTexts& window,
+                                             const TFormatSettings& settings) {
+    std::vector<RenderedTable> tables;
+    struct Collecting {
+        explicit Collecting(std::vector<RenderedTable>& into) { renderedTables = &into; }
+        ~Collecting() { renderedTables = nullptr; }
+        Collecting(const Collecting&) = delete;
+        Collecting& operator=(const Collecting&) = delete;
+    };
+    std::string text;
+    {
+        const Collecting collecting(tables);
+        text = FormatReportText(report, window, settings);
+    }
+    // The text is the prose and the tables' renderings in order: each table
+    // is found after the one before it, and what lies between is prose.
+    std::vector<TReportBlock> blocks;
+    std::size_t at = 0;
+    for (RenderedTable& table : tables) {
+        const std::size_t found =
+            table.text.empty() ? std::string::npos : text.find(table.text, at);
+        if (found == std::string::npos)
+            continue;
+        if (found > at)
+            blocks.push_back({text.substr(at, found - at), {}});
+        blocks.push_back({{}, std::move(table.rows)});
+        at = found + table.text.size();
+    }
+    if (at < text.size())
+        blocks.push_back({text.substr(at), {}});
+    return blocks;
 }
 
 std::string FormatReportJson(const TReport& report, const TWindowTexts& window) {
@@ -545,6 +974,7 @@ std::string FormatReportJson(const TReport& report, const TWindowTexts& window) 
         json.Bool("fsw_not_above_F", report.fswNotAboveF);
     else
         json.Null("fsw_not_above_F");
+    PartsToBuyJson(json, report);
     json.Close('}');
     return json.Text();
 }

@@ -5,7 +5,9 @@
 // Calculate, ffNumber), in the JSON as shortest round-trip doubles. No Qt.
 // Neither depends on the C library's locale.
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/NumberText.h"
@@ -41,8 +43,11 @@ std::string RoundTripText(double value);
 
 // The version of the JSON layout, its first key "format_version". Version 1
 // had no such key. Version 2 gave each kind of missing number its own
-// representation, the bridge's two modes and the parts in hand.
-inline constexpr int kReportFormatVersion = 2;
+// representation, the bridge's two modes and the parts in hand. Version 3
+// added loudspeaker loads (Le_uH, and null f0 and Q where a load has none),
+// the Zobel network, the output impedance, phase and delay, the ratings and
+// the tolerances.
+inline constexpr int kReportFormatVersion = 3;
 
 // A number for the JSON: RoundTripText for a finite value; the strings
 // "unbounded" and "-unbounded" for infinities, "n/a" for NaN (a value that
@@ -54,11 +59,45 @@ std::string JsonNumber(double value);
 // characters escaped.
 std::string JsonString(const std::string& text);
 
+// The words the text report writes its figures in, for anything that shows
+// the same figures (the designer's tables): L, C, Q and per cent with 3
+// significant digits, frequencies with 4, a standard part as printed on it,
+// gains in dB with 2 decimals, loads and other typed values compact with 6
+// ("open" for an open load).
+struct TReportWords {
+    const TFormatSettings& settings;
+
+    std::string Part(double value) const;
+    std::string Frequency(double value) const;
+    std::string Standard(double value) const;
+    std::string Db(double value) const;
+    std::string Load(double value) const;
+    // A row's load: "8", "open", or a loudspeaker "8 + 68 uH".
+    std::string LoadCell(const TLoadResponse& row) const;
+    // A capacitor of a bridge, "-" when it is not fitted.
+    std::string Fitted(double value) const;
+    // The peak's height and frequency: "none" and "-" without one, "flat"
+    // and "-" for a height below the threshold (no bump to show).
+    std::pair<std::string, std::string> PeakCells(const std::optional<TPeak>& peak) const;
+};
+
 // An aligned table in English, one line per item, ending in a line break.
 // Text columns: L and C in uH and uF with 3 significant digits, Q with 3,
 // frequencies with 4, gains in dB with 2 decimals.
 std::string FormatReportText(const TReport& report, const TWindowTexts& window,
                              const TFormatSettings& settings);
+
+// The text report as the blocks it is made of, in order: prose (whole lines,
+// each ending in a line break) and tables (rows of cells, as aligned in the
+// text). Joining the prose and the tables rendered as FormatReportText
+// renders them gives its bytes, so a program that shows the blocks shows
+// every figure of the text. Never throws but bad_alloc.
+struct TReportBlock {
+    std::string prose;                          // empty for a table
+    std::vector<std::vector<std::string>> rows; // empty for prose
+};
+std::vector<TReportBlock> FormatReportBlocks(const TReport& report, const TWindowTexts& window,
+                                             const TFormatSettings& settings);
 
 // One JSON object with every number of the report; the keys are listed in
 // the companion's manual page. An open load is the string "open", other

@@ -14,8 +14,9 @@ namespace {
 constexpr TOptionInfo kOptions[] = {
     {TOption::Report, "report", "", "print the design report instead of C and L"},
     {TOption::Json, "json", "", "the report as one JSON object"},
-    {TOption::Load, "load", "OHMS|open",
-     "a load for the report's tables; repeat for\nmore (default: R, R/2, 2R and open)"},
+    {TOption::Load, "load", "OHMS|OHMS+UHuH|open",
+     "a load for the report's tables (R+LuH: a\nloudspeaker's voice coil); repeat for more\n"
+     "(default: R, R/2, 2R and open)"},
     {TOption::Dcr, "dcr", "OHMS", "each inductor's resistance (default 0)"},
     {TOption::Btl, "btl", "", "bridge-tied load: the filter over two legs"},
     {TOption::Modulation, "modulation", "AD|BD", "how the bridge switches (default AD)"},
@@ -27,6 +28,13 @@ constexpr TOptionInfo kOptions[] = {
      "a bridge in hand: the inductor of each leg,\nwith --across, --to-ground or both"},
     {TOption::Across, "across", "UF", "its capacitor across the load"},
     {TOption::ToGround, "to-ground", "UF", "its capacitor from each side to ground"},
+    {TOption::Supply, "supply", "VOLTS", "the power stage's supply: the parts' ratings"},
+    {TOption::Rdson, "rdson", "OHMS", "each switch's on-resistance (default 0)"},
+    {TOption::ZobelR, "zobel-r", "OHMS", "a Zobel network across the load: its R,\nwith --zobel-c"},
+    {TOption::ZobelC, "zobel-c", "UF", "the Zobel network's C, with --zobel-r"},
+    {TOption::LTolerance, "l-tolerance", "PCT",
+     "the inductors' tolerance in per cent: f0, Q\nand the gain at F at the corners"},
+    {TOption::CTolerance, "c-tolerance", "PCT", "the capacitors' tolerance in per cent"},
     {TOption::Plot, "plot", "FILE", "the magnitude response as SVG (PNG for *.png)"},
 };
 
@@ -56,6 +64,18 @@ template <typename Texts> auto* Text(Texts& texts, TOption option) {
         return Result{&texts.across};
     case TOption::ToGround:
         return Result{&texts.toGround};
+    case TOption::Supply:
+        return Result{&texts.supply};
+    case TOption::Rdson:
+        return Result{&texts.rdson};
+    case TOption::ZobelR:
+        return Result{&texts.zobelR};
+    case TOption::ZobelC:
+        return Result{&texts.zobelC};
+    case TOption::LTolerance:
+        return Result{&texts.lTolerance};
+    case TOption::CTolerance:
+        return Result{&texts.cTolerance};
     case TOption::Plot:
         return Result{&texts.plot};
     case TOption::Report:
@@ -138,6 +158,20 @@ private:
 };
 
 constexpr std::string_view kInductance = "a positive inductance in microhenries";
+constexpr std::string_view kLoad = "a positive resistance in ohms or \"open\"";
+constexpr std::string_view kLoudspeaker =
+    "a loudspeaker as OHMS+UHuH, a positive resistance and inductance";
+
+// Where a loudspeaker's "OHMS+UHuH" joins its two numbers: the first "+"
+// after the start that does not follow an exponent's "e"; npos for none.
+std::size_t LoudspeakerJoint(const std::string& text) {
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (text[i] == '+' && text[i - 1] != 'e' && text[i - 1] != 'E')
+            return i;
+    return std::string::npos;
+}
+
+constexpr std::string_view kMicrohenry = "uH";
 constexpr std::string_view kCapacitance = "a positive capacitance in microfarads";
 
 } // namespace
@@ -155,6 +189,10 @@ const TOptionInfo* FindOption(std::string_view name) {
 
 const TOptionInfo& Info(TOption option) {
     return kOptions[static_cast<std::size_t>(option)];
+}
+
+std::optional<std::string>* OptionText(TOptionTexts& texts, TOption option) {
+    return Text(texts, option);
 }
 
 void SetOption(TOptionTexts& texts, TOption option, std::string_view value) {
@@ -264,12 +302,34 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
     for (const std::string& text : texts.loads) {
         if (text == "open") {
             options.loads.push_back(design::kOpenLoad);
-        } else if (const auto load = reader.Number(TOption::Load, text, false,
-                                                   "a positive resistance in ohms or \"open\"")) {
+            continue;
+        }
+        const std::size_t joint = LoudspeakerJoint(text);
+        const bool unit = text.ends_with(kMicrohenry);
+        if (joint == std::string::npos && !unit) {
+            const auto load = reader.Number(TOption::Load, text, false, kLoad);
+            if (!load)
+                return result;
             options.loads.push_back(*load);
-        } else {
+            continue;
+        }
+        // A loudspeaker: both parts and the unit, or the whole text is wrong.
+        std::optional<double> resistance;
+        std::optional<double> inductance;
+        if (joint != std::string::npos && unit && joint + 1 + kMicrohenry.size() <= text.size()) {
+            TReadOptions quiet;
+            Reader parts(settings, quiet);
+            resistance = parts.Number(TOption::Load, text.substr(0, joint), false, kLoad);
+            inductance = parts.Number(
+                TOption::Load, text.substr(joint + 1, text.size() - joint - 1 - kMicrohenry.size()),
+                false, kLoad);
+        }
+        if (!resistance || !inductance) {
+            reader.Fail(TOption::Load,
+                        "--load needs " + std::string(kLoudspeaker) + ", not " + Quoted(text));
             return result;
         }
+        options.loads.push_back(design::TLoad{*resistance, *inductance});
     }
     if (texts.dcr) {
         const auto dcr =
@@ -339,6 +399,60 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
         options.bridgeInHand = design::TBridge{*leg, across.value_or(0), toGround.value_or(0)};
         options.btl = true;
     }
+
+    if (texts.supply) {
+        options.supply_V =
+            reader.Number(TOption::Supply, *texts.supply, false, "a positive voltage in volts");
+        if (!options.supply_V)
+            return result;
+    }
+    if (texts.rdson) {
+        const auto rdson =
+            reader.Number(TOption::Rdson, *texts.rdson, true, "a resistance of 0 ohms or more");
+        if (!rdson)
+            return result;
+        options.rdson_ohm = *rdson;
+    }
+    std::optional<double> zobelR;
+    std::optional<double> zobelC;
+    if (texts.zobelR) {
+        zobelR =
+            reader.Number(TOption::ZobelR, *texts.zobelR, false, "a positive resistance in ohms");
+        if (!zobelR)
+            return result;
+    }
+    if (texts.zobelC) {
+        zobelC = reader.Number(TOption::ZobelC, *texts.zobelC, false, kCapacitance);
+        if (!zobelC)
+            return result;
+    }
+    if (zobelR.has_value() != zobelC.has_value()) {
+        const TOption given = zobelR ? TOption::ZobelR : TOption::ZobelC;
+        const TOption missing = zobelR ? TOption::ZobelC : TOption::ZobelR;
+        reader.Fail(given, Name(given) + " needs " + Name(missing) + " too");
+        return result;
+    }
+    if (zobelR)
+        options.zobel = design::TZobel{*zobelR, *zobelC};
+    std::optional<double> tolerances[2];
+    const TOption tolerance[2] = {TOption::LTolerance, TOption::CTolerance};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& text = *Text(texts, tolerance[i]);
+        if (!text)
+            continue;
+        constexpr std::string_view kPercent = "a percentage above 0 and below 100";
+        tolerances[i] = reader.Number(tolerance[i], *text, false, kPercent);
+        if (!tolerances[i])
+            return result;
+        if (!(*tolerances[i] < 100)) {
+            reader.Fail(tolerance[i], Name(tolerance[i]) + " needs " + std::string(kPercent) +
+                                          ", not " + Quoted(*text));
+            return result;
+        }
+    }
+    if (tolerances[0] || tolerances[1])
+        options.tolerance =
+            design::TTolerance{tolerances[0].value_or(0), tolerances[1].value_or(0)};
 
     if (texts.plot) {
         if (texts.plot->empty()) {

@@ -35,6 +35,12 @@ enum class TOption {
     LegInductor,
     Across,
     ToGround,
+    Supply,
+    Rdson,
+    ZobelR,
+    ZobelC,
+    LTolerance,
+    CTolerance,
     Plot,
 };
 
@@ -56,7 +62,7 @@ struct TOptionTexts {
     bool requested = false; // any option was given
     bool json = false;
     bool btl = false;
-    std::vector<std::string> loads; // ohm texts or "open", in the order given
+    std::vector<std::string> loads; // "OHMS", "OHMS+UHuH" or "open", in the order given
     std::optional<std::string> dcr;
     std::optional<std::string> modulation;
     std::optional<std::string> series;
@@ -66,10 +72,20 @@ struct TOptionTexts {
     std::optional<std::string> legInductor;
     std::optional<std::string> across;
     std::optional<std::string> toGround;
+    std::optional<std::string> supply;
+    std::optional<std::string> rdson;
+    std::optional<std::string> zobelR;
+    std::optional<std::string> zobelC;
+    std::optional<std::string> lTolerance;
+    std::optional<std::string> cTolerance;
     std::optional<std::string> plot;
 
     friend bool operator==(const TOptionTexts&, const TOptionTexts&) = default;
 };
+
+// The text of an option with a value other than --load, to read or change;
+// nullptr for --load and the flags.
+std::optional<std::string>* OptionText(TOptionTexts& texts, TOption option);
 
 // Records one option as typed and marks the report requested: a flag is
 // set (its value ignored), --load adds a load, any other replaces an
@@ -103,8 +119,12 @@ struct TOptionError {
 // The options read, or the first problem in the order of Options() (the
 // pairing of options after their values):
 // - a number is read like R_TEXT with `settings`; it must be positive and
-//   finite (0 is allowed for --dcr only), and a value that a double cannot
-//   hold (1e309, 1e-400) is out of range;
+//   finite (0 is allowed for --dcr and --rdson only), and a value that a
+//   double cannot hold (1e309, 1e-400) is out of range;
+// - a --load is "open", a resistance, or a loudspeaker "OHMS+UHuH": two such
+//   numbers joined by "+" (the first "+" that does not follow an exponent's
+//   "e"), the second followed by the unit "uH";
+// - --zobel-r and --zobel-c go together; a tolerance is below 100 per cent;
 // - --series and --modulation take their names in upper or lower case;
 // - --inductor and --capacitor go together; --across and --to-ground need
 //   --leg-inductor, which needs at least one of them, and all three ask for

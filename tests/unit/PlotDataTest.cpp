@@ -339,7 +339,7 @@ TEST(Plot, NeverMoreCurvesThanTheBound) {
     EXPECT_EQ(count(plot), kMaxPlotCurves);
     EXPECT_TRUE(ParsePlot(SerializePlot(plot)));
 
-    for (const auto& loads : {std::vector<double>{}, std::vector<double>{4, kOpenLoad, 2}}) {
+    for (const auto& loads : {std::vector<TLoad>{}, std::vector<TLoad>{4, kOpenLoad, 2}}) {
         for (const auto& inHand : {std::optional<TBridge>{}, std::optional<TBridge>{{10, 0, 0.68}},
                                    std::optional<TBridge>{{10, 1, 0}}}) {
             for (const bool btl : {false, true}) {

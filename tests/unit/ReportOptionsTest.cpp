@@ -289,7 +289,7 @@ TEST(ReadOptions, GiveTheDesignOptions) {
     const reportoptions::TReadOptions read = reportoptions::ReadOptions(texts, {U',', U'.'});
     ASSERT_FALSE(read.error);
     const design::TReportOptions& options = read.options;
-    EXPECT_EQ(options.loads, (std::vector<double>{4.7, design::kOpenLoad}));
+    EXPECT_EQ(options.loads, (std::vector<design::TLoad>{4.7, design::kOpenLoad}));
     EXPECT_EQ(options.dcr_ohm, 0);
     EXPECT_FALSE(std::signbit(options.dcr_ohm)); // no "-0" in the report
     EXPECT_EQ(options.modulation, design::TModulation::BD);

@@ -627,7 +627,7 @@ def check_case(r_text, f_text, extra, stderr=""):
         fail(f"{where}: exit {rc}, {err!r}")
         return
     report = json.loads(out)
-    if report["format_version"] != 2 or next(iter(report)) != "format_version":
+    if report["format_version"] != 3 or next(iter(report)) != "format_version":
         fail(f"{where}: format version {report.get('format_version')}")
     R, F = report["R_ohm"], report["F_Hz"]
     if (R, F) != (float(r_text), float(f_text)):

@@ -1,0 +1,67 @@
+#pragma once
+
+// The parts of the output filter's circuit as data: the filter, what it
+// drives, a Zobel network across that, and how a bridge switches. Shared by
+// every computation of the design library. No Qt.
+//
+// Units: L in uH, C in uF, resistances in ohm, frequencies in Hz.
+
+#include <optional>
+
+namespace korvane::design {
+
+// The load of an open output.
+inline constexpr double kOpenLoad = __builtin_huge_val();
+
+// 1/sqrt(2): the Q of a Butterworth response.
+inline constexpr double kButterworthQ = 0.70710678118654752440;
+
+// A filter as built: L (uH), C (uF) and the series resistance of L (ohm, 0 or
+// more).
+struct TFilter {
+    double L_uH = 0;
+    double C_uF = 0;
+    double dcr_ohm = 0;
+};
+
+// What the filter drives: a resistance (kOpenLoad for an open output), or a
+// loudspeaker's voice coil, its resistance R_e in series with its inductance
+// L_e (Z = R_e + j w L_e). A plain resistance converts to a load, so that a
+// list of loads can be written as resistances.
+struct TLoad {
+    double R_ohm = kOpenLoad;
+    double Le_uH = 0; // 0 for a plain resistance
+    constexpr TLoad(double resistance_ohm = kOpenLoad, double inductance_uH = 0)
+        : R_ohm(resistance_ohm), Le_uH(inductance_uH) {}
+    friend constexpr bool operator==(const TLoad&, const TLoad&) = default;
+};
+
+// A Zobel network: a series R C across the load. In a bridge it sits across
+// the bridge, in the differential mode.
+struct TZobel {
+    double R_ohm = 0;
+    double C_uF = 0;
+};
+
+// A filter, what it drives and the optional network across that. In a
+// bridge this is the circuit across the load (the differential mode): the
+// filter of DifferentialMode, the Zobel network across the bridge.
+struct TNetwork {
+    TFilter filter;
+    TLoad load;
+    std::optional<TZobel> zobel;
+};
+
+// The peak of the response above its DC level.
+struct TPeak {
+    double height_dB; // above the DC gain; +infinity when undamped
+    double f_Hz;      // where it is; f0 when undamped
+};
+
+// How the two outputs of a bridge switch. AD: in antiphase, the
+// differential ripple is at fsw. BD: in phase, the differential ripple is at
+// 2 fsw and the common-mode ripple at fsw. A single-ended output is a half
+// bridge, its ripple at fsw either way.
+enum class TModulation { AD, BD };
+
+} // namespace korvane::design

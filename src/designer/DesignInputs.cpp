@@ -1,0 +1,107 @@
+#include "designer/DesignInputs.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "cli/CommandLine.h"
+
+namespace korvane::designer {
+
+namespace {
+
+void AddOption(std::vector<std::string>& arguments, const char* name,
+               const std::optional<std::string>& value) {
+    if (!value)
+        return;
+    arguments.emplace_back(name);
+    arguments.push_back(*value);
+}
+
+// Characters that mean nothing to a POSIX shell inside a word, nor at its
+// start ("=" and "%" only mean something elsewhere).
+bool PlainInShell(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("-_.,+/:=%@").find(c) != std::string_view::npos;
+}
+
+} // namespace
+
+std::vector<std::string> CompanionArguments(const TDesignInputs& inputs) {
+    std::vector<std::string> arguments{"korvane-calc"};
+    AddOption(arguments, "-d", inputs.decimalSeparator);
+    AddOption(arguments, "-t", inputs.thousandSeparator);
+    reportoptions::TOptionTexts options = inputs.options;
+    options.requested = true;
+    for (std::string& argument : reportoptions::OptionArguments(options))
+        arguments.push_back(std::move(argument));
+    arguments.emplace_back("--");
+    arguments.push_back(inputs.r);
+    arguments.push_back(inputs.f);
+    return arguments;
+}
+
+std::string ShellWord(const std::string& argument) {
+    if (!argument.empty() && std::all_of(argument.begin(), argument.end(), PlainInShell))
+        return argument;
+    std::string word = "'";
+    for (const char c : argument) {
+        if (c == '\'')
+            word += "'\\''";
+        else
+            word += c;
+    }
+    return word + "'";
+}
+
+std::string CompanionCommand(const TDesignInputs& inputs) {
+    std::string line;
+    for (const std::string& argument : CompanionArguments(inputs)) {
+        if (!line.empty())
+            line += ' ';
+        line += ShellWord(argument);
+    }
+    return line;
+}
+
+TDesignerCommandLine ParseDesignerCommandLine(int argc, const char* const* argv) {
+    const cli::CommandLine parsed =
+        cli::ParseCommandLine({argv, static_cast<std::size_t>(argc)}, true);
+    TDesignerCommandLine result;
+    result.companion = parsed;
+    switch (parsed.action) {
+    case cli::CommandLine::Action::Help:
+        result.action = TDesignerCommandLine::Action::Help;
+        return result;
+    case cli::CommandLine::Action::Version:
+        result.action = TDesignerCommandLine::Action::Version;
+        return result;
+    case cli::CommandLine::Action::UsageError:
+        result.error = parsed.error;
+        return result;
+    case cli::CommandLine::Action::Batch:
+        result.error = "the designer opens one design: give R_TEXT and F_TEXT, not -";
+        return result;
+    case cli::CommandLine::Action::Calculate:
+        break;
+    }
+    result.action = TDesignerCommandLine::Action::Open;
+    result.inputs.options = parsed.report;
+    // How the companion would print is no part of the design.
+    result.inputs.options.requested = false;
+    result.inputs.options.json = false;
+    result.inputs.options.plot.reset();
+    // The separators for the copied command; the parser has judged them
+    // already. An empty -t (no grouping) stays empty.
+    if (parsed.decimalSeparator)
+        result.inputs.decimalSeparator = EncodeUtf8(*parsed.decimalSeparator);
+    if (parsed.thousandSeparator)
+        result.inputs.thousandSeparator = EncodeUtf8(*parsed.thousandSeparator);
+    result.textsGiven = parsed.textsGiven;
+    if (parsed.textsGiven) {
+        result.inputs.r = parsed.rText;
+        result.inputs.f = parsed.fText;
+    }
+    return result;
+}
+
+} // namespace korvane::designer

@@ -1,0 +1,111 @@
+#pragma once
+
+// The designer's window: the inputs on the left, the magnitude and phase
+// charts and the report's tables on the right. Every keystroke makes the
+// design again (Evaluation.h) and shows it; a bad value is marked at its
+// field and the results keep their last good values, dimmed.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QMainWindow>
+
+#include "designer/DesignInputs.h"
+#include "designer/Evaluation.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace Ui {
+class DesignerWindow;
+}
+
+namespace korvane::designer {
+
+class TLoadList;
+class TReportView;
+class TResponseChart;
+
+class TDesignerWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TDesignerWindow(QWidget* parent = nullptr);
+    ~TDesignerWindow() override;
+
+    // Fills the fields and shows the design they make.
+    void SetInputs(const TDesignInputs& inputs);
+    // What the fields hold now.
+    TDesignInputs Inputs() const;
+
+    // The evaluation on screen: the last one made, good or bad.
+    const TEvaluation& Current() const { return current; }
+    // True while the results shown are those of earlier inputs.
+    bool Stale() const { return stale; }
+
+    // The exports, to a named file; false (with the reason in the status
+    // bar) when it could not be written. Each needs good inputs.
+    bool ExportReportText(const QString& path);
+    bool ExportReportJson(const QString& path);
+    bool ExportChart(const QString& path); // SVG, or PNG for a name ending in .png
+    // Puts the equivalent korvane-calc command line on the clipboard.
+    void CopyCommand();
+
+    // The tables of the report's parts, in their tabs' order, and the whole
+    // report's page before them.
+    QList<QTableWidget*> Tables() const;
+    TReportView* Report() const;
+    TLoadList* Loads() const;
+    TResponseChart* MagnitudeChart() const;
+    TResponseChart* PhaseChart() const;
+
+    // Shows a message in the status bar until the next one.
+    void ShowStatus(const QString& message);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Connect();
+    void Recompute();
+    void ShowProblems(const TEvaluation& evaluation);
+    void ShowResults(const TEvaluation& evaluation);
+    void SetStale(bool value);
+    void FillTables(const TEvaluation& evaluation);
+    void FillCharts(const TEvaluation& evaluation);
+    QString Reason(const TInputProblem& problem) const;
+    QString PairingReason(reportoptions::TOption option) const;
+
+    // A field that holds one option's text.
+    struct TOptionField {
+        reportoptions::TOption option;
+        std::optional<std::string> reportoptions::TOptionTexts::*text;
+        QLineEdit* edit;
+        QLabel* message;
+    };
+    std::vector<TOptionField> OptionFields() const;
+    std::vector<QLineEdit*> TextFields() const;
+    void EnableBridgeFields();
+    bool WriteFile(const QString& path, const QByteArray& bytes);
+    void AskAndExport(const QString& title, const QString& filter, const QString& suffix,
+                      bool (TDesignerWindow::*exporter)(const QString&));
+
+    std::unique_ptr<Ui::DesignerWindow> ui;
+    TReportView* reportView = nullptr;
+    QComboBox* panelCombo = nullptr;
+    TEvaluation current;
+    std::optional<TEvaluation> lastGood;
+    bool stale = false;
+    bool filling = false;        // SetInputs is writing the fields
+    bool resultsPending = false; // inputs set while hidden, not yet evaluated
+    // The separators the copied command names (the designer's -d and -t).
+    std::optional<std::string> decimalSeparator;
+    std::optional<std::string> thousandSeparator;
+};
+
+} // namespace korvane::designer

@@ -1,0 +1,158 @@
+#include "designer/LoadList.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "designer/FieldMark.h"
+
+namespace korvane::designer {
+
+TLoadList::TLoadList(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    emptyNote = new QLabel(this);
+    emptyNote->setWordWrap(true);
+    layout->addWidget(emptyNote);
+    rowsLayout = new QVBoxLayout;
+    rowsLayout->setSpacing(2);
+    layout->addLayout(rowsLayout);
+    addButton = new QPushButton(this);
+    addButton->setObjectName("addLoadButton");
+    layout->addWidget(addButton, 0, Qt::AlignLeft);
+    connect(addButton, &QPushButton::clicked, this, &TLoadList::AddLoad);
+    setFocusProxy(addButton);
+    Retranslate();
+}
+
+QStringList TLoadList::Texts() const {
+    QStringList texts;
+    for (const TRow& row : rows)
+        texts.append(row.field->text());
+    return texts;
+}
+
+void TLoadList::SetTexts(const QStringList& texts) {
+    while (!rows.empty())
+        RemoveRow(rows.back().line);
+    for (const QString& text : texts)
+        rows.push_back(MakeRow(text));
+    Renumber();
+}
+
+void TLoadList::AddLoad() {
+    rows.push_back(MakeRow(QString()));
+    Renumber();
+    rows.back().field->setFocus(Qt::OtherFocusReason);
+    emit Changed();
+}
+
+QLineEdit* TLoadList::Field(int index) const {
+    return index >= 0 && index < Count() ? rows[static_cast<std::size_t>(index)].field : nullptr;
+}
+
+QLabel* TLoadList::Message(int index) const {
+    return index >= 0 && index < Count() ? rows[static_cast<std::size_t>(index)].message : nullptr;
+}
+
+void TLoadList::Mark(int index, const QString& reason) {
+    if (index < 0 || index >= Count())
+        return;
+    const TRow& row = rows[static_cast<std::size_t>(index)];
+    MarkField(row.field, row.message, reason);
+}
+
+void TLoadList::ClearMarks() {
+    for (const TRow& row : rows)
+        MarkField(row.field, row.message, QString());
+}
+
+void TLoadList::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(event);
+}
+
+TLoadList::TRow TLoadList::MakeRow(const QString& text) {
+    auto* line = new QWidget(this);
+    auto* grid = new QGridLayout(line);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(0);
+    auto* field = new QLineEdit(text, line);
+    auto* unit = new QLabel(tr("Ω"), line);
+    field->setObjectName(QStringLiteral("loadEdit"));
+    auto* remove = new QToolButton(line);
+    remove->setObjectName(QStringLiteral("removeLoadButton"));
+    remove->setText(QStringLiteral("−"));
+    auto* message = new QLabel(line);
+    message->setWordWrap(true);
+    message->setVisible(false);
+    grid->addWidget(field, 0, 0);
+    grid->addWidget(unit, 0, 1);
+    grid->addWidget(remove, 0, 2);
+    grid->addWidget(message, 1, 0, 1, 3);
+    rowsLayout->addWidget(line);
+    // At once, not when the layout gets to it: the next keystroke may be
+    // for this field.
+    line->show();
+    // The field, then its remove button, just before the button that adds
+    // one: setTabOrder puts its second widget right after its first, and
+    // orders only widgets that take the focus.
+    QWidget* before = addButton->previousInFocusChain();
+    while (before->focusPolicy() == Qt::NoFocus && before != addButton)
+        before = before->previousInFocusChain();
+    setTabOrder(before, field);
+    setTabOrder(field, remove);
+
+    connect(field, &QLineEdit::textChanged, this, &TLoadList::Changed);
+    connect(remove, &QToolButton::clicked, this, [this, line] {
+        RemoveRow(line);
+        Renumber();
+        emit Changed();
+    });
+    return {line, field, message};
+}
+
+void TLoadList::RemoveRow(QWidget* line) {
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [line](const TRow& candidate) { return candidate.line == line; });
+    if (row == rows.end())
+        return;
+    const bool hadFocus = line->isAncestorOf(QApplication::focusWidget());
+    rows.erase(row);
+    line->deleteLater();
+    line->hide();
+    if (hadFocus)
+        addButton->setFocus(Qt::OtherFocusReason);
+}
+
+void TLoadList::Renumber() {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        rows[i].field->setAccessibleName(
+            tr("Load %1: ohms, ohms+µH for a loudspeaker, or open").arg(number));
+        rows[i].field->setPlaceholderText(tr("ohms, 8+68uH or open"));
+        if (auto* remove = rows[i].line->findChild<QToolButton*>())
+            remove->setAccessibleName(tr("Remove load %1").arg(number));
+    }
+    emptyNote->setVisible(rows.empty());
+}
+
+void TLoadList::Retranslate() {
+    emptyNote->setText(tr("None given: R, R/2, 2R and open."));
+    addButton->setText(tr("&Add a load"));
+    addButton->setAccessibleName(tr("Add a load"));
+    Renumber();
+}
+
+} // namespace korvane::designer

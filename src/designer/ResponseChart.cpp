@@ -1,0 +1,212 @@
+#include "designer/ResponseChart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QChart>
+#include <QGraphicsSimpleTextItem>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPen>
+#include <QValueAxis>
+
+#include "plot/PlotRenderer.h"
+
+namespace korvane::designer {
+
+namespace {
+
+// The frequency axis runs in kHz, so that its ticks read "1 kHz", "10 kHz".
+constexpr double kHzPerKHz = 1000;
+
+// F black, the switching frequency dark red, as in korvane-calc's plot.
+const QColor kMarkColours[] = {Qt::black, Qt::darkRed};
+
+constexpr double kStaleOpacity = 0.35;
+
+} // namespace
+
+TResponseChart::TResponseChart(QWidget* parent) : QChartView(parent) {
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    // On the right, one entry per line: below the chart a dozen entries
+    // would be cut to a few letters each.
+    chart->legend()->setAlignment(Qt::AlignRight);
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    frequencyAxis = new QLogValueAxis(chart);
+    frequencyAxis->setBase(10);
+    frequencyAxis->setLabelFormat("%g kHz");
+    frequencyAxis->setMinorTickCount(8);
+    valueAxis = new QValueAxis(chart);
+    valueAxis->setTickType(QValueAxis::TicksDynamic);
+    valueAxis->setTickAnchor(0);
+    valueAxis->setLabelFormat("%g");
+    chart->addAxis(frequencyAxis, Qt::AlignBottom);
+    chart->addAxis(valueAxis, Qt::AlignLeft);
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumHeight(160);
+    readoutItem = new QGraphicsSimpleTextItem(chart);
+    readoutItem->setZValue(10);
+    readoutItem->setBrush(Qt::black);
+    connect(chart, &QChart::plotAreaChanged, this, [this] { PlaceMarkLabels(); });
+}
+
+void TResponseChart::SetData(const TChartData& newData) {
+    data = newData;
+    QChart* chart = this->chart();
+    chart->setTitle(data.title);
+    frequencyAxis->setTitleText(tr("Frequency"));
+    valueAxis->setTitleText(data.valueTitle);
+    frequencyAxis->setRange(data.fMin_Hz / kHzPerKHz, data.fMax_Hz / kHzPerKHz);
+    valueAxis->setRange(data.valueLow, data.valueHigh);
+    valueAxis->setTickInterval(data.valueStep);
+
+    auto attach = [&](QLineSeries* series) {
+        chart->addSeries(series);
+        series->attachAxis(frequencyAxis);
+        series->attachAxis(valueAxis);
+    };
+    // Series are kept while their number does not change: a keystroke then
+    // only replaces points.
+    const std::size_t lines = data.levels.size() + data.marks.size();
+    if (curveSeries.size() != data.curves.size() || lineSeries.size() != lines) {
+        for (QLineSeries* series : curveSeries)
+            chart->removeSeries(series), delete series;
+        for (QLineSeries* series : lineSeries)
+            chart->removeSeries(series), delete series;
+        curveSeries.clear();
+        lineSeries.clear();
+        for (std::size_t i = 0; i < data.curves.size(); ++i) {
+            auto* series = new QLineSeries(chart);
+            connect(series, &QLineSeries::hovered, this, [this, i](QPointF point, bool state) {
+                if (i < data.curves.size())
+                    ShowReadout(i, point, state);
+            });
+            curveSeries.push_back(series);
+            attach(series);
+        }
+        for (std::size_t i = 0; i < lines; ++i) {
+            auto* series = new QLineSeries(chart);
+            lineSeries.push_back(series);
+            attach(series);
+        }
+    }
+    // Points beyond the axis are pulled to just outside it, so that a
+    // resonance leaves the chart at its top instead of stretching the axis.
+    const double clampLow = data.valueLow - data.valueStep;
+    const double clampHigh = data.valueHigh + data.valueStep;
+    for (std::size_t i = 0; i < data.curves.size(); ++i) {
+        const TChartCurve& curve = data.curves[i];
+        QList<QPointF> points;
+        points.reserve(curve.points.size());
+        for (const QPointF& p : curve.points) {
+            if (!std::isnan(p.y()))
+                points.append({p.x() / kHzPerKHz, std::clamp(p.y(), clampLow, clampHigh)});
+        }
+        curveSeries[i]->setName(curve.label);
+        // The pens of korvane-calc's plot, so that a load looks the same in
+        // both.
+        curveSeries[i]->setPen(plot::CurvePen(curve.style));
+        curveSeries[i]->replace(points);
+    }
+    const double left = data.fMin_Hz / kHzPerKHz;
+    const double right = data.fMax_Hz / kHzPerKHz;
+    std::size_t next = 0;
+    for (const TChartLine& level : data.levels) {
+        QLineSeries* series = lineSeries[next++];
+        series->setName(level.label);
+        series->setPen(QPen(Qt::darkGray, 1.5, Qt::DashLine));
+        series->replace({{left, level.at}, {right, level.at}});
+    }
+    for (std::size_t m = 0; m < data.marks.size(); ++m) {
+        QLineSeries* series = lineSeries[next++];
+        // Written beside its line instead of in the legend.
+        for (QLegendMarker* marker : chart->legend()->markers(series))
+            marker->setVisible(false);
+        const double at = data.marks[m].at / kHzPerKHz;
+        series->setName(data.marks[m].label);
+        series->setPen(QPen(kMarkColours[std::min<std::size_t>(m, 1)], 1.5, Qt::DotLine));
+        series->replace({{at, data.valueLow}, {at, data.valueHigh}});
+    }
+    while (markLabels.size() < data.marks.size()) {
+        auto* label = new QGraphicsSimpleTextItem(chart);
+        label->setZValue(5);
+        markLabels.push_back(label);
+    }
+    for (std::size_t m = 0; m < markLabels.size(); ++m) {
+        markLabels[m]->setVisible(m < data.marks.size());
+        if (m < data.marks.size()) {
+            markLabels[m]->setText(data.marks[m].label);
+            markLabels[m]->setBrush(kMarkColours[std::min<std::size_t>(m, 1)]);
+        }
+    }
+    PlaceMarkLabels();
+}
+
+void TResponseChart::SetStale(bool stale) {
+    chart()->setOpacity(stale ? kStaleOpacity : 1.0);
+    setProperty("stale", stale);
+}
+
+void TResponseChart::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    PlaceMarkLabels();
+}
+
+void TResponseChart::PlaceMarkLabels() {
+    QChart* chart = this->chart();
+    const QRectF area = chart->plotArea();
+    for (std::size_t m = 0; m < data.marks.size() && m < markLabels.size(); ++m) {
+        const double at = data.marks[m].at / kHzPerKHz;
+        const QPointF top = chart->mapToPosition({at, data.valueHigh},
+                                                 curveSeries.empty() ? nullptr : curveSeries[0]);
+        // Beside the line, inside the plot area, staggered so that two
+        // marks do not cover each other.
+        QPointF place(top.x() + 4, area.top() + 4 + 16 * static_cast<double>(m));
+        const double width = markLabels[m]->boundingRect().width();
+        if (place.x() + width > area.right())
+            place.setX(top.x() - 4 - width);
+        markLabels[m]->setPos(place);
+    }
+}
+
+void TResponseChart::ShowReadout(std::size_t curve, QPointF point, bool state) {
+    // The pointer's place is near the line, not on a computed point: the
+    // readout shows the curve's own sample nearest in frequency.
+    const QList<QPointF>& points = data.curves[curve].points;
+    const QPointF* nearest = nullptr;
+    const double pointer_Hz = point.x() * kHzPerKHz;
+    for (const QPointF& p : points) {
+        if (!std::isnan(p.y()) &&
+            (nearest == nullptr || std::abs(std::log(p.x() / pointer_Hz)) <
+                                       std::abs(std::log(nearest->x() / pointer_Hz))))
+            nearest = &p;
+    }
+    if (!state || nearest == nullptr) {
+        readoutItem->setText(QString());
+        readoutText.clear();
+        emit PointedAt(QString());
+        return;
+    }
+    const QString& label = data.curves[curve].label;
+    readoutText = format ? format(label, nearest->x(), nearest->y()) : label;
+    readoutItem->setText(readoutText);
+    const QPointF at = chart()->mapToPosition(
+        {nearest->x() / kHzPerKHz, std::clamp(nearest->y(), data.valueLow, data.valueHigh)},
+        curveSeries[curve]);
+    const QRectF area = chart()->plotArea();
+    QPointF place(at.x() + 8, at.y() - 20);
+    const QRectF box = readoutItem->boundingRect();
+    if (place.x() + box.width() > area.right())
+        place.setX(at.x() - 8 - box.width());
+    if (place.y() < area.top())
+        place.setY(at.y() + 8);
+    readoutItem->setPos(place);
+    emit PointedAt(readoutText);
+}
+
+} // namespace korvane::designer
