@@ -321,7 +321,7 @@ TEST(NotComputable, AZeroPartGivesNaNEverywhere) {
     EXPECT_EQ(json.find("null,"), json.find("\"parts_in_hand\": null,") + 17) << json;
 }
 
-// A bridge as built, in both modes, against the closed forms of the issue:
+// A bridge as built, against the closed forms of its two modes:
 // differential 2 L_leg and C_across + C_ground / 2 across the load with
 // 2 r; common mode f_cm = 1 / (2 pi sqrt(L_leg C_ground)),
 // Q_cm = sqrt(L_leg / C_ground) / r, no current in the load or C_across.
