@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "cli/CommandLine.h"
 #include "cli/Diagnostics.h"
 #include "cli/PlotFile.h"
 #include "core/Calculate.h"
@@ -34,6 +35,7 @@ int RunReport(const std::string& rText, const std::string& fText,
     const reportoptions::TReadOptions read = reportoptions::ReadOptions(options, FormatSettings);
     if (read.error) {
         ProgramError(read.error->message);
+        ErrorLine(kTryHelp);
         return kUsageError;
     }
 

@@ -695,7 +695,8 @@ def check_bad_input():
     for extra, words in bad:
         rc, out, err = run([*extra, "4", "20000"])
         quoted = "needs --" not in words  # a value's problem quotes the value
-        if rc != 2 or out or err.count("\n") != 1 or words not in err or quoted and "'" not in err:
+        if rc != 2 or out or err.count("\n") != 2 or words not in err or quoted and "'" not in err \
+                or not err.endswith("Try 'korvane-calc --help' for more information.\n"):
             fail(f"bad input {extra}: exit {rc}, out {out[:40]!r}, err {err!r}")
     # 0 is a good on-resistance; exponents keep their signs inside a load.
     for extra in (["--rdson", "0", "--supply", "24"], ["--load", "1e+1+6.8e+1uH"],

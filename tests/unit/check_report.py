@@ -877,7 +877,10 @@ def check_bad_input():
         rc, out, err = run([*extra, "4", "20000"])
         # A plot that fails comes after the report, which is written.
         wanted_out = status == 1 and out.startswith(report_text) or status == 2 and not out
-        if rc != status or not wanted_out or err.count("\n") != 1 or words not in err:
+        # A usage error points to --help on a line of its own.
+        lines = 2 if status == 2 else 1
+        hint = status != 2 or err.endswith("Try 'korvane-calc --help' for more information.\n")
+        if rc != status or not wanted_out or err.count("\n") != lines or words not in err or not hint:
             fail(f"bad input {extra}: exit {rc}, out {out[:40]!r}, err {err!r}")
     # The bound on the curves comes before anything is computed, and does
     # not hold without --plot.
