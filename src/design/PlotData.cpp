@@ -15,11 +15,6 @@ constexpr std::string_view kHeader = "korvane-plot 2";
 
 // Neighbours closer than this (relative) are not split any further.
 constexpr double kFinestStep = 1e-7;
-// Points kept back from the refinement for the peaks found after it.
-constexpr std::size_t kPeakReserve = 32;
-// Golden-section steps at a peak: 0.618^60 of the span between the
-// neighbours, far below kFinestStep.
-constexpr int kPeakSteps = 60;
 
 std::string Number(double value) {
     return RoundTripText(value);
@@ -75,43 +70,12 @@ bool Bends(const Sample& a, const Sample& m, const Sample& b) {
     return std::fabs(m.g - (a.g + b.g) / 2) > kCurveBendTolerance_dB;
 }
 
-// The top of a local maximum between `left` and `right` by golden-section
-// search in log frequency.
-Sample PeakBetween(const TCurveFunction& gain, const Sample& left, const Sample& right) {
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    double a = std::log(left.f);
-    double b = std::log(right.f);
-    double c = b - ratio * (b - a);
-    double d = a + ratio * (b - a);
-    double gc = gain(std::exp(c));
-    double gd = gain(std::exp(d));
-    for (int i = 0; i < kPeakSteps; ++i) {
-        // A NaN never wins, so the search moves away from it.
-        if (gc > gd || std::isnan(gd)) {
-            b = d;
-            d = c;
-            gd = gc;
-            c = b - ratio * (b - a);
-            gc = gain(std::exp(c));
-        } else {
-            a = c;
-            c = d;
-            gc = gd;
-            d = a + ratio * (b - a);
-            gd = gain(std::exp(d));
-        }
-    }
-    return gc > gd || std::isnan(gd) ? Sample{std::exp(c), gc} : Sample{std::exp(d), gd};
-}
-
 } // namespace
 
 std::vector<TPlotPoint> SampleCurve(const TCurveFunction& gain, double fMin_Hz, double fMax_Hz,
                                     std::span<const double> exact_Hz) {
     if (!(fMin_Hz > 0) || !(fMax_Hz > fMin_Hz) || !std::isfinite(fMax_Hz))
         return {};
-    const std::size_t refineLimit = kMaxCurvePoints - kPeakReserve;
-
     std::vector<double> frequencies;
     frequencies.reserve(kCurveGridPoints + exact_Hz.size());
     const double uMin = std::log(fMin_Hz);
@@ -122,7 +86,7 @@ std::vector<TPlotPoint> SampleCurve(const TCurveFunction& gain, double fMin_Hz, 
             std::exp(uMin + uSpan * static_cast<double>(i) / (kCurveGridPoints - 1)));
     frequencies.push_back(fMax_Hz);
     for (const double f : exact_Hz) {
-        if (f >= fMin_Hz && f <= fMax_Hz && frequencies.size() < refineLimit)
+        if (f >= fMin_Hz && f <= fMax_Hz && frequencies.size() < kMaxCurvePoints)
             frequencies.push_back(f);
     }
     std::sort(frequencies.begin(), frequencies.end());
@@ -139,7 +103,7 @@ std::vector<TPlotPoint> SampleCurve(const TCurveFunction& gain, double fMin_Hz, 
     // Split every bent stretch at once, pass by pass, so that a limited
     // budget is spread over the whole curve rather than spent on one end.
     std::vector<Sample> next;
-    for (bool split = true; split && samples.size() < refineLimit;) {
+    for (bool split = true; split && samples.size() < kMaxCurvePoints;) {
         split = false;
         next.clear();
         next.reserve(2 * samples.size());
@@ -147,10 +111,10 @@ std::vector<TPlotPoint> SampleCurve(const TCurveFunction& gain, double fMin_Hz, 
             const Sample& a = samples[i];
             const Sample& b = samples[i + 1];
             next.push_back(a);
-            if (samples.size() + (next.size() - i - 1) >= refineLimit ||
+            if (samples.size() + (next.size() - i - 1) >= kMaxCurvePoints ||
                 b.f / a.f - 1 <= kFinestStep)
                 continue;
-            const double f = std::sqrt(a.f * b.f);
+            const double f = a.f * std::sqrt(b.f / a.f); // the product may overflow
             const Sample middle{f, gain(f)};
             if (!std::isnan(middle.g) && Bends(a, middle, b)) {
                 next.push_back(middle);
@@ -162,31 +126,9 @@ std::vector<TPlotPoint> SampleCurve(const TCurveFunction& gain, double fMin_Hz, 
         samples.swap(next);
     }
 
-    next.clear();
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        next.push_back(samples[i]);
-        const std::size_t found = next.size() - (i + 1);
-        if (i == 0 || i + 1 == samples.size() || samples.size() + found >= kMaxCurvePoints)
-            continue;
-        const Sample& left = samples[i - 1];
-        const Sample& top = samples[i];
-        const Sample& right = samples[i + 1];
-        if (!std::isfinite(top.g) || top.g < left.g || top.g < right.g ||
-            (top.g == left.g && top.g == right.g))
-            continue;
-        const Sample peak = PeakBetween(gain, left, right);
-        if (!(peak.g > top.g) || peak.f == top.f || peak.f <= left.f || peak.f >= right.f)
-            continue;
-        // Keep the rising order: the top found lies on one side of `top`.
-        if (peak.f < top.f)
-            next.insert(next.end() - 1, peak);
-        else
-            next.push_back(peak);
-    }
-
     std::vector<TPlotPoint> points;
-    points.reserve(next.size());
-    for (const Sample& s : next)
+    points.reserve(samples.size());
+    for (const Sample& s : samples)
         points.push_back({s.f, s.g});
     return points;
 }

@@ -98,10 +98,8 @@ using TCurveFunction = std::function<double(double f_Hz)>;
 // - the middle of every pair of neighbours whose straight line misses the
 //   curve there by more than kCurveBendTolerance_dB (or where either value
 //   is infinite), again and again, down to neighbours a relative 1e-7
-//   apart;
-// - at every local maximum the exact top, found by golden-section search
-//   between its neighbours, so that a peak nobody named is drawn at its
-//   height too.
+//   apart, so that a peak nobody named is drawn within a fraction of a
+//   decibel of its height too.
 // At most kMaxCurvePoints points, by rising frequency, no two alike.
 std::vector<TPlotPoint> SampleCurve(const TCurveFunction& gain, double fMin_Hz, double fMax_Hz,
                                     std::span<const double> exact_Hz);

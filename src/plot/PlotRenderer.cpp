@@ -108,32 +108,16 @@ YRange GainRange(const design::TPlot& plot) {
 }
 
 // The points of a curve as drawn: those beyond the axis are held at its
-// edge, with the point where the curve crosses it (on the log axis) added,
-// so that a resonance leaves the plot at its top, and nothing is drawn
-// outside the plot (the SVG is not clipped).
+// edge, so that a resonance leaves the plot at its top and nothing is drawn
+// outside the plot (the SVG is not clipped). Where a curve crosses the edge
+// its points lie so close (SampleCurve refines there) that the point held
+// at the edge is less than a hundredth of a pixel from the crossing.
 QList<QPointF> DrawnPoints(const design::TPlotCurve& curve, const YRange& range) {
     QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(curve.points.size()) + 8);
-    const auto clamp = [&](double g) { return std::clamp(g, range.low, range.high); };
-    const design::TPlotPoint* previous = nullptr;
+    points.reserve(static_cast<qsizetype>(curve.points.size()));
     for (const auto& p : curve.points) {
-        if (std::isnan(p.gain_dB))
-            continue;
-        if (previous) {
-            for (const double edge : {range.low, range.high}) {
-                const double a = previous->gain_dB - edge;
-                const double b = p.gain_dB - edge;
-                if (!((a < 0 && b > 0) || (a > 0 && b < 0)))
-                    continue;
-                // Towards an unbounded value the curve rises straight up.
-                double t = std::isinf(b) ? 1 : std::isinf(a) ? 0 : a / (a - b);
-                const double u =
-                    std::log(previous->f_Hz) + t * (std::log(p.f_Hz) - std::log(previous->f_Hz));
-                points.append({std::exp(u), edge});
-            }
-        }
-        points.append({p.f_Hz, clamp(p.gain_dB)});
-        previous = &p;
+        if (!std::isnan(p.gain_dB))
+            points.append({p.f_Hz, std::clamp(p.gain_dB, range.low, range.high)});
     }
     return points;
 }

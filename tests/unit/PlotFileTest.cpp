@@ -3,12 +3,15 @@
 // each outcome, for every kind of thing a path can name.
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -62,6 +65,29 @@ protected:
     static std::string Read(const std::string& path) {
         std::ifstream in(path);
         return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // What a FIFO's reader gets until its writer closes, or until ten
+    // seconds pass without a writer: a FIFO that was replaced by a file
+    // never gets one, and the test must not hang on it.
+    static std::string ReadFifo(const std::string& path) {
+        const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0)
+            return "cannot open";
+        std::string data;
+        for (;;) {
+            pollfd ready{fd, POLLIN, 0};
+            if (poll(&ready, 1, 10000) <= 0)
+                break;
+            char chunk[65536];
+            const ssize_t n = read(fd, chunk, sizeof chunk);
+            if (n > 0)
+                data.append(chunk, static_cast<std::size_t>(n));
+            else if (n == 0 || errno != EAGAIN)
+                break;
+        }
+        close(fd);
+        return data;
     }
 
     static struct stat Lstat(const std::string& path) {
@@ -152,7 +178,7 @@ TEST_F(PlotFile, HardLinksAreWrittenThrough) {
 TEST_F(PlotFile, FifoIsWrittenThrough) {
     const std::string fifo = folder_ + "/plot.svg";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    auto reader = std::async(std::launch::async, [&] { return Read(fifo); });
+    auto reader = std::async(std::launch::async, [&] { return ReadFifo(fifo); });
     const std::string curves(200000, 'c');
     EXPECT_EQ(WritePlotFile(helper_, fifo, curves), "");
     EXPECT_EQ(reader.get(), "svg:" + curves);
@@ -216,6 +242,26 @@ TEST_F(PlotFile, FailingHelperLeavesNothing) {
         EXPECT_EQ(Read(target), "the old plot");
         EXPECT_EQ(Left(), std::vector<std::string>{"plot.svg"});
     }
+}
+
+// A file that cannot be written to its end (here a limit on file sizes, as
+// a full disk would) is an error; the old plot stays and the temporary file
+// goes.
+TEST_F(PlotFile, FailedWriteLeavesTheOldPlot) {
+    const std::string target = folder_ + "/plot.svg";
+    std::ofstream(target) << "the old plot";
+    struct rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit small = saved;
+    small.rlim_cur = 1000;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const std::string failure = WritePlotFile(helper_, target, std::string(300000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(failure, Failure(target, std::strerror(EFBIG)));
+    EXPECT_EQ(Read(target), "the old plot");
+    EXPECT_EQ(Left(), std::vector<std::string>{"plot.svg"});
 }
 
 TEST_F(PlotFile, UnwritablePlacesAndAMissingHelper) {

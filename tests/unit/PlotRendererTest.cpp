@@ -171,28 +171,43 @@ std::vector<QPointF> Coordinates(const QString& text) {
 }
 
 // A reader finds every text the plot names, each curve once in the legend
-// of each panel, and nothing drawn outside the page: an unbounded peak
-// leaves the plot at its top with a mark.
-TEST(RenderPlot, SvgHoldsEveryTextAndStaysOnThePage) {
+// of each panel, and no curve drawn outside its panel's grid (the SVG is
+// not clipped): an unbounded peak leaves the plot at its top with a mark.
+TEST(RenderPlot, SvgHoldsEveryTextAndKeepsCurvesInTheirGrid) {
     const design::TPlot plot = ReportPlot(0);
-    const QSize size = PlotSize(plot);
-    EXPECT_EQ(size, QSize(960, 1000));
+    EXPECT_EQ(PlotSize(plot), QSize(960, 1000));
     const auto elements = Elements(RenderPlot(plot, TImageFormat::Svg));
     std::multiset<std::string> texts;
+    std::set<QString> curveColours;
+    for (int style = 0; style < 9; ++style)
+        curveColours.insert(CurvePen(style).color().name());
+    std::vector<QRectF> grids;
+    int curves = 0;
     for (const Element& e : elements) {
         if (e.name == "text")
             texts.insert(e.text.toStdString());
-        for (const char* attribute : {"d", "points"}) {
-            if (!e.attributes.count(attribute))
-                continue;
-            for (const QPointF& p : Coordinates(e.attributes.at(attribute))) {
-                EXPECT_GE(p.x(), 0);
-                EXPECT_LE(p.x(), size.width());
-                EXPECT_GE(p.y(), 0);
-                EXPECT_LE(p.y(), size.height());
+        if (e.name != "path")
+            continue;
+        const auto points = Coordinates(e.attributes.at("d"));
+        const QString stroke = e.attributes.at("stroke");
+        if (stroke == "#d0d0d0") { // a panel's grid: its plot area
+            QPointF low = points.front();
+            QPointF high = points.front();
+            for (const QPointF& p : points) {
+                low = {std::min(low.x(), p.x()), std::min(low.y(), p.y())};
+                high = {std::max(high.x(), p.x()), std::max(high.y(), p.y())};
             }
+            grids.push_back(QRectF(low, high).adjusted(-0.01, -0.01, 0.01, 0.01));
+        } else if (curveColours.count(stroke) && e.attributes.at("stroke-width") == "2") {
+            ++curves;
+            ASSERT_FALSE(grids.empty());
+            for (const QPointF& p : points)
+                ASSERT_TRUE(grids.back().contains(p)) << p.x() << ", " << p.y();
         }
     }
+    EXPECT_EQ(grids.size(), 2u);
+    EXPECT_EQ(curves, 9);
+
     for (const char* label : {"1 kHz", "10 kHz", "100 kHz", "F 20 kHz", "fsw 400 kHz", "-3 dB",
                               "Frequency", "Gain (dB)"})
         EXPECT_EQ(texts.count(label), 2u) << label; // in each panel
@@ -220,13 +235,14 @@ TEST(RenderPlot, PngShowsEveryCurveInItsPanel) {
     const QImage image = Decoded(RenderPlot(plot, TImageFormat::Png));
     ASSERT_EQ(image.size(), PlotSize(plot));
     for (int panel = 0; panel < 2; ++panel) {
-        std::set<QRgb> colours;
+        std::map<QRgb, int> pixels;
         const int top = panel * image.height() / 2;
         for (int y = top; y < top + image.height() / 2; ++y)
             for (int x = 0; x < image.width(); ++x)
-                colours.insert(image.pixel(x, y) & 0xffffff);
+                ++pixels[image.pixel(x, y) & 0xffffff];
+        // More than the legend's sample of a line has: the curve itself.
         for (const auto& curve : plot.panels[static_cast<std::size_t>(panel)].curves)
-            EXPECT_TRUE(colours.count(CurvePen(curve.style).color().rgb() & 0xffffff))
+            EXPECT_GT(pixels[CurvePen(curve.style).color().rgb() & 0xffffff], 60)
                 << "panel " << panel << ", " << curve.label;
     }
 }
