@@ -65,36 +65,37 @@ void TResponseChart::SetData(const TChartData& newData) {
     valueAxis->setRange(data.valueLow, data.valueHigh);
     valueAxis->setTickInterval(data.valueStep);
 
-    auto attach = [&](QLineSeries* series) {
-        chart->addSeries(series);
-        series->attachAxis(frequencyAxis);
-        series->attachAxis(valueAxis);
+    // Series are made as they are first needed and never taken away: the
+    // ones not needed are hidden, so that a keystroke only replaces points
+    // and a chart that loses curves leaves nothing behind in Qt Charts.
+    const auto use = [&](std::vector<QLineSeries*>& pool, std::size_t count, bool inLegend) {
+        while (pool.size() < count) {
+            auto* series = new QLineSeries(chart);
+            chart->addSeries(series);
+            series->attachAxis(frequencyAxis);
+            series->attachAxis(valueAxis);
+            pool.push_back(series);
+        }
+        for (std::size_t i = 0; i < pool.size(); ++i) {
+            const bool used = i < count;
+            pool[i]->setVisible(used);
+            if (!used)
+                pool[i]->clear();
+            for (QLegendMarker* marker : chart->legend()->markers(pool[i]))
+                marker->setVisible(used && inLegend);
+        }
     };
-    // Series are kept while their number does not change: a keystroke then
-    // only replaces points.
-    const std::size_t lines = data.levels.size() + data.marks.size();
-    if (curveSeries.size() != data.curves.size() || lineSeries.size() != lines) {
-        for (QLineSeries* series : curveSeries)
-            chart->removeSeries(series), delete series;
-        for (QLineSeries* series : lineSeries)
-            chart->removeSeries(series), delete series;
-        curveSeries.clear();
-        lineSeries.clear();
-        for (std::size_t i = 0; i < data.curves.size(); ++i) {
-            auto* series = new QLineSeries(chart);
-            connect(series, &QLineSeries::hovered, this, [this, i](QPointF point, bool state) {
-                if (i < data.curves.size())
-                    ShowReadout(i, point, state);
-            });
-            curveSeries.push_back(series);
-            attach(series);
-        }
-        for (std::size_t i = 0; i < lines; ++i) {
-            auto* series = new QLineSeries(chart);
-            lineSeries.push_back(series);
-            attach(series);
-        }
-    }
+    const std::size_t known = curveSeries.size();
+    use(curveSeries, data.curves.size(), true);
+    for (std::size_t i = known; i < curveSeries.size(); ++i)
+        connect(curveSeries[i], &QLineSeries::hovered, this, [this, i](QPointF point, bool state) {
+            if (i < data.curves.size())
+                ShowReadout(i, point, state);
+        });
+    use(levelSeries, data.levels.size(), true);
+    // A mark is written beside its line instead of in the legend.
+    use(markSeries, data.marks.size(), false);
+
     // Points beyond the axis are pulled to just outside it, so that a
     // resonance leaves the chart at its top instead of stretching the axis.
     const double clampLow = data.valueLow - data.valueStep;
@@ -115,18 +116,14 @@ void TResponseChart::SetData(const TChartData& newData) {
     }
     const double left = data.fMin_Hz / kHzPerKHz;
     const double right = data.fMax_Hz / kHzPerKHz;
-    std::size_t next = 0;
-    for (const TChartLine& level : data.levels) {
-        QLineSeries* series = lineSeries[next++];
-        series->setName(level.label);
+    for (std::size_t l = 0; l < data.levels.size(); ++l) {
+        QLineSeries* series = levelSeries[l];
+        series->setName(data.levels[l].label);
         series->setPen(QPen(Qt::darkGray, 1.5, Qt::DashLine));
-        series->replace({{left, level.at}, {right, level.at}});
+        series->replace({{left, data.levels[l].at}, {right, data.levels[l].at}});
     }
     for (std::size_t m = 0; m < data.marks.size(); ++m) {
-        QLineSeries* series = lineSeries[next++];
-        // Written beside its line instead of in the legend.
-        for (QLegendMarker* marker : chart->legend()->markers(series))
-            marker->setVisible(false);
+        QLineSeries* series = markSeries[m];
         const double at = data.marks[m].at / kHzPerKHz;
         series->setName(data.marks[m].label);
         series->setPen(QPen(kMarkColours[std::min<std::size_t>(m, 1)], 1.5, Qt::DotLine));

@@ -84,7 +84,8 @@ private:
     QLogValueAxis* frequencyAxis = nullptr;
     QValueAxis* valueAxis = nullptr;
     std::vector<QLineSeries*> curveSeries;
-    std::vector<QLineSeries*> lineSeries; // levels, then marks
+    std::vector<QLineSeries*> levelSeries;
+    std::vector<QLineSeries*> markSeries;
     std::vector<QGraphicsSimpleTextItem*> markLabels;
     QGraphicsSimpleTextItem* readoutItem = nullptr;
     QString readoutText;

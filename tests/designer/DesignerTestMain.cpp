@@ -11,6 +11,26 @@
 #include "designer/Translations.h"
 #include "settings/LocaleFormatSettings.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KORVANE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVANE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#ifdef KORVANE_ADDRESS_SANITIZER
+// In the sanitizer build, as tests/designer/lsan.supp says: the leak checker
+// follows Qt's own frames, which keep no frame pointers, so that Qt Charts'
+// own leaks can be named.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6Charts.so\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))

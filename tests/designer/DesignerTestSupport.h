@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -31,19 +32,40 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace korvane::designer::test {
 
+// Runs a command through /bin/sh with popen and returns its standard
+// output. (A plain fork and exec: Qt's process class keeps a thread of its
+// own that the leak checker of the sanitizer build cannot follow.)
+inline QByteArray ShellOutput(const std::string& command) {
+    QByteArray output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr) << command;
+    if (pipe == nullptr)
+        return output;
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+        output.append(chunk, static_cast<qsizetype>(n));
+    EXPECT_EQ(::pclose(pipe), 0) << command;
+    return output;
+}
+
+// The companion's output for `arguments` (the program first), each quoted
+// for the shell.
+inline QByteArray Shell(const std::vector<std::string>& arguments) {
+    std::string command;
+    for (const std::string& argument : arguments)
+        command += ShellWord(argument) + ' ';
+    return ShellOutput(command);
+}
+
 // The companion's run for the same options, as a process in the same
 // locale; returns its standard output's bytes.
 inline QByteArray CompanionOutput(const TDesignInputs& inputs,
                                   const QStringList& extraOptions = {}) {
-    const std::vector<std::string> arguments = CompanionArguments(inputs);
-    QStringList list = extraOptions;
-    for (std::size_t i = 1; i < arguments.size(); ++i)
-        list.append(QString::fromStdString(arguments[i]));
-    QProcess process;
-    process.start(QStringLiteral(KORVANE_CALC), list);
-    EXPECT_TRUE(process.waitForFinished(20000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
+    std::vector<std::string> arguments = CompanionArguments(inputs);
+    arguments[0] = KORVANE_CALC;
+    for (const QString& option : extraOptions)
+        arguments.insert(arguments.begin() + 1, option.toStdString());
+    return Shell(arguments);
 }
 
 // The window, shown and active, with a fresh configuration folder.

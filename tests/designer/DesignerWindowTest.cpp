@@ -297,11 +297,8 @@ TEST_F(DesignerTest, TheCommandLinePrefillsTheFieldsAndCopyAsCommandGivesItBack)
     window->CopyCommand();
     const QString command = QGuiApplication::clipboard()->text();
     ASSERT_TRUE(command.startsWith(QStringLiteral("korvane-calc ")));
-    QProcess shell;
-    shell.start(QStringLiteral("sh"),
-                {QStringLiteral("-c"), QStringLiteral("printf '%s\\n' ") + command});
-    ASSERT_TRUE(shell.waitForFinished(10000));
-    QStringList words = QString::fromUtf8(shell.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QStringList words = QString::fromUtf8(ShellOutput("printf '%s\\n' " + command.toStdString()))
+                            .split(QLatin1Char('\n'));
     words.removeLast();
     std::vector<std::string> storage;
     for (const QString& word : words)
