@@ -22,12 +22,13 @@ import random
 import re
 import subprocess
 import sys
-from decimal import Decimal, getcontext
+from decimal import Decimal
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from decimal_circuit import PI, Cx, D  # noqa: E402
 
 CALC = sys.argv[1]
 FAILURES = []
-getcontext().prec = 40
-PI = Decimal("3.141592653589793238462643383279502884197")
 HALF_POWER_DB = 10 * math.log10(2)
 
 
@@ -50,34 +51,6 @@ def close(actual, expected, what, rel=1e-9, absolute=0.0):
         return
     if isinstance(actual, str) or abs(actual - expected) > rel * abs(expected) + absolute:
         fail(f"{what}: {actual!r} against {expected!r}")
-
-
-def D(x):
-    return Decimal(repr(x)) if isinstance(x, float) else Decimal(x)
-
-
-class Cx:
-    """A complex number in decimals."""
-    __slots__ = ("re", "im")
-
-    def __init__(self, re, im=Decimal(0)):
-        self.re, self.im = D(re), D(im)
-
-    def __add__(self, o):
-        return Cx(self.re + o.re, self.im + o.im)
-
-    def __sub__(self, o):
-        return Cx(self.re - o.re, self.im - o.im)
-
-    def __mul__(self, o):
-        return Cx(self.re * o.re - self.im * o.im, self.re * o.im + self.im * o.re)
-
-    def __truediv__(self, o):
-        d = o.re * o.re + o.im * o.im
-        return Cx((self.re * o.re + self.im * o.im) / d, (self.im * o.re - self.re * o.im) / d)
-
-    def abs2(self):
-        return self.re * self.re + self.im * self.im
 
 
 ONE = Cx(1)

@@ -18,8 +18,11 @@ import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
-from decimal import Decimal, getcontext
+from decimal import Decimal
 from fractions import Fraction
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from decimal_circuit import PI, Cx, D  # noqa: E402
 
 CALC = sys.argv[1]
 WITH_PLOT = sys.argv[2] == "plot"
@@ -95,14 +98,8 @@ def close(actual, expected, what, rel=1e-9, absolute=1e-13):
 # In 40-digit decimals, whose exponent range takes R and F from 1e-300 to
 # 1e300 without overflow.
 
-getcontext().prec = 40
-PI = Decimal("3.141592653589793238462643383279502884197")
 TWO = Decimal(2)
 PEAK_THRESHOLD_DB = 0.01
-
-
-def D(x):
-    return Decimal(repr(x)) if isinstance(x, float) else Decimal(x)
 
 
 def gain(L, C, r, R, f):
@@ -194,28 +191,6 @@ def check_rows(rows, L, C, r, loads, F, where):
 # solved with complex numbers in 40-digit decimals: no mode is assumed, so
 # the differential and common-mode figures are both checked against the
 # circuit itself.
-
-class Cx:
-    __slots__ = ("re", "im")
-
-    def __init__(self, re, im=Decimal(0)):
-        self.re, self.im = re, im
-
-    def __add__(self, o):
-        return Cx(self.re + o.re, self.im + o.im)
-
-    def __sub__(self, o):
-        return Cx(self.re - o.re, self.im - o.im)
-
-    def __mul__(self, o):
-        return Cx(self.re * o.re - self.im * o.im, self.re * o.im + self.im * o.re)
-
-    def __truediv__(self, o):
-        d = o.re * o.re + o.im * o.im
-        return Cx((self.re * o.re + self.im * o.im) / d, (self.im * o.re - self.re * o.im) / d)
-
-    def abs2(self):
-        return self.re * self.re + self.im * self.im
 
 
 def bridge_response(leg, across, ground, r, R, f, va, vb):
