@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -150,9 +151,9 @@ TEST_F(DesignerTest, PointingAtACurveReadsItsFrequencyAndGain) {
     // The pointer a little off the sample, as a hand puts it.
     chart->ShowReadoutAt(0, {sample.x() * 1.001 / 1000, sample.y() + 0.2}, true);
     const design::TReportWords w{FormatSettings};
-    EXPECT_EQ(chart->Readout(), curve.label + QStringLiteral(": ") +
-                                    Words(w.Frequency(sample.x())) + QStringLiteral(" Hz, ") +
-                                    Words(w.Db(sample.y())) + QStringLiteral(" dB"));
+    EXPECT_EQ(chart->Readout(),
+              QCoreApplication::translate("korvane::designer::TDesignerWindow", "%1: %2 Hz, %3 dB")
+                  .arg(curve.label, Words(w.Frequency(sample.x())), Words(w.Db(sample.y()))));
     EXPECT_EQ(window->statusBar()->currentMessage(), chart->Readout());
     chart->ShowReadoutAt(0, {sample.x() / 1000, sample.y()}, false);
     EXPECT_TRUE(chart->Readout().isEmpty());
@@ -347,15 +348,19 @@ TEST_F(DesignerTest, EveryControlHasAnAccessibleNameAndTabFollowsTheForm) {
 }
 
 TEST_F(DesignerTest, MnemonicsAndShortcutsReachTheirControls) {
-    struct Case {
-        Qt::Key key;
-        const char* focused;
-    };
-    for (const Case& c : {Case{Qt::Key_T, "fEdit"}, Case{Qt::Key_D, "dcrEdit"},
-                          Case{Qt::Key_R, "rEdit"}, Case{Qt::Key_W, "fswEdit"},
-                          Case{Qt::Key_O, "outputCombo"}, Case{Qt::Key_E, "seriesCombo"}}) {
-        QTest::keyClick(window.get(), c.key, Qt::AltModifier);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focused));
+    // Each mnemonic as its label shows it, in whatever language is in force,
+    // so that a translation's own letters are tried too.
+    for (const char* label :
+         {"fLabel", "dcrLabel", "rLabel", "fswLabel", "outputLabel", "seriesLabel"}) {
+        const QLabel* caption = Child<QLabel>(label);
+        const QKeySequence mnemonic = QKeySequence::mnemonic(caption->text());
+        ASSERT_FALSE(mnemonic.isEmpty()) << label;
+        // With the letter's text given, a Cyrillic key goes through as typed.
+        const Qt::Key key = mnemonic[0].key();
+        QTest::sendKeyEvent(QTest::Click, window.get(), key,
+                            QString(QChar(static_cast<char16_t>(key))).toLower(),
+                            mnemonic[0].keyboardModifiers());
+        EXPECT_EQ(QApplication::focusWidget(), caption->buddy()) << label;
     }
     QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(window->Loads()->Count(), 1);
