@@ -28,24 +28,13 @@
 #include "designer/ResponseChart.h"
 #include "designer/Translations.h"
 
+#include "../support/InForce.h"
 #include "DesignerTestSupport.h"
 
 namespace korvane::designer::test {
 namespace {
 
-// A number text written with "." and ",", in the separators in force.
-QString InForce(const char* cForm) {
-    QString text;
-    for (const char* c = cForm; *c != '\0'; ++c) {
-        if (*c == '.')
-            text += QString::fromUcs4(&FormatSettings.DecimalSeparator, 1);
-        else if (*c == ',' && FormatSettings.ThousandSeparator != 0)
-            text += QString::fromUcs4(&FormatSettings.ThousandSeparator, 1);
-        else if (*c != ',')
-            text += QLatin1Char(*c);
-    }
-    return text;
-}
+using korvane::test::InForce;
 
 QString Words(const std::string& text) {
     return QString::fromStdString(text);

@@ -25,6 +25,8 @@
 #include "core/NumberText.h"
 #include "window/Unit1.h"
 
+#include "../support/InForce.h"
+
 // Readable failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -106,22 +108,6 @@ inline int PixelsOtherThan(const QImage& image, QRgb colour) {
             others += image.pixel(x, y) != colour ? 1 : 0;
     }
     return others;
-}
-
-// A number text written with "." for the decimal separator and "," for the
-// thousands separator, in the form of the separators in force: the tests
-// run under whatever locale their caller has.
-inline QString InForce(const char* cForm) {
-    QString text;
-    for (const char* c = cForm; *c != '\0'; ++c) {
-        if (*c == '.')
-            text += QString::fromUcs4(&FormatSettings.DecimalSeparator, 1);
-        else if (*c == ',' && FormatSettings.ThousandSeparator != 0)
-            text += QString::fromUcs4(&FormatSettings.ThousandSeparator, 1);
-        else if (*c != ',')
-            text += QLatin1Char(*c);
-    }
-    return text;
 }
 
 // Puts the calculation's global state back after a test.
