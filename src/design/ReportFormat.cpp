@@ -24,20 +24,81 @@ std::optional<std::string> NonFiniteWord(double value) {
     return std::nullopt;
 }
 
-// The tables FormatReportBlocks collects while the text is made, each with
-// its rendering; set only during that call, on its thread.
-struct RenderedTable {
-    std::vector<std::vector<std::string>> rows;
-    std::string text;
+// The text report as it is made: prose and tables in order, each table kept
+// both as its cells and as rendered. The text and its blocks come from one
+// making, so that what a program shows as blocks is the text, byte for byte.
+class ReportText {
+public:
+    ReportText() = default;
+    ReportText(std::string prose) { Append(std::move(prose)); }
+    ReportText(const char* prose) : ReportText(std::string(prose)) {}
+
+    static ReportText Table(std::vector<std::vector<std::string>> rows, std::string rendered) {
+        ReportText text;
+        // A table without rows renders as nothing and is no block.
+        if (!rendered.empty())
+            text.pieces_.push_back({std::move(rows), std::move(rendered)});
+        return text;
+    }
+
+    ReportText& operator+=(ReportText other) {
+        for (Piece& piece : other.pieces_) {
+            if (piece.rows.empty())
+                Append(std::move(piece.text));
+            else
+                pieces_.push_back(std::move(piece));
+        }
+        return *this;
+    }
+    friend ReportText operator+(ReportText head, ReportText tail) {
+        return std::move(head += std::move(tail));
+    }
+
+    std::string Text() const {
+        std::string text;
+        for (const Piece& piece : pieces_)
+            text += piece.text;
+        return text;
+    }
+
+    std::vector<TReportBlock> Blocks() && {
+        std::vector<TReportBlock> blocks;
+        blocks.reserve(pieces_.size());
+        for (Piece& piece : pieces_) {
+            if (piece.rows.empty())
+                blocks.push_back({std::move(piece.text), {}});
+            else
+                blocks.push_back({{}, std::move(piece.rows)});
+        }
+        return blocks;
+    }
+
+private:
+    // Prose has no rows; a table has its rows and its rendering.
+    struct Piece {
+        std::vector<std::vector<std::string>> rows;
+        std::string text;
+    };
+
+    // Prose joins the prose before it: the blocks alternate.
+    void Append(std::string prose) {
+        if (prose.empty())
+            return;
+        if (!pieces_.empty() && pieces_.back().rows.empty())
+            pieces_.back().text += prose;
+        else
+            pieces_.push_back({{}, std::move(prose)});
+    }
+
+    std::vector<Piece> pieces_;
 };
-thread_local std::vector<RenderedTable>* renderedTables = nullptr;
 
 // Columns of cells; the first is left-aligned, the others right-aligned.
 class Table {
 public:
     void Add(std::vector<std::string> row) { rows_.push_back(std::move(row)); }
 
-    std::string Render(const std::string& indent = "") const {
+    ReportText Render(const std::string& indent = "") const {
         std::vector<std::size_t> widths;
         for (const auto& row : rows_) {
             widths.resize(std::max(widths.size(), row.size()), 0);
@@ -59,9 +120,7 @@ public:
                 line.pop_back();
             out += line + '\n';
         }
-        if (renderedTables != nullptr)
-            renderedTables->push_back({rows_, out});
-        return out;
+        return ReportText::Table(rows_, std::move(out));
     }
 
 private:
@@ -84,7 +143,7 @@ std::string ZobelWords(const TZobel& zobel, const Words& w) {
 
 // A load's cell: "8", "open", "8 + 68 uH".
 
-std::string LoadTable(const std::vector<TLoadResponse>& rows, const Words& w) {
+ReportText LoadTable(const std::vector<TLoadResponse>& rows, const Words& w) {
     Table table;
     table.Add({"Load (ohm)", "Q", "f0 (Hz)", "Gain at F (dB)", "-3 dB (Hz)", "Peak (dB)",
                "Peak at (Hz)"});
@@ -195,7 +254,7 @@ std::vector<const TBridgeLayoutReport*> DistinctDifferentialModes(const TReport&
     return layouts;
 }
 
-std::string OutputText(const TReport& report, const Words& w) {
+ReportText OutputText(const TReport& report, const Words& w) {
     std::vector<std::pair<std::string, const TOutputResponse*>> columns{
         {"Single-ended", &report.output}};
     for (const TBridgeLayoutReport* layout : DistinctDifferentialModes(report))
@@ -261,7 +320,7 @@ std::string CapacitorRow(const std::string& column, TCapacitorPlace place) {
     return column == "BTL in hand" ? "In hand, to ground (each)" : "BTL, to ground (each)";
 }
 
-std::string RatingsText(const TReport& report, const Words& w) {
+ReportText RatingsText(const TReport& report, const Words& w) {
     std::vector<std::pair<std::string, const TRatings*>> columns{
         {"Single-ended", &*report.ratings}};
     if (report.bridge)
@@ -311,8 +370,8 @@ std::string RatingsText(const TReport& report, const Words& w) {
         (report.bridge ? ", bridge " + std::string(ModulationName(report.bridge->modulation))
                        : std::string()) +
         (fsw ? "; ripples peak to peak" : "") + ":";
-    std::string out = "\n" + stage + (stage.size() + 1 + rest.size() > 80 ? "\n" : " ") + rest +
-                      "\n" + table.Render("  ");
+    ReportText out = "\n" + stage + (stage.size() + 1 + rest.size() > 80 ? "\n" : " ") + rest +
+                     "\n" + table.Render("  ");
     if (!fsw)
         out += "  (the ripple, the saturation and RMS currents and the DCR loss need --fsw)\n";
 
@@ -353,7 +412,7 @@ std::string CornerWords(const TToleranceReport& t, std::size_t index, const Word
     return out.empty() ? "-" : out;
 }
 
-std::string TolerancesText(const TReport& report, const Words& w) {
+ReportText TolerancesText(const TReport& report, const Words& w) {
     const TTolerance& tolerance = report.tolerances->tolerance;
     Table table;
     table.Add({"", "Lowest", "Corner", "Highest", "Corner"});
@@ -389,8 +448,8 @@ std::string TolerancesText(const TReport& report, const Words& w) {
 }
 
 // Everything the report adds for buying the parts, after the attenuation.
-std::string PartsToBuyText(const TReport& report, const Words& w) {
-    std::string out = OutputText(report, w);
+ReportText PartsToBuyText(const TReport& report, const Words& w) {
+    ReportText out = OutputText(report, w);
     if (report.ratings)
         out += RatingsText(report, w);
     if (report.tolerances)
@@ -631,11 +690,10 @@ void BridgeJson(Json& json, const TBridgeReport& bridge) {
     json.Close('}');
 }
 
-std::string BridgeText(const TBridgeReport& bridge, double dcr_ohm, const Words& w) {
-    std::string out = "\nBridge-tied load (BTL), " +
-                      std::string(ModulationName(bridge.modulation)) +
-                      " modulation: the filter split over the two legs,\n"
-                      "  L/2 per leg and C across the load or 2C from each side to ground:\n";
+ReportText BridgeText(const TBridgeReport& bridge, double dcr_ohm, const Words& w) {
+    ReportText out = "\nBridge-tied load (BTL), " + std::string(ModulationName(bridge.modulation)) +
+                     " modulation: the filter split over the two legs,\n"
+                     "  L/2 per leg and C across the load or 2C from each side to ground:\n";
     Table parts;
     parts.Add({"", "L per leg (uH)", "C across (uF)", "C to ground (uF)", "f0 (Hz)", "Q"});
     for (const TBridgeLayoutReport& layout : bridge.layouts) {
@@ -682,9 +740,9 @@ std::string BridgeText(const TBridgeReport& bridge, double dcr_ohm, const Words&
     return out;
 }
 
-std::string AttenuationText(const TReport& report, const Words& w) {
-    std::string out = "\nAttenuation at the switching frequency " + w.Frequency(*report.fsw_Hz) +
-                      " Hz, nominal load: " + w.Db(*report.attenuationAtFsw_dB) + " dB\n";
+ReportText AttenuationText(const TReport& report, const Words& w) {
+    ReportText out = "\nAttenuation at the switching frequency " + w.Frequency(*report.fsw_Hz) +
+                     " Hz, nominal load: " + w.Db(*report.attenuationAtFsw_dB) + " dB\n";
     if (!report.bridge)
         return out;
     const TBridgeReport& bridge = *report.bridge;
@@ -823,11 +881,13 @@ std::string JsonString(const std::string& text) {
     return out + "\"";
 }
 
-std::string FormatReportText(const TReport& report, const TWindowTexts& window,
-                             const TFormatSettings& settings) {
+namespace {
+
+ReportText MakeReportText(const TReport& report, const TWindowTexts& window,
+                          const TFormatSettings& settings) {
     const Words w{settings};
-    std::string out = "Filter report for R = " + w.Load(report.R_ohm) +
-                      " ohm, F = " + w.Load(report.F_Hz) + " Hz\n\n";
+    ReportText out = "Filter report for R = " + w.Load(report.R_ohm) +
+                     " ohm, F = " + w.Load(report.F_Hz) + " Hz\n\n";
 
     Table values;
     values.Add({"", "L (uH)", "C (uF)"});
@@ -893,37 +953,16 @@ std::string FormatReportText(const TReport& report, const TWindowTexts& window,
     return out;
 }
 
+} // namespace
+
+std::string FormatReportText(const TReport& report, const TWindowTexts& window,
+                             const TFormatSettings& settings) {
+    return MakeReportText(report, window, settings).Text();
+}
+
 std::vector<TReportBlock> FormatReportBlocks(const TReport& report, const TWindowTexts& window,
                                              const TFormatSettings& settings) {
-    std::vector<RenderedTable> tables;
-    struct Collecting {
-        explicit Collecting(std::vector<RenderedTable>& into) { renderedTables = &into; }
-        ~Collecting() { renderedTables = nullptr; }
-        Collecting(const Collecting&) = delete;
-        Collecting& operator=(const Collecting&) = delete;
-    };
-    std::string text;
-    {
-        const Collecting collecting(tables);
-        text = FormatReportText(report, window, settings);
-    }
-    // The text is the prose and the tables' renderings in order: each table
-    // is found after the one before it, and what lies between is prose.
-    std::vector<TReportBlock> blocks;
-    std::size_t at = 0;
-    for (RenderedTable& table : tables) {
-        const std::size_t found =
-            table.text.empty() ? std::string::npos : text.find(table.text, at);
-        if (found == std::string::npos)
-            continue;
-        if (found > at)
-            blocks.push_back({text.substr(at, found - at), {}});
-        blocks.push_back({{}, std::move(table.rows)});
-        at = found + table.text.size();
-    }
-    if (at < text.size())
-        blocks.push_back({text.substr(at), {}});
-    return blocks;
+    return MakeReportText(report, window, settings).Blocks();
 }
 
 std::string FormatReportJson(const TReport& report, const TWindowTexts& window) {
