@@ -50,12 +50,27 @@ public:
         }
         return *this;
     }
+    ReportText& operator+=(std::string prose) {
+        Append(std::move(prose));
+        return *this;
+    }
+    ReportText& operator+=(const char* prose) { return *this += std::string(prose); }
     friend ReportText operator+(ReportText head, ReportText tail) {
         return std::move(head += std::move(tail));
     }
+    friend ReportText operator+(ReportText head, std::string tail) {
+        return std::move(head += std::move(tail));
+    }
+    friend ReportText operator+(std::string head, ReportText tail) {
+        return ReportText(std::move(head)) + std::move(tail);
+    }
 
     std::string Text() const {
+        std::size_t size = 0;
+        for (const Piece& piece : pieces_)
+            size += piece.text.size();
         std::string text;
+        text.reserve(size);
         for (const Piece& piece : pieces_)
             text += piece.text;
         return text;
@@ -98,7 +113,8 @@ class Table {
 public:
     void Add(std::vector<std::string> row) { rows_.push_back(std::move(row)); }
 
-    ReportText Render(const std::string& indent = "") const {
+    // Once, as the table is done with: its cells move into the text.
+    ReportText Render(const std::string& indent = "") && {
         std::vector<std::size_t> widths;
         for (const auto& row : rows_) {
             widths.resize(std::max(widths.size(), row.size()), 0);
@@ -120,7 +136,7 @@ public:
                 line.pop_back();
             out += line + '\n';
         }
-        return ReportText::Table(rows_, std::move(out));
+        return ReportText::Table(std::move(rows_), std::move(out));
     }
 
 private:
@@ -154,7 +170,7 @@ ReportText LoadTable(const std::vector<TLoadResponse>& rows, const Words& w) {
                    row.secondOrder ? w.Frequency(row.f0_Hz) : "-", w.Db(row.gainAtF_dB),
                    w.Frequency(row.fMinus3dB_Hz), peak, peakAt});
     }
-    return table.Render("  ");
+    return std::move(table).Render("  ");
 }
 
 std::string DcrWords(double dcr_ohm, const Words& w) {
@@ -291,7 +307,7 @@ ReportText OutputText(const TReport& report, const Words& w) {
     return "\nAt the nominal load: the filter's output impedance seen from the load, the\n"
            "response's phase and group delay" +
            std::string(report.zobel ? " (with the Zobel network)" : "") + ":\n" +
-           table.Render("  ");
+           std::move(table).Render("  ");
 }
 
 // A ratings column: the single-ended filter or one bridge layout.
@@ -371,7 +387,7 @@ ReportText RatingsText(const TReport& report, const Words& w) {
                        : std::string()) +
         (fsw ? "; ripples peak to peak" : "") + ":";
     ReportText out = "\n" + stage + (stage.size() + 1 + rest.size() > 80 ? "\n" : " ") + rest +
-                     "\n" + table.Render("  ");
+                     "\n" + std::move(table).Render("  ");
     if (!fsw)
         out += "  (the ripple, the saturation and RMS currents and the DCR loss need --fsw)\n";
 
@@ -387,7 +403,7 @@ ReportText RatingsText(const TReport& report, const Words& w) {
                             number(c.rmsCurrentAtF_A), optional(c.rippleVoltage_Vpp)});
         }
     }
-    out += capacitors.Render("  ");
+    out += std::move(capacitors).Render("  ");
     if (bipolar)
         out += "  (across a bridge's load the voltage reverses: a non-polarised part)\n";
     return out;
@@ -444,7 +460,7 @@ ReportText TolerancesText(const TReport& report, const Words& w) {
     const std::string rest = std::string("with the DCR") +
                              (report.zobel ? " (the gain at F with the Zobel network)" : "") + ":";
     return "\n" + heading + (heading.size() + 1 + rest.size() > 80 ? "\n" : " ") + rest + "\n" +
-           table.Render("  ");
+           std::move(table).Render("  ");
 }
 
 // Everything the report adds for buying the parts, after the attenuation.
@@ -705,7 +721,7 @@ ReportText BridgeText(const TBridgeReport& bridge, double dcr_ohm, const Words& 
                        w.Fitted(layout.butterworth->Cacross_uF),
                        w.Fitted(layout.butterworth->Cground_uF)});
     }
-    out += parts.Render("  ");
+    out += std::move(parts).Render("  ");
     out += "  (f0 and Q: the differential mode at the nominal load, lossless)\n";
 
     const std::string legs = DcrWords(2 * dcr_ohm, w) + " in the two legs";
@@ -736,7 +752,7 @@ ReportText BridgeText(const TBridgeReport& bridge, double dcr_ohm, const Words& 
             notes += "  " + std::string(LayoutName(layout.layout)) + ": f_cm lands on f0 (" +
                      w.Frequency(*mode.f0_Hz) + " Hz), the top of the pass band.\n";
     }
-    out += common.Render("  ") + notes;
+    out += std::move(common).Render("  ") + notes;
     return out;
 }
 
@@ -754,7 +770,7 @@ ReportText AttenuationText(const TReport& report, const Words& w) {
     for (const TBridgeLayoutReport& layout : bridge.layouts)
         table.Add({LayoutName(layout.layout), w.Db(*layout.differentialAttenuation_dB),
                    w.Db(*layout.commonMode.attenuationAtFsw_dB)});
-    return out + table.Render("  ");
+    return out + std::move(table).Render("  ");
 }
 
 } // namespace
@@ -902,7 +918,7 @@ ReportText MakeReportText(const TReport& report, const TWindowTexts& window,
         values.Add({"In hand vs Butterworth (%)", w.Part(given->Ldeviation_percent),
                     w.Part(given->Cdeviation_percent)});
     }
-    out += values.Render();
+    out += std::move(values).Render();
     out += "\nNominal load, lossless" + inHand + ": f0 = " + w.Frequency(report.f0_Hz) +
            " Hz, Q = " + w.Part(report.Q) + "\n\n";
 
@@ -943,7 +959,7 @@ ReportText MakeReportText(const TReport& report, const TWindowTexts& window,
             choiceRows(name, *layout.standard);
         }
     }
-    out += parts.Render("  ") + missing;
+    out += std::move(parts).Render("  ") + missing;
     if (report.bridge)
         out += "  (BTL: L per leg and the capacitor fitted, f0 and Q of the differential mode)\n";
 
