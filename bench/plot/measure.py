@@ -15,7 +15,9 @@ colours and dashes: the `svg` terminal against an SVG plot, `pngcairo`
 against a PNG one.
 
 Then, for N rounds (default 40), it runs in turn korvane-calc SVG, gnuplot
-SVG, korvane-calc PNG, gnuplot PNG, each a whole process timed from outside
+SVG, korvane-calc PNG, gnuplot PNG and korvane-plot with no arguments (the
+helper's libraries loaded and nothing drawn: the floor under any plot that
+Qt Charts draws in a process of its own), each a whole process timed from outside
 (spawn to exit), and prints for each the median wall time and CPU time (user
 + system of the process and its children, so korvane-plot's is counted),
 the ratios of the medians korvane-calc / gnuplot (the target is at most
@@ -192,6 +194,12 @@ def main():
                 f.write(gnuplot_script(plot, terminal, theirs))
             commands.append((f"korvane-calc {kind}", [calc, "--plot", ours, *ARGS]))
             commands.append((f"gnuplot {kind}", [gnuplot, script]))
+        # The floor under any plot drawn by Qt Charts in a process of its own:
+        # the helper started without arguments loads its libraries, as every
+        # run does, and stops at the start of main (exit status 2).
+        helper = os.path.normpath(os.path.join(os.path.dirname(calc), "..", "libexec", "korvane",
+                                               "korvane-plot"))
+        floor = [("korvane-plot load", [helper])] if os.access(helper, os.X_OK) else []
         # Both must draw, or the race is not fair.
         for name, argv in commands:
             _, status, _ = run(argv, env)
@@ -201,6 +209,7 @@ def main():
                         os.path.getsize(os.path.join(tmp, f"gnuplot.{kind}")))
                  for kind in ("svg", "png")}
 
+        commands += floor
         results = {name: [] for name, _ in commands}
         for _ in range(args.runs):
             for name, argv in commands:
@@ -214,10 +223,10 @@ def main():
     print(f"{'':18} {'wall ms':>8} {'fastest':>8} {'CPU ms':>8} {'bytes':>9}")
     for name, samples in results.items():
         kind = name.split()[-1]
-        size = sizes[kind][0 if name.startswith("korvane") else 1]
+        size = sizes[kind][0 if name.startswith("korvane") else 1] if kind in sizes else "-"
         print(f"{name:18} {statistics.median(s[0] for s in samples) * 1e3:8.1f} "
               f"{min(s[0] for s in samples) * 1e3:8.1f} "
-              f"{statistics.median(s[2] for s in samples) * 1e3:8.1f} {size:9d}")
+              f"{statistics.median(s[2] for s in samples) * 1e3:8.1f} {size:>9}")
     print()
     for kind in ("svg", "png"):
         ours = results[f"korvane-calc {kind}"]
@@ -227,6 +236,12 @@ def main():
         paired = statistics.median(a[0] / b[0] for a, b in zip(ours, theirs))
         print(f"{kind.upper()}: korvane-calc / gnuplot wall {wall:.2f}, CPU {cpu:.2f}, "
               f"median of the rounds' own wall ratios {paired:.2f} (target <= 1.0)")
+    if floor:
+        load = statistics.median(s[0] for s in results["korvane-plot load"])
+        for kind in ("svg", "png"):
+            theirs = statistics.median(s[0] for s in results[f"gnuplot {kind}"])
+            print(f"Floor: loading korvane-plot's libraries alone takes {load / theirs:.2f} of "
+                  f"gnuplot's whole {kind.upper()} run")
 
 
 if __name__ == "__main__":
