@@ -3,6 +3,8 @@
 //   text may hold: at most kMaxPlotCurves curves, each under a panel, each
 //   of at most kMaxCurvePoints points and of a style below kMaxPlotCurves,
 //   and no title or label with a line break in it;
+// - a plot at a bound (kMaxPlotCurves curves, a curve of kMaxCurvePoints
+//   points) is refused once written with one curve or one point more;
 // - the text SerializePlot writes for an accepted plot reads back as the
 //   same plot, compared field by field (NaN as NaN, the sign of a zero, an
 //   infinity and a NaN kept), and writing that plot again gives the very
@@ -93,6 +95,30 @@ bool WithinBounds(const TPlot& plot) {
     return true;
 }
 
+// A plot at a bound goes past it by one more curve or point.
+void CheckBoundsAreExact(const TPlot& plot) {
+    std::size_t curves = 0;
+    for (const TPlotPanel& panel : plot.panels)
+        curves += panel.curves.size();
+    if (curves == kMaxPlotCurves) {
+        TPlot more = plot;
+        more.panels.back().curves.push_back({"one more", 0, {}});
+        if (ParsePlot(SerializePlot(more)))
+            std::abort();
+    }
+    for (std::size_t i = 0; i < plot.panels.size(); ++i) {
+        for (std::size_t j = 0; j < plot.panels[i].curves.size(); ++j) {
+            if (plot.panels[i].curves[j].points.size() != kMaxCurvePoints)
+                continue;
+            TPlot more = plot;
+            auto& points = more.panels[i].curves[j].points;
+            points.push_back({points.back().f_Hz * 2, 0});
+            if (ParsePlot(SerializePlot(more)))
+                std::abort();
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -102,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     if (!WithinBounds(*plot))
         std::abort();
+    CheckBoundsAreExact(*plot);
     const std::string written = SerializePlot(*plot);
     const std::optional<TPlot> back = ParsePlot(written);
     if (!back || !SamePlot(*plot, *back) || SerializePlot(*back) != written)

@@ -9,12 +9,16 @@
 //   options;
 // - what is read is what the texts say: each number finite and inside its
 //   range (positive, 0 only for --dcr and --rdson, a tolerance below 100),
-//   the value StrToFloat reads from its text; each load "open", a
-//   resistance, or a loudspeaker whose two numbers are those on either side
-//   of the "+" the format names; each option read exactly when it was given.
+//   the double nearest to what StrToFloat reads from its text; each load
+//   "open", a resistance, or a loudspeaker whose two numbers are those on
+//   either side of the "+" the format names; each part there exactly when
+//   one of its options was given;
+// - each option's text read alone (with the option it needs beside it) is
+//   accepted exactly when those rules take it, and otherwise refused with
+//   a message that names it.
 //
 // The input: a count n (its first byte, modulo 9), then n bytes that are the
-// decimal separator and the thousands separator or none (ignored unless the
+// decimal separator and the thousands separator or none (left out unless the
 // companion would take them), a byte that ends each value, then options: a
 // byte picks one from Options(), and an option with a value takes the bytes
 // up to the next end byte (or the end of the input) as its text.
@@ -102,20 +106,18 @@ std::optional<double> Value(const std::string& text, const TFormatSettings& sett
     return value;
 }
 
-// A number read from `text` for an option: finite, positive or (where
-// allowed) 0, and what the text says.
-bool ReadAs(double read, const std::string& text, const TFormatSettings& settings,
-            bool zeroAllowed) {
+// The value a number option (or one number of a load) takes from its text:
+// positive, or 0 for --dcr and --rdson, and a tolerance below 100.
+std::optional<double> Expected(TOption option, const std::string& text,
+                               const TFormatSettings& settings) {
     const auto value = Value(text, settings);
-    return std::isfinite(read) && (read > 0 || (zeroAllowed && read == 0)) && value &&
-           (*value == read || (read == 0 && *value == 0));
-}
-
-bool ReadAs(const std::optional<double>& read, const std::optional<std::string>& text,
-            const TFormatSettings& settings) {
-    if (read.has_value() != text.has_value())
-        return false;
-    return !read || ReadAs(*read, *text, settings, false);
+    if (!value)
+        return std::nullopt;
+    const bool zeroAllowed = option == TOption::Dcr || option == TOption::Rdson;
+    const bool percent = option == TOption::LTolerance || option == TOption::CTolerance;
+    if (!(*value > 0 || (zeroAllowed && *value == 0)) || (percent && !(*value < 100)))
+        return std::nullopt;
+    return *value;
 }
 
 // Where "OHMS+UHuH" joins its numbers: the first "+" after the start that
@@ -127,79 +129,174 @@ std::size_t Joint(std::string_view text) {
     return std::string_view::npos;
 }
 
-bool LoadRead(const design::TLoad& load, const std::string& text, const TFormatSettings& settings) {
+// The load a --load text stands for.
+std::optional<design::TLoad> ExpectedLoad(const std::string& text,
+                                          const TFormatSettings& settings) {
     if (text == "open")
-        return load.R_ohm == design::kOpenLoad && load.Le_uH == 0;
-    const std::size_t joint = Joint(text);
-    if (joint == std::string_view::npos)
-        return ReadAs(load.R_ohm, text, settings, false) && load.Le_uH == 0;
+        return design::TLoad{design::kOpenLoad, 0};
     constexpr std::string_view kUnit = "uH";
-    return text.ends_with(kUnit) && joint + 1 + kUnit.size() <= text.size() &&
-           ReadAs(load.R_ohm, text.substr(0, joint), settings, false) &&
-           ReadAs(load.Le_uH, text.substr(joint + 1, text.size() - joint - 1 - kUnit.size()),
-                  settings, false);
+    const std::size_t joint = Joint(text);
+    if (joint == std::string_view::npos && !text.ends_with(kUnit)) {
+        const auto resistance = Expected(TOption::Load, text, settings);
+        return resistance ? std::optional(design::TLoad{*resistance, 0}) : std::nullopt;
+    }
+    if (joint == std::string_view::npos || !text.ends_with(kUnit) ||
+        joint + 1 + kUnit.size() > text.size())
+        return std::nullopt;
+    const auto resistance = Expected(TOption::Load, text.substr(0, joint), settings);
+    const auto inductance = Expected(
+        TOption::Load, text.substr(joint + 1, text.size() - joint - 1 - kUnit.size()), settings);
+    if (!resistance || !inductance)
+        return std::nullopt;
+    return design::TLoad{*resistance, *inductance};
 }
 
-// The options read are what the texts say.
+constexpr TOption kNumberOptions[] = {
+    TOption::Dcr,         TOption::Fsw,    TOption::Inductor, TOption::Capacitor,
+    TOption::LegInductor, TOption::Across, TOption::ToGround, TOption::Supply,
+    TOption::Rdson,       TOption::ZobelR, TOption::ZobelC,   TOption::LTolerance,
+    TOption::CTolerance,
+};
+
+// Where the options read keep the number of `option`; nullptr when the part
+// that would hold it is absent.
+const double* ValueOf(const design::TReportOptions& o, TOption option) {
+    const auto in = [](const auto& part, auto member) -> const double* {
+        return part ? &((*part).*member) : nullptr;
+    };
+    switch (option) {
+    case TOption::Dcr:
+        return &o.dcr_ohm;
+    case TOption::Fsw:
+        return o.fsw_Hz ? &*o.fsw_Hz : nullptr;
+    case TOption::Inductor:
+        return in(o.partsInHand, &design::TParts::L_uH);
+    case TOption::Capacitor:
+        return in(o.partsInHand, &design::TParts::C_uF);
+    case TOption::LegInductor:
+        return in(o.bridgeInHand, &design::TBridge::Lleg_uH);
+    case TOption::Across:
+        return in(o.bridgeInHand, &design::TBridge::Cacross_uF);
+    case TOption::ToGround:
+        return in(o.bridgeInHand, &design::TBridge::Cground_uF);
+    case TOption::Supply:
+        return o.supply_V ? &*o.supply_V : nullptr;
+    case TOption::Rdson:
+        return &o.rdson_ohm;
+    case TOption::ZobelR:
+        return in(o.zobel, &design::TZobel::R_ohm);
+    case TOption::ZobelC:
+        return in(o.zobel, &design::TZobel::C_uF);
+    case TOption::LTolerance:
+        return in(o.tolerance, &design::TTolerance::L_percent);
+    case TOption::CTolerance:
+        return in(o.tolerance, &design::TTolerance::C_percent);
+    default:
+        return nullptr;
+    }
+}
+
+// The options read are what the texts say: each number given is its
+// text's, each one not given absent or 0, each part there exactly when
+// an option of it was given.
 bool ReadAsTexts(const design::TReportOptions& o, const TOptionTexts& texts,
                  const TFormatSettings& settings) {
     if (o.loads.size() != texts.loads.size())
         return false;
     for (std::size_t i = 0; i < o.loads.size(); ++i)
-        if (!LoadRead(o.loads[i], texts.loads[i], settings))
+        if (ExpectedLoad(texts.loads[i], settings) != o.loads[i])
             return false;
-    if (texts.dcr ? !ReadAs(o.dcr_ohm, *texts.dcr, settings, true) : o.dcr_ohm != 0)
-        return false;
-    if (texts.rdson ? !ReadAs(o.rdson_ohm, *texts.rdson, settings, true) : o.rdson_ohm != 0)
-        return false;
-    if (!ReadAs(o.fsw_Hz, texts.fsw, settings) || !ReadAs(o.supply_V, texts.supply, settings))
+    for (const TOption option : kNumberOptions) {
+        const double* read = ValueOf(o, option);
+        if (const auto& text = Text(texts, option)) {
+            const auto expected = Expected(option, *text, settings);
+            if (!read || !expected || *read != *expected)
+                return false;
+        } else if (read && *read != 0) {
+            return false;
+        }
+    }
+    if (o.partsInHand.has_value() != texts.inductor.has_value() ||
+        o.bridgeInHand.has_value() != texts.legInductor.has_value() ||
+        (o.bridgeInHand && !texts.across && !texts.toGround) ||
+        o.zobel.has_value() != texts.zobelR.has_value() ||
+        o.tolerance.has_value() != (texts.lTolerance || texts.cTolerance) ||
+        o.btl != (texts.btl || texts.legInductor))
         return false;
     if (o.modulation != (texts.modulation ? *design::ModulationByName(*texts.modulation)
                                           : design::TModulation::AD) ||
         o.series != (texts.series ? *design::SeriesByName(*texts.series) : design::TSeries::E12))
         return false;
-
-    const auto part = [&](const auto& value, TOption option) {
-        return ReadAs(value ? std::optional<double>(*value) : std::nullopt, Text(texts, option),
-                      settings);
-    };
-    const auto& parts = o.partsInHand;
-    if (!part(parts ? &parts->L_uH : nullptr, TOption::Inductor) ||
-        !part(parts ? &parts->C_uF : nullptr, TOption::Capacitor))
-        return false;
-    const auto& zobel = o.zobel;
-    if (!part(zobel ? &zobel->R_ohm : nullptr, TOption::ZobelR) ||
-        !part(zobel ? &zobel->C_uF : nullptr, TOption::ZobelC))
-        return false;
-    const auto& bridge = o.bridgeInHand;
-    if (!part(bridge ? &bridge->Lleg_uH : nullptr, TOption::LegInductor))
-        return false;
-    if (bridge) {
-        // A capacitor not given is 0, and one of them is given.
-        const auto capacitor = [&](double value, TOption option) {
-            return Text(texts, option) ? ReadAs(value, *Text(texts, option), settings, false)
-                                       : value == 0;
-        };
-        if (!capacitor(bridge->Cacross_uF, TOption::Across) ||
-            !capacitor(bridge->Cground_uF, TOption::ToGround) || !(texts.across || texts.toGround))
-            return false;
-    }
-    if (o.btl != (texts.btl || bridge.has_value()))
-        return false;
-
-    const bool anyTolerance = texts.lTolerance || texts.cTolerance;
-    if (o.tolerance.has_value() != anyTolerance)
-        return false;
-    if (o.tolerance) {
-        const auto tolerance = [&](double value, const std::optional<std::string>& text) {
-            return text ? ReadAs(value, *text, settings, false) && value < 100 : value == 0;
-        };
-        if (!tolerance(o.tolerance->L_percent, texts.lTolerance) ||
-            !tolerance(o.tolerance->C_percent, texts.cTolerance))
-            return false;
-    }
     return !texts.plot ||
            (!texts.plot->empty() && design::ResponseCount(o) <= design::kMaxPlotCurves);
+}
+
+// The option that must come with `option` for it to be read alone.
+std::optional<TOption> Partner(TOption option) {
+    switch (option) {
+    case TOption::Inductor:
+        return TOption::Capacitor;
+    case TOption::Capacitor:
+        return TOption::Inductor;
+    case TOption::LegInductor:
+        return TOption::Across;
+    case TOption::Across:
+    case TOption::ToGround:
+        return TOption::LegInductor;
+    case TOption::ZobelR:
+        return TOption::ZobelC;
+    case TOption::ZobelC:
+        return TOption::ZobelR;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool Named(const std::string& message, TOption option) {
+    return message.starts_with("--" + std::string(Info(option).name) + " ");
+}
+
+// One option's text read alone (with a partner it needs, at 1): it is
+// accepted exactly when the format takes it, as what it says, and refused
+// by a message that names it.
+void CheckAlone(TOption option, const std::string& text, const TFormatSettings& settings) {
+    TOptionTexts alone;
+    SetOption(alone, option, text);
+    if (const auto partner = Partner(option))
+        SetOption(alone, *partner, "1");
+    const TReadOptions read = Read(alone, settings);
+    bool accepted = false;
+    switch (option) {
+    case TOption::Load: {
+        const auto load = ExpectedLoad(text, settings);
+        accepted = load.has_value();
+        if (load && !read.error && read.options.loads != std::vector{*load})
+            std::abort();
+        break;
+    }
+    case TOption::Modulation:
+        accepted = text == "AD" || text == "ad" || text == "BD" || text == "bd";
+        break;
+    case TOption::Series:
+        accepted = text == "E6" || text == "e6" || text == "E12" || text == "e12" ||
+                   text == "E24" || text == "e24";
+        break;
+    case TOption::Plot:
+        accepted = !text.empty();
+        break;
+    default: {
+        const auto expected = Expected(option, text, settings);
+        accepted = expected.has_value();
+        if (expected && !read.error) {
+            const double* value = ValueOf(read.options, option);
+            if (!value || *value != *expected)
+                std::abort();
+        }
+    }
+    }
+    if (read.error.has_value() == accepted ||
+        (read.error && (read.error->option != option || !Named(read.error->message, option))))
+        std::abort();
 }
 
 bool SameNumber(double a, double b) {
@@ -265,14 +362,18 @@ TOptionTexts FromArguments(const std::vector<std::string>& arguments) {
 void Check(const TOptionTexts& texts, const TOptionTexts& back, const TFormatSettings& settings) {
     const TReadOptions read = Read(texts, settings);
     if (read.error) {
-        const std::string name = "--" + std::string(Info(read.error->option).name);
-        if (!Given(texts, read.error->option) || !read.error->message.starts_with(name + " "))
+        if (!Given(texts, read.error->option) || !Named(read.error->message, read.error->option))
             std::abort();
     } else if (!ReadAsTexts(read.options, texts, settings)) {
         std::abort();
     }
     if (!SameRead(read, Read(back, settings)))
         std::abort();
+    for (const std::string& load : texts.loads)
+        CheckAlone(TOption::Load, load, settings);
+    for (const TOptionInfo& info : Options())
+        if (info.option != TOption::Load && !info.valueName.empty() && Text(texts, info.option))
+            CheckAlone(info.option, *Text(texts, info.option), settings);
 }
 
 } // namespace
