@@ -7,7 +7,8 @@
 # fuzz target.
 #
 #   KORVANE_FUZZ_SECONDS  seconds per fuzz target (default 60; 0 skips fuzzing)
-#   KORVANE_JOBS          parallel build and test jobs (default: all cores)
+#   KORVANE_JOBS          parallel build and test jobs, and fuzz targets run at
+#                         once (default: all cores)
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -58,7 +59,7 @@ if [ "$fuzz_seconds" -gt 0 ]; then
   cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKORVANE_WERROR=ON -DKORVANE_FUZZ=ON -DKORVANE_GUI=OFF -DKORVANE_TESTS=OFF -DKORVANE_BENCHMARKS=OFF
   cmake --build "$root/build-fuzz" -j "$jobs"
-  "$root/fuzz/run.sh" "$root/build-fuzz/fuzz" "$fuzz_seconds"
+  KORVANE_JOBS=$jobs "$root/fuzz/run.sh" "$root/build-fuzz/fuzz" "$fuzz_seconds"
 fi
 
 step "All tests passed"

@@ -129,7 +129,8 @@ public:
         const TNumber number = ReadNumber(text, settings_);
         switch (number.status) {
         case TNumber::Status::Value:
-            if (number.value > 0 || (zeroAllowed && number.value == 0))
+            if (number.value > 0 ||
+                (zeroAllowed && number.value == 0 && !std::signbit(number.value)))
                 return number.value;
             break;
         case TNumber::Status::NotANumber:
