@@ -1,8 +1,9 @@
 // Any bytes as the curve text that korvane-plot reads on its standard input:
 // - ParsePlot never crashes, and a plot it accepts keeps within what the
 //   text may hold: at most kMaxPlotCurves curves, each under a panel, each
-//   of at most kMaxCurvePoints points and of a style below kMaxPlotCurves,
-//   and no title or label with a line break in it;
+//   of at most kMaxCurvePoints points by strictly rising finite frequency
+//   and of a style below kMaxPlotCurves, every other frequency finite (the
+//   range, ticks, marks), and no title or label with a line break in it;
 // - a plot at a bound (kMaxPlotCurves curves, a curve of kMaxCurvePoints
 //   points) is refused once written with one curve or one point more;
 // - the text SerializePlot writes for an accepted plot reads back as the
@@ -75,11 +76,16 @@ bool OneLine(std::string_view text) {
 
 // What the text may hold, whatever it was handed.
 bool WithinBounds(const TPlot& plot) {
-    if (!OneLine(plot.title))
+    if (!OneLine(plot.title) || !std::isfinite(plot.fMin_Hz) || !std::isfinite(plot.fMax_Hz))
         return false;
     for (const auto* lines : {&plot.ticks, &plot.levels, &plot.marks})
         for (const TPlotLine& line : *lines)
             if (!OneLine(line.label))
+                return false;
+    // A level is in dB and may be anything.
+    for (const auto* lines : {&plot.ticks, &plot.marks})
+        for (const TPlotLine& line : *lines)
+            if (!std::isfinite(line.at))
                 return false;
     std::size_t curves = 0;
     for (const TPlotPanel& panel : plot.panels) {
@@ -90,6 +96,10 @@ bool WithinBounds(const TPlot& plot) {
                 curve.style < 0 || static_cast<std::size_t>(curve.style) >= kMaxPlotCurves ||
                 !OneLine(curve.label))
                 return false;
+            for (std::size_t i = 0; i < curve.points.size(); ++i)
+                if (!std::isfinite(curve.points[i].f_Hz) ||
+                    (i > 0 && !(curve.points[i].f_Hz > curve.points[i - 1].f_Hz)))
+                    return false;
         }
     }
     return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "design/ExactResponse.h"
 #include "design/ReportFormat.h"
@@ -317,11 +318,14 @@ std::optional<TPlot> ParsePlot(std::string_view text) {
             plot.title = line;
         } else if (keyword == "range") {
             if (!Reader::ToNumber(Reader::Word(line), plot.fMin_Hz) ||
-                !Reader::ToNumber(line, plot.fMax_Hz))
+                !Reader::ToNumber(line, plot.fMax_Hz) || !std::isfinite(plot.fMin_Hz) ||
+                !std::isfinite(plot.fMax_Hz))
                 return std::nullopt;
         } else if (keyword == "tick" || keyword == "level" || keyword == "mark") {
             TPlotLine item;
-            if (!Reader::ToNumber(Reader::Word(line), item.at))
+            // A level is in dB; ticks and marks are frequencies.
+            if (!Reader::ToNumber(Reader::Word(line), item.at) ||
+                (keyword != "level" && !std::isfinite(item.at)))
                 return std::nullopt;
             item.label = line;
             (keyword == "tick"    ? plot.ticks
@@ -339,10 +343,13 @@ std::optional<TPlot> ParsePlot(std::string_view text) {
                 return std::nullopt;
             TPlotCurve curve{std::string(line), static_cast<int>(style), {}};
             curve.points.resize(count);
+            double previous_Hz = -std::numeric_limits<double>::infinity();
             for (TPlotPoint& p : curve.points) {
                 if (!reader.Line(line) || !Reader::ToNumber(Reader::Word(line), p.f_Hz) ||
-                    !Reader::ToNumber(line, p.gain_dB))
+                    !Reader::ToNumber(line, p.gain_dB) || !std::isfinite(p.f_Hz) ||
+                    !(p.f_Hz > previous_Hz))
                     return std::nullopt;
+                previous_Hz = p.f_Hz;
             }
             plot.panels.back().curves.push_back(std::move(curve));
         } else {

@@ -10,7 +10,7 @@
 // are all seen.
 //
 // The text, one item per line, numbers as shortest round-trip doubles in the
-// C locale ("inf" and "nan" allowed for dB):
+// C locale; a frequency is finite, "inf" and "nan" are allowed for dB only:
 //
 //   korvane-plot 2
 //   title <text>
@@ -20,7 +20,7 @@
 //   mark <f_Hz> <label>         a vertical line (F, fsw)
 //   panel <title>               the curves up to the next panel share a chart
 //   curve <point count> <style> <label>
-//   <f_Hz> <dB>                 point count lines, by rising frequency
+//   <f_Hz> <dB>                 point count lines, by strictly rising frequency
 //   end
 //
 // Labels and titles run to the end of their line (UTF-8, no line break). A

@@ -408,6 +408,31 @@ TEST(Plot, CurvesSpanTheRangeAndSurviveTheirText) {
         full += "curve 1 0 c\n1 inf\n";
     EXPECT_TRUE(ParsePlot(full + "end\n"));
     EXPECT_FALSE(ParsePlot(full + "curve 1 0 c\n1 2\nend\n"));
+
+    // What draws the text takes its frequencies as finite, and a curve's
+    // points as rising along the axis.
+    struct Case {
+        const char* items;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"range 100 1e6\n", true},
+        {"range 100 inf\n", false},
+        {"range nan 1e6\n", false},
+        {"tick 1000 1 kHz\n", true},
+        {"tick inf x\n", false},
+        {"mark 2e4 F\n", true},
+        {"mark nan F\n", false},
+        {"level -inf x\n", true}, // a level is in dB
+        {"panel p\ncurve 2 0 a\n1 0\n2 nan\n", true},
+        {"panel p\ncurve 2 0 a\n1 inf\n2 -inf\n", true},
+        {"panel p\ncurve 2 0 a\n2 0\n1 0\n", false},
+        {"panel p\ncurve 2 0 a\n1 0\n1 0\n", false},
+        {"panel p\ncurve 2 0 a\n-inf 0\n1 0\n", false},
+        {"panel p\ncurve 1 0 a\nnan 0\n", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParsePlot(head + c.items + "end\n").has_value(), c.accepted) << c.items;
 }
 
 struct LabelCase {
