@@ -122,8 +122,9 @@ struct TOptionError {
 //   finite (0 is allowed for --dcr and --rdson only), and a value that a
 //   double cannot hold (1e309, 1e-400) is out of range;
 // - a --load is "open", a resistance, or a loudspeaker "OHMS+UHuH": two such
-//   numbers joined by "+" (the first "+" that does not follow an exponent's
-//   "e"), the second followed by the unit "uH";
+//   numbers joined by "+" (the first "+" after the first character that does
+//   not follow an exponent's "e", so that "+8+68uH" reads as 8 and 68), the
+//   second followed by the unit "uH";
 // - --zobel-r and --zobel-c go together; a tolerance is below 100 per cent;
 // - --series and --modulation take their names in upper or lower case;
 // - --inductor and --capacitor go together; --across and --to-ground need
