@@ -5,7 +5,7 @@
 set -eu
 
 packages="
-  build-essential g++ cmake ninja-build pkgconf
+  build-essential g++ cmake ninja-build pkgconf ccache
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev libx11-dev
   qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libdeflate-dev libfontconfig-dev
   qt6-tools-dev qt6-l10n-tools

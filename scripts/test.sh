@@ -19,12 +19,24 @@ fuzz_seconds=${KORVANE_FUZZ_SECONDS:-60}
 
 step() { printf '\n== %s\n' "$*"; }
 
+# The build without the window compiles most of the optimised build's files
+# again with the same flags: through ccache they are compiled once. The
+# clang builds share no flags with them or with each other, so on a fresh
+# machine ccache would only slow them down. Depend mode takes the headers
+# from the compiler's own dependency files instead of preprocessing twice.
+launcher=""
+if command -v ccache >/dev/null 2>&1; then
+  export CCACHE_BASEDIR="$root" CCACHE_DEPEND="${CCACHE_DEPEND:-1}"
+  launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+fi
+
 step "Formatting"
 "$root/scripts/check-format.sh"
 
 step "Release build and tests"
 build=$root/build
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_WERROR=ON
+# shellcheck disable=SC2086
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_WERROR=ON $launcher
 # What run.sh builds is enough for cpack, as the README promises.
 cmake --build "$build" -j "$jobs" --target korvane_package
 rm -rf "$build/package"
@@ -37,8 +49,9 @@ step "Core, companion, window and designer tests under ru_RU.UTF-8"
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 ctest --test-dir "$build" -j "$jobs" --output-on-failure -L 'core|cli|ui|designer'
 
 step "Build without the window (core, settings, companion) and its tests"
+# shellcheck disable=SC2086
 cmake -S "$root" -B "$root/build-nogui" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_WERROR=ON \
-  -DKORVANE_GUI=OFF -DKORVANE_BENCHMARKS=OFF
+  -DKORVANE_GUI=OFF -DKORVANE_BENCHMARKS=OFF $launcher
 cmake --build "$root/build-nogui" -j "$jobs"
 ctest --test-dir "$root/build-nogui" -j "$jobs" --output-on-failure
 
