@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/CommandLine.h"
+#include "FuzzSeparators.h"
 #include "core/DecimalRounding.h"
 #include "core/Extended.h"
 #include "core/NumberText.h"
@@ -22,23 +22,7 @@ namespace {
 
 using korvane::TFormatSettings;
 
-// The bytes after the first twelve as a pair of separators that the
-// companion's -d and -t accept: one UTF-8 character (1 to 4 bytes) for the
-// decimal separator, then one for the thousands separator or nothing for no
-// grouping. Nothing when they are not such a pair.
-std::optional<TFormatSettings> SeparatorsFrom(std::string_view bytes) {
-    const auto decimal = korvane::DecodeUtf8(bytes);
-    if (!decimal || korvane::cli::SeparatorProblem("-d", decimal->code))
-        return std::nullopt;
-    bytes.remove_prefix(decimal->length);
-    if (bytes.empty())
-        return TFormatSettings{decimal->code, 0};
-    const auto thousands = korvane::DecodeUtf8(bytes);
-    if (!thousands || thousands->length != bytes.size() || thousands->code == decimal->code ||
-        korvane::cli::SeparatorProblem("-t", thousands->code))
-        return std::nullopt;
-    return TFormatSettings{decimal->code, thousands->code};
-}
+using korvane::fuzz::SeparatorsFrom;
 
 // A sign, 18 digits in six groups, the decimal separator and 18 decimals.
 std::size_t LongestText(const TFormatSettings& settings) {

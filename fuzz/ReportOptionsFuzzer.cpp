@@ -33,10 +33,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/CommandLine.h"
+#include "FuzzSeparators.h"
 #include "core/Exceptions.h"
 #include "core/NumberText.h"
-#include "core/Utf8.h"
 #include "reportoptions/ReportOptions.h"
 
 namespace {
@@ -45,22 +44,7 @@ using korvane::TFormatSettings;
 using namespace korvane::reportoptions;
 namespace design = korvane::design;
 
-// The pair of separators the companion's -d and -t take from these bytes:
-// one UTF-8 character for the decimal separator, then one for the thousands
-// separator or nothing for no grouping.
-std::optional<TFormatSettings> SeparatorsFrom(std::string_view bytes) {
-    const auto decimal = korvane::DecodeUtf8(bytes);
-    if (!decimal || korvane::cli::SeparatorProblem("-d", decimal->code))
-        return std::nullopt;
-    bytes.remove_prefix(decimal->length);
-    if (bytes.empty())
-        return TFormatSettings{decimal->code, 0};
-    const auto thousands = korvane::DecodeUtf8(bytes);
-    if (!thousands || thousands->length != bytes.size() || thousands->code == decimal->code ||
-        korvane::cli::SeparatorProblem("-t", thousands->code))
-        return std::nullopt;
-    return TFormatSettings{decimal->code, thousands->code};
-}
+using korvane::fuzz::SeparatorsFrom;
 
 TReadOptions Read(const TOptionTexts& texts, const TFormatSettings& settings) {
     try {
