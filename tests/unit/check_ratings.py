@@ -20,28 +20,20 @@ import math
 import os
 import random
 import re
-import subprocess
 import sys
 from decimal import Decimal
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import companion_check  # noqa: E402
+from companion_check import FAILURES, fail  # noqa: E402
 from decimal_circuit import PI, Cx, D  # noqa: E402
 
 CALC = sys.argv[1]
-FAILURES = []
 HALF_POWER_DB = 10 * math.log10(2)
 
 
-def fail(message):
-    FAILURES.append(message)
-    print("FAIL:", message)
-
-
 def run(args, lang="C"):
-    env = {k: v for k, v in os.environ.items() if k not in ("LANG", "LC_ALL", "LC_NUMERIC")}
-    env["LANG"] = lang
-    done = subprocess.run([CALC, *args], capture_output=True, env=env, check=False)
-    return done.returncode, done.stdout.decode(), done.stderr.decode()
+    return companion_check.run(CALC, args, lang)
 
 
 def close(actual, expected, what, rel=1e-9, absolute=0.0):
