@@ -316,6 +316,8 @@ QString TDesignerWindow::Reason(const TInputProblem& problem) const {
         return tr("Out of range.");
     case TProblemKind::Calculation:
         return tr("Korvane cannot compute this R and F: %1").arg(FromStd(problem.detail));
+    case TProblemKind::Pairing:
+        return PairingReason(problem.option);
     case TProblemKind::Option:
         break;
     }
@@ -337,20 +339,6 @@ QString TDesignerWindow::Reason(const TInputProblem& problem) const {
         return tr("Must be E6, E12 or E24.");
     case TOption::Modulation:
         return tr("Must be AD or BD.");
-    case TOption::Inductor:
-    case TOption::LegInductor:
-    case TOption::Capacitor:
-    case TOption::Across:
-    case TOption::ToGround:
-    case TOption::ZobelR:
-    case TOption::ZobelC:
-        if (problem.detail.find(" needs --") != std::string::npos)
-            return PairingReason(problem.option);
-        break;
-    default:
-        break;
-    }
-    switch (problem.option) {
     case TOption::Inductor:
     case TOption::LegInductor:
         return tr("Needs a positive inductance in microhenries, with “%1” as the decimal "

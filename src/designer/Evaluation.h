@@ -28,6 +28,7 @@ enum class TProblemKind {
     OutOfRange,  // R or F: beyond what a double holds
     Calculation, // the Calculate command failed for the pair (detail: its message)
     Option,      // an option's value (detail: the library's message)
+    Pairing,     // an option given without the one it goes with (detail: the same)
 };
 
 struct TInputProblem {

@@ -146,9 +146,9 @@ public:
         return std::nullopt;
     }
 
-    void Fail(TOption option, std::string message) {
+    void Fail(TOption option, std::string message, bool pairing = false) {
         if (!result_.error)
-            result_.error = TOptionError{option, std::move(message)};
+            result_.error = TOptionError{option, std::move(message), pairing};
     }
 
     bool Failed() const { return result_.error.has_value(); }
@@ -382,18 +382,19 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
     if (inductor.has_value() != capacitor.has_value()) {
         const TOption given = inductor ? TOption::Inductor : TOption::Capacitor;
         const TOption missing = inductor ? TOption::Capacitor : TOption::Inductor;
-        reader.Fail(given, Name(given) + " needs " + Name(missing) + " too");
+        reader.Fail(given, Name(given) + " needs " + Name(missing) + " too", true);
         return result;
     }
     if (inductor)
         options.partsInHand = design::TParts{*inductor, *capacitor};
     if ((across || toGround) && !leg) {
         const TOption given = across ? TOption::Across : TOption::ToGround;
-        reader.Fail(given, Name(given) + " needs --leg-inductor");
+        reader.Fail(given, Name(given) + " needs --leg-inductor", true);
         return result;
     }
     if (leg && !across && !toGround) {
-        reader.Fail(TOption::LegInductor, "--leg-inductor needs --across, --to-ground or both");
+        reader.Fail(TOption::LegInductor, "--leg-inductor needs --across, --to-ground or both",
+                    true);
         return result;
     }
     if (leg) {
@@ -430,7 +431,7 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
     if (zobelR.has_value() != zobelC.has_value()) {
         const TOption given = zobelR ? TOption::ZobelR : TOption::ZobelC;
         const TOption missing = zobelR ? TOption::ZobelC : TOption::ZobelR;
-        reader.Fail(given, Name(given) + " needs " + Name(missing) + " too");
+        reader.Fail(given, Name(given) + " needs " + Name(missing) + " too", true);
         return result;
     }
     if (zobelR)

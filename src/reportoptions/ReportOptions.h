@@ -114,6 +114,10 @@ std::string HelpText();
 struct TOptionError {
     TOption option;
     std::string message;
+    // The option's own value is good, but the option it goes with is
+    // missing (--inductor without --capacitor, --across without
+    // --leg-inductor, ...).
+    bool pairing = false;
 };
 
 // The options read, or the first problem in the order of Options() (the

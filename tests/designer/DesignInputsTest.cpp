@@ -136,7 +136,7 @@ TEST(Evaluation, EachProblemLandsOnItsInput) {
           {TInput::Option, TProblemKind::Option, TOption::Fsw}}},
         {"an inductor without its capacitor",
          [](TDesignInputs& i) { i.options.inductor = "47"; },
-         {{TInput::Option, TProblemKind::Option, TOption::Inductor}}},
+         {{TInput::Option, TProblemKind::Pairing, TOption::Inductor}}},
         {"a bad capacitor across a bridge",
          [](TDesignInputs& i) {
              i.options.legInductor = "10";

@@ -148,6 +148,33 @@ TEST_F(DesignerTest, PointingAtACurveReadsItsFrequencyAndGain) {
     EXPECT_TRUE(chart->Readout().isEmpty());
 }
 
+// A part given without the one it goes with: its own value is good, so the
+// message asks for the partner rather than for a better value.
+TEST_F(DesignerTest, APartWithoutItsPartnerAsksForIt) {
+    struct Case {
+        const char* field;
+        const char* asks;
+    };
+    const Case cases[] = {
+        {"inductorEdit", "Give the capacitor in hand too."},
+        {"capacitorEdit", "Give the inductor in hand too."},
+        {"acrossEdit", "Give the inductor per leg too."},
+    };
+    Child<QComboBox>("outputCombo")->setCurrentIndex(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        QLineEdit* field = Child<QLineEdit>(c.field);
+        Type(field, InForce("4.7"));
+        const QLabel* message =
+            Child<QLabel>((std::string(c.field, std::strlen(c.field) - 4) + "Message").c_str());
+        EXPECT_TRUE(window->Stale());
+        EXPECT_EQ(message->text(),
+                  QCoreApplication::translate("korvane::designer::TDesignerWindow", c.asks));
+        Type(field, QString());
+        EXPECT_FALSE(window->Stale());
+    }
+}
+
 TEST_F(DesignerTest, ABadValueMarksItsFieldAndDimsTheResults) {
     window->Loads()->AddLoad();
     Type(window->Loads()->Field(0), QStringLiteral("8"));

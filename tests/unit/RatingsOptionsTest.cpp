@@ -120,7 +120,10 @@ TEST_P(BadRatingsOption, NamesItsOption) {
     const TReadOptions read = ReadOptions(With(c.options), kPoint);
     ASSERT_TRUE(read.error);
     EXPECT_EQ(read.error->option, c.option);
-    EXPECT_EQ(read.error->message, c.message);
+    EXPECT_EQ(read.error->message,
+              c.message); // Only a missing partner names another option: "--across needs
+    // --leg-inductor". Such an error is marked, for a form to say it its own way.
+    EXPECT_EQ(read.error->pairing, std::string(c.message).find(" needs --") != std::string::npos);
 }
 
 const BadCase kBadCases[] = {

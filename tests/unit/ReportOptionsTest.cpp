@@ -142,7 +142,10 @@ TEST_P(ReadOptions, NamesTheOptionOfTheFirstProblem) {
     }
     ASSERT_TRUE(read.error);
     EXPECT_EQ(read.error->option, *c.failing);
-    EXPECT_EQ(read.error->message, c.message);
+    EXPECT_EQ(read.error->message,
+              c.message); // Only a missing partner names another option: "--across needs
+    // --leg-inductor". Such an error is marked, for a form to say it its own way.
+    EXPECT_EQ(read.error->pairing, std::string(c.message).find(" needs --") != std::string::npos);
 }
 
 using enum reportoptions::TOption;
