@@ -39,6 +39,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from process_timing import run  # noqa: E402
+
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 AWK_PROGRAM = ('{printf "%.2f\\t%.0f\\n", 1/(8.85e-06*$2*$1), '
@@ -64,18 +67,6 @@ def generate_rows(path, rows, seed=20261215):
                 lines = []
         if lines:
             out.write("\n".join(lines) + "\n")
-
-
-def run(argv, stdin_path, env, stdout_path=os.devnull):
-    """One whole process: (wall seconds, exit status, CPU seconds)."""
-    actions = [(os.POSIX_SPAWN_OPEN, 0, stdin_path, os.O_RDONLY, 0),
-               (os.POSIX_SPAWN_OPEN, 1, stdout_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600),
-               (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
-    start = time.perf_counter()
-    pid = os.posix_spawn(argv[0], argv, env, file_actions=actions)
-    _, status, usage = os.wait4(pid, 0)
-    wall = time.perf_counter() - start
-    return wall, os.waitstatus_to_exitcode(status), usage.ru_utime + usage.ru_stime
 
 
 def peak_rss(argv, stdin_path, env):
@@ -112,7 +103,7 @@ def alternate(commands, runs):
     results = {name: [] for name, _, _, _ in commands}
     for _ in range(runs):
         for name, argv, stdin, env in commands:
-            results[name].append(run(argv, stdin, env))
+            results[name].append(run(argv, env, stdin))
     return results
 
 
@@ -158,7 +149,7 @@ def main():
             # Both must give one line per input line, or the race is not fair.
             out_path = os.path.join(tmp, "out")
             for name, argv in (("korvane-calc", calc_batch), ("awk", awk_batch)):
-                _, status, _ = run(argv, rows_path, env, out_path)
+                _, status, _ = run(argv, env, rows_path, out_path)
                 lines = count_lines(out_path)
                 if lines != args.rows:
                     sys.exit(f"measure.py: {name} wrote {lines} lines for {args.rows} rows "

@@ -36,7 +36,9 @@ import shutil
 import statistics
 import sys
 import tempfile
-import time
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from process_timing import run  # noqa: E402
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ARGS = ["--btl", "--fsw", "400000", "--dcr", "0.05", "4", "20000"]
@@ -44,18 +46,6 @@ WIDTH = 960
 FIRST_PANEL = 600
 FURTHER_PANEL = 400
 COLOURS = ["#0072B2", "#D55E00", "#009E73", "#CC79A7", "#E69F00", "#56B4E9", "#000000", "#F0E442"]
-
-
-def run(argv, env, stdout=os.devnull):
-    """One whole process: (wall seconds, exit status, CPU seconds)."""
-    actions = [(os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
-               (os.POSIX_SPAWN_OPEN, 1, stdout, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644),
-               (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
-    start = time.perf_counter()
-    pid = os.posix_spawn(argv[0], argv, env, file_actions=actions)
-    _, status, usage = os.wait4(pid, 0)
-    wall = time.perf_counter() - start
-    return wall, os.waitstatus_to_exitcode(status), usage.ru_utime + usage.ru_stime
 
 
 def capture_curves(calc, folder, env):
