@@ -11,15 +11,9 @@
 #include "designer/Translations.h"
 #include "settings/LocaleFormatSettings.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define KORVANE_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KORVANE_ADDRESS_SANITIZER 1
-#endif
-#endif
+#include "../support/AddressSanitizer.h"
 
-#ifdef KORVANE_ADDRESS_SANITIZER
+#if KORVANE_ADDRESS_SANITIZER
 // In the sanitizer build, as tests/designer/lsan.supp says: the leak checker
 // follows Qt's own frames, which keep no frame pointers, so that Qt Charts'
 // own leaks can be named.

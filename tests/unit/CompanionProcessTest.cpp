@@ -26,13 +26,7 @@
 
 extern char** environ;
 
-#if defined(__SANITIZE_ADDRESS__)
-#define KORVANE_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KORVANE_ADDRESS_SANITIZER 1
-#endif
-#endif
+#include "../support/AddressSanitizer.h"
 
 namespace {
 
@@ -366,7 +360,7 @@ TEST(Companion, ClosedPipeFailsWhereSigpipeIsIgnored) {
 }
 
 TEST(Companion, RunningOutOfMemoryIsOneLine) {
-#if defined(KORVANE_ADDRESS_SANITIZER)
+#if KORVANE_ADDRESS_SANITIZER
     GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
 #else
     if (access("/usr/bin/prlimit", X_OK) != 0)

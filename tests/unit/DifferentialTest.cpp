@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/AddressSanitizer.h"
+
 #include "ExactReference.h"
 #include "core/DecimalRounding.h"
 #include "core/Exceptions.h"
@@ -31,17 +33,7 @@ constexpr TFormatSettings kPoint{U'.', U','};
 
 // The long sweeps run in full in the optimised build and at a twentieth of
 // their size under the sanitizers, which slow the reference about eightfold.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr long kSweepDivisor = 20;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr long kSweepDivisor = 20;
-#else
-constexpr long kSweepDivisor = 1;
-#endif
-#else
-constexpr long kSweepDivisor = 1;
-#endif
+constexpr long kSweepDivisor = KORVANE_ADDRESS_SANITIZER ? 20 : 1;
 
 // The decimal N * 10^k that a generated text stands for.
 struct DecimalText {
