@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
@@ -52,7 +53,10 @@ TResponseChart::TResponseChart(QWidget* parent) : QChartView(parent) {
     readoutItem = new QGraphicsSimpleTextItem(chart);
     readoutItem->setZValue(10);
     readoutItem->setBrush(Qt::black);
-    connect(chart, &QChart::plotAreaChanged, this, [this] { PlaceMarkLabels(); });
+    connect(chart, &QChart::plotAreaChanged, this, [this] {
+        FitValueTicks();
+        PlaceMarkLabels();
+    });
 }
 
 void TResponseChart::SetData(const TChartData& newData) {
@@ -63,7 +67,7 @@ void TResponseChart::SetData(const TChartData& newData) {
     valueAxis->setTitleText(data.valueTitle);
     frequencyAxis->setRange(data.fMin_Hz / kHzPerKHz, data.fMax_Hz / kHzPerKHz);
     valueAxis->setRange(data.valueLow, data.valueHigh);
-    valueAxis->setTickInterval(data.valueStep);
+    FitValueTicks();
 
     // Series are made as they are first needed and never taken away: the
     // ones not needed are hidden, so that a keystroke only replaces points
@@ -152,6 +156,23 @@ void TResponseChart::SetStale(bool stale) {
 void TResponseChart::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
     PlaceMarkLabels();
+}
+
+// The data's step, doubled until every value label has the height of its
+// text and some room: Qt Charts cuts a label that has less to "...", which a
+// short chart with a resonance's long axis would show on every label.
+void TResponseChart::FitValueTicks() {
+    const double span = data.valueHigh - data.valueLow;
+    if (!(data.valueStep > 0) || !(span > 0))
+        return;
+    const double height = chart()->plotArea().height();
+    const double labelHeight = 1.5 * QFontMetricsF(valueAxis->labelsFont()).height();
+    double step = data.valueStep;
+    while (height > 0 && (span / step + 1) * labelHeight > height && step < span)
+        step *= 2;
+    // Only a change, so that the layout it causes settles at once.
+    if (valueAxis->tickInterval() != step)
+        valueAxis->setTickInterval(step);
 }
 
 void TResponseChart::PlaceMarkLabels() {

@@ -78,6 +78,7 @@ protected:
 
 private:
     void PlaceMarkLabels();
+    void FitValueTicks();
     void ShowReadout(std::size_t curve, QPointF point, bool state);
 
     TChartData data;

@@ -2,6 +2,7 @@
 // types: its tables against the design library and the companion's report,
 // bad values, exports, the command line, the language and the settings.
 
+#include <algorithm>
 #include <cstring>
 
 #include <QAccessible>
@@ -9,6 +10,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -16,6 +19,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QValueAxis>
 
 #include "core/Exceptions.h"
 #include "core/FilterFormulas.h"
@@ -131,6 +135,43 @@ TEST_F(DesignerTest, TypingUpdatesTablesAndChartsWithTheLibrarysFigures) {
         }
         panels->setCurrentIndex(0);
     }
+}
+
+// However short a chart is made, its value labels are whole: Qt Charts cuts
+// a label to "..." when the ticks leave it less height than its text, so a
+// short chart takes fewer ticks.
+TEST_F(DesignerTest, ValueLabelsStayWholeInAShortChart) {
+    // A value label is a number: cut, it has "..." and no letter (a title
+    // cut short in a tiny chart has letters left).
+    const auto cut = [](const TResponseChart* chart) {
+        QStringList labels;
+        for (const QGraphicsItem* item : chart->scene()->items()) {
+            const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            if (!text || !text->isVisible())
+                continue;
+            const QString shown = text->toPlainText();
+            if (shown.contains(QStringLiteral("...")) &&
+                std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetter(); }))
+                labels.append(shown);
+        }
+        return labels;
+    };
+    // An open load's resonance stretches the gain axis over many ticks.
+    for (const int height : {160, 220, 400}) {
+        SCOPED_TRACE(height);
+        for (TResponseChart* chart : {window->MagnitudeChart(), window->PhaseChart()}) {
+            chart->setFixedHeight(height);
+            chart->resize(chart->width(), height);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(cut(window->MagnitudeChart()), QStringList());
+        EXPECT_EQ(cut(window->PhaseChart()), QStringList());
+    }
+    // A tall chart keeps every step the data asks for.
+    const auto* axis =
+        qobject_cast<const QValueAxis*>(window->MagnitudeChart()->chart()->axes(Qt::Vertical)[0]);
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->tickInterval(), window->MagnitudeChart()->Data().valueStep);
 }
 
 TEST_F(DesignerTest, PointingAtACurveReadsItsFrequencyAndGain) {
