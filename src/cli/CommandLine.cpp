@@ -96,6 +96,10 @@ std::optional<std::string> SeparatorProblem(std::string_view option, char32_t c)
     const std::string name(option);
     if ((c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'e' || c == U'E')
         return name + " " + Quoted(EncodeUtf8(c)) + " would read as a part of a number";
+    // Another script's digit: other programs read the number with it as a
+    // different number.
+    if (IsDecimalDigit(c))
+        return name + " " + CodePoint(c) + " is a digit";
     if (c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' || c == 0x85 || c == 0x2028 ||
         c == 0x2029)
         return name + " " + CodePoint(c) + " is a line break";

@@ -68,6 +68,11 @@ std::optional<TUtf8Character> DecodeUtf8(std::string_view text);
 // the bidirectional overrides U+202A..U+202E and the zero-width joiners.
 bool IsFormatCharacter(char32_t c);
 
+// The decimal digits (general category Nd of Unicode 15): the ASCII digits
+// and every other script's, such as U+0664 ARABIC-INDIC DIGIT FOUR, which
+// other programs read as the digit it stands for.
+bool IsDecimalDigit(char32_t c);
+
 // The combining marks (general categories Mn, Mc and Me of Unicode 15), such
 // as U+0301 COMBINING ACUTE ACCENT and the variation selectors: each joins
 // the character before it, so "1" and U+0301 show as one character.

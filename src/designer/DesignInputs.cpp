@@ -4,18 +4,11 @@
 #include <string_view>
 
 #include "cli/CommandLine.h"
+#include "core/Utf8.h"
 
 namespace korvane::designer {
 
 namespace {
-
-void AddOption(std::vector<std::string>& arguments, const char* name,
-               const std::optional<std::string>& value) {
-    if (!value)
-        return;
-    arguments.emplace_back(name);
-    arguments.push_back(*value);
-}
 
 // Characters that mean nothing to a POSIX shell inside a word, nor at its
 // start ("=" and "%" only mean something elsewhere).
@@ -26,10 +19,12 @@ bool PlainInShell(char c) {
 
 } // namespace
 
-std::vector<std::string> CompanionArguments(const TDesignInputs& inputs) {
-    std::vector<std::string> arguments{"korvane-calc"};
-    AddOption(arguments, "-d", inputs.decimalSeparator);
-    AddOption(arguments, "-t", inputs.thousandSeparator);
+std::vector<std::string> CompanionArguments(const TDesignInputs& inputs,
+                                            const TFormatSettings& settings) {
+    // Both separators, whatever the locale: without them the command would
+    // read "0,68" as an error, or write another report, under another one.
+    std::vector<std::string> arguments{"korvane-calc", "-d", EncodeUtf8(settings.DecimalSeparator),
+                                       "-t", EncodeUtf8(settings.ThousandSeparator)};
     reportoptions::TOptionTexts options = inputs.options;
     options.requested = true;
     for (std::string& argument : reportoptions::OptionArguments(options))
@@ -53,9 +48,9 @@ std::string ShellWord(const std::string& argument) {
     return word + "'";
 }
 
-std::string CompanionCommand(const TDesignInputs& inputs) {
+std::string CompanionCommand(const TDesignInputs& inputs, const TFormatSettings& settings) {
     std::string line;
-    for (const std::string& argument : CompanionArguments(inputs)) {
+    for (const std::string& argument : CompanionArguments(inputs, settings)) {
         if (!line.empty())
             line += ' ';
         line += ShellWord(argument);
@@ -90,12 +85,6 @@ TDesignerCommandLine ParseDesignerCommandLine(int argc, const char* const* argv)
     result.inputs.options.requested = false;
     result.inputs.options.json = false;
     result.inputs.options.plot.reset();
-    // The separators for the copied command; the parser has judged them
-    // already. An empty -t (no grouping) stays empty.
-    if (parsed.decimalSeparator)
-        result.inputs.decimalSeparator = EncodeUtf8(*parsed.decimalSeparator);
-    if (parsed.thousandSeparator)
-        result.inputs.thousandSeparator = EncodeUtf8(*parsed.thousandSeparator);
     result.textsGiven = parsed.textsGiven;
     if (parsed.textsGiven) {
         result.inputs.r = parsed.rText;

@@ -20,19 +20,17 @@ struct TDesignInputs {
     // The report's options as korvane-calc takes them. `json` and `plot`
     // say how the companion prints: the designer never sets them.
     reportoptions::TOptionTexts options;
-    // -d and -t as given on the designer's command line; they are passed on
-    // to the copied command so that it reads and writes the same texts.
-    std::optional<std::string> decimalSeparator;
-    std::optional<std::string> thousandSeparator;
 
     bool operator==(const TDesignInputs&) const = default;
 };
 
-// The korvane-calc command line that computes the same report: the program's
-// name, the separator options given, the report's options as
-// reportoptions::OptionArguments gives them ("--report" when there are
-// none), "--" and the two texts.
-std::vector<std::string> CompanionArguments(const TDesignInputs& inputs);
+// The korvane-calc command line that computes the same report under any
+// locale: the program's name, -d and -t with the separators of `settings`
+// (those the texts are typed in and the report is written in; -t '' for
+// none), the report's options as reportoptions::OptionArguments gives them
+// ("--report" when there are none), "--" and the two texts.
+std::vector<std::string> CompanionArguments(const TDesignInputs& inputs,
+                                            const TFormatSettings& settings);
 
 // `argument` as one word of a POSIX shell: unchanged when it holds only
 // characters no shell treats specially, otherwise in single quotes (a quote
@@ -40,7 +38,7 @@ std::vector<std::string> CompanionArguments(const TDesignInputs& inputs);
 std::string ShellWord(const std::string& argument);
 
 // CompanionArguments as one line for a shell.
-std::string CompanionCommand(const TDesignInputs& inputs);
+std::string CompanionCommand(const TDesignInputs& inputs, const TFormatSettings& settings);
 
 // What the designer's command line asks for.
 struct TDesignerCommandLine {

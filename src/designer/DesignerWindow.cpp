@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTableWidget>
 #include <QTimer>
@@ -31,12 +32,6 @@
 namespace korvane::designer {
 
 namespace {
-
-bool IsBridgeOption(reportoptions::TOption option) {
-    using reportoptions::TOption;
-    return option == TOption::LegInductor || option == TOption::Across ||
-           option == TOption::ToGround;
-}
 
 constexpr double kTopLimit_dB = 40;      // an undamped resonance would flatten the rest
 constexpr double kBottomLimit_dB = -120; // below that nothing is of interest
@@ -187,40 +182,39 @@ void TDesignerWindow::Connect() {
 }
 
 std::vector<QLineEdit*> TDesignerWindow::TextFields() const {
-    return {ui->rEdit,           ui->fEdit,        ui->dcrEdit,
-            ui->fswEdit,         ui->inductorEdit, ui->capacitorEdit,
-            ui->legInductorEdit, ui->acrossEdit,   ui->toGroundEdit};
+    std::vector<QLineEdit*> edits{ui->rEdit, ui->fEdit};
+    for (const TOptionField& field : OptionFields())
+        edits.push_back(field.edit);
+    return edits;
 }
 
 std::vector<TDesignerWindow::TOptionField> TDesignerWindow::OptionFields() const {
-    using reportoptions::TOption;
-    using reportoptions::TOptionTexts;
-    return {
-        {TOption::Dcr, &TOptionTexts::dcr, ui->dcrEdit, ui->dcrMessage},
-        {TOption::Fsw, &TOptionTexts::fsw, ui->fswEdit, ui->fswMessage},
-        {TOption::Inductor, &TOptionTexts::inductor, ui->inductorEdit, ui->inductorMessage},
-        {TOption::Capacitor, &TOptionTexts::capacitor, ui->capacitorEdit, ui->capacitorMessage},
-        {TOption::LegInductor, &TOptionTexts::legInductor, ui->legInductorEdit,
-         ui->legInductorMessage},
-        {TOption::Across, &TOptionTexts::across, ui->acrossEdit, ui->acrossMessage},
-        {TOption::ToGround, &TOptionTexts::toGround, ui->toGroundEdit, ui->toGroundMessage},
-        {TOption::Supply, &TOptionTexts::supply, ui->supplyEdit, ui->supplyMessage},
-        {TOption::Rdson, &TOptionTexts::rdson, ui->rdsonEdit, ui->rdsonMessage},
-        {TOption::ZobelR, &TOptionTexts::zobelR, ui->zobelREdit, ui->zobelRMessage},
-        {TOption::ZobelC, &TOptionTexts::zobelC, ui->zobelCEdit, ui->zobelCMessage},
-        {TOption::LTolerance, &TOptionTexts::lTolerance, ui->lToleranceEdit, ui->lToleranceMessage},
-        {TOption::CTolerance, &TOptionTexts::cTolerance, ui->cToleranceEdit, ui->cToleranceMessage},
-    };
+    // Every option the option table gives a text field, found by the names
+    // the table gives it in the form.
+    std::vector<TOptionField> fields;
+    for (const reportoptions::TOptionInfo& info : reportoptions::Options()) {
+        if (info.text == nullptr || info.field.empty())
+            continue;
+        auto* edit = findChild<QLineEdit*>(QLatin1String(info.field));
+        if (edit == nullptr)
+            continue; // a choice, not a text: series, modulation
+        fields.push_back({&info, edit, findChild<QLabel*>(QLatin1String(info.message))});
+    }
+    return fields;
 }
 
 void TDesignerWindow::EnableBridgeFields() {
     const bool bridge = ui->outputCombo->currentIndex() == 1;
-    for (QWidget* widget :
-         {static_cast<QWidget*>(ui->modulationCombo), static_cast<QWidget*>(ui->modulationLabel),
-          static_cast<QWidget*>(ui->legInductorEdit), static_cast<QWidget*>(ui->legInductorLabel),
-          static_cast<QWidget*>(ui->acrossEdit), static_cast<QWidget*>(ui->acrossLabel),
-          static_cast<QWidget*>(ui->toGroundEdit), static_cast<QWidget*>(ui->toGroundLabel)})
-        widget->setEnabled(bridge);
+    for (const reportoptions::TOptionInfo& info : reportoptions::Options()) {
+        if (!info.bridge)
+            continue;
+        if (auto* field = findChild<QWidget*>(QLatin1String(info.field))) {
+            field->setEnabled(bridge);
+            for (QLabel* label : findChildren<QLabel*>())
+                if (label->buddy() == field)
+                    label->setEnabled(bridge);
+        }
+    }
 }
 
 void TDesignerWindow::SetInputs(const TDesignInputs& inputs) {
@@ -232,7 +226,7 @@ void TDesignerWindow::SetInputs(const TDesignInputs& inputs) {
         loads.append(FromStd(load));
     ui->loadList->SetTexts(loads);
     for (const TOptionField& field : OptionFields())
-        field.edit->setText(FromStd((inputs.options.*field.text).value_or(std::string())));
+        field.edit->setText(FromStd((inputs.options.*field.info->text).value_or(std::string())));
     // The bridge in hand asks for the bridge, as on the companion's command
     // line.
     const bool bridge = inputs.options.btl || inputs.options.legInductor || inputs.options.across ||
@@ -249,8 +243,6 @@ void TDesignerWindow::SetInputs(const TDesignInputs& inputs) {
     };
     choose(ui->seriesCombo, FromStd(inputs.options.series.value_or("E12")));
     choose(ui->modulationCombo, FromStd(inputs.options.modulation.value_or("AD")));
-    decimalSeparator = inputs.decimalSeparator;
-    thousandSeparator = inputs.thousandSeparator;
     EnableBridgeFields();
     filling = false;
     Recompute();
@@ -260,15 +252,18 @@ TDesignInputs TDesignerWindow::Inputs() const {
     TDesignInputs inputs;
     inputs.r = ui->rEdit->text().toStdString();
     inputs.f = ui->fEdit->text().toStdString();
+    // An empty load field is no load yet, as an empty option field is no
+    // option: a load just added is not an error before anything is typed.
     for (const QString& load : ui->loadList->Texts())
-        inputs.options.loads.push_back(load.toStdString());
+        if (!load.isEmpty())
+            inputs.options.loads.push_back(load.toStdString());
     const bool bridge = ui->outputCombo->currentIndex() == 1;
     for (const TOptionField& field : OptionFields()) {
         // The bridge's parts count only for a bridge; they stay in their
         // fields for the next time.
-        if (!bridge && IsBridgeOption(field.option))
+        if (!bridge && field.info->bridge)
             continue;
-        inputs.options.*field.text = Optional(field.edit->text());
+        inputs.options.*field.info->text = Optional(field.edit->text());
     }
     inputs.options.btl = bridge;
     // The companion's defaults are left out, as a user would type the
@@ -279,9 +274,38 @@ TDesignInputs TDesignerWindow::Inputs() const {
     const QString modulation = ui->modulationCombo->currentText();
     if (bridge && modulation != QLatin1String("AD"))
         inputs.options.modulation = modulation.toStdString();
-    inputs.decimalSeparator = decimalSeparator;
-    inputs.thousandSeparator = thousandSeparator;
     return inputs;
+}
+
+reportoptions::TOptionTexts TDesignerWindow::IdleBridge() const {
+    reportoptions::TOptionTexts texts;
+    if (ui->outputCombo->currentIndex() == 1)
+        return texts;
+    for (const TOptionField& field : OptionFields())
+        if (field.info->bridge)
+            texts.*field.info->text = Optional(field.edit->text());
+    if (ui->modulationCombo->currentText() != QLatin1String("AD"))
+        texts.modulation = ui->modulationCombo->currentText().toStdString();
+    return texts;
+}
+
+void TDesignerWindow::SetIdleBridge(const reportoptions::TOptionTexts& texts) {
+    if (ui->outputCombo->currentIndex() == 1)
+        return;
+    const QSignalBlocker quiet(ui->modulationCombo);
+    for (const TOptionField& field : OptionFields()) {
+        const auto& text = texts.*field.info->text;
+        if (field.info->bridge && text && field.edit->text().isEmpty()) {
+            const QSignalBlocker quietField(field.edit);
+            field.edit->setText(FromStd(*text));
+        }
+    }
+    if (texts.modulation) {
+        const int index =
+            ui->modulationCombo->findText(FromStd(*texts.modulation), Qt::MatchFixedString);
+        if (index >= 0)
+            ui->modulationCombo->setCurrentIndex(index);
+    }
 }
 
 void TDesignerWindow::Recompute() {
@@ -321,72 +345,60 @@ QString TDesignerWindow::Reason(const TInputProblem& problem) const {
     case TProblemKind::Option:
         break;
     }
-    // The option library judged it; what each option needs, in the user's
-    // language.
-    using reportoptions::TOption;
-    switch (problem.option) {
-    case TOption::Load:
+    // The option library judged it; what the option's argument needs, in
+    // the user's language.
+    using reportoptions::TArgument;
+    const QString separator =
+        tr("with “%1” as the decimal separator", "what a number needs").arg(decimal);
+    switch (reportoptions::Info(problem.option).argument) {
+    case TArgument::Load:
         return tr("Needs a positive resistance in ohms, a loudspeaker as ohms+µH (8+68uH), or "
-                  "“open”, with “%1” as the decimal separator.")
-            .arg(decimal);
-    case TOption::Dcr:
-        return tr("Needs a resistance of 0 ohms or more, with “%1” as the decimal separator.")
-            .arg(decimal);
-    case TOption::Fsw:
-        return tr("Needs a positive frequency in hertz, with “%1” as the decimal separator.")
-            .arg(decimal);
-    case TOption::Series:
+                  "“open”, %1.")
+            .arg(separator);
+    case TArgument::ResistanceOrZero:
+        return tr("Needs a resistance of 0 ohms or more, %1.").arg(separator);
+    case TArgument::Resistance:
+        return tr("Needs a positive resistance in ohms, %1.").arg(separator);
+    case TArgument::Frequency:
+        return tr("Needs a positive frequency in hertz, %1.").arg(separator);
+    case TArgument::Inductance:
+        return tr("Needs a positive inductance in microhenries, %1.").arg(separator);
+    case TArgument::Capacitance:
+        return tr("Needs a positive capacitance in microfarads, %1.").arg(separator);
+    case TArgument::Voltage:
+        return tr("Needs a positive voltage in volts, %1.").arg(separator);
+    case TArgument::Percent:
+        return tr("Needs a tolerance in per cent, above 0 and below 100, %1.").arg(separator);
+    case TArgument::Series:
         return tr("Must be E6, E12 or E24.");
-    case TOption::Modulation:
+    case TArgument::Modulation:
         return tr("Must be AD or BD.");
-    case TOption::Inductor:
-    case TOption::LegInductor:
-        return tr("Needs a positive inductance in microhenries, with “%1” as the decimal "
-                  "separator.")
-            .arg(decimal);
-    case TOption::Capacitor:
-    case TOption::Across:
-    case TOption::ToGround:
-    case TOption::ZobelC:
-        return tr("Needs a positive capacitance in microfarads, with “%1” as the decimal "
-                  "separator.")
-            .arg(decimal);
-    case TOption::Supply:
-        return tr("Needs a positive voltage in volts, with “%1” as the decimal separator.")
-            .arg(decimal);
-    case TOption::Rdson:
-        return tr("Needs a resistance of 0 ohms or more, with “%1” as the decimal separator.")
-            .arg(decimal);
-    case TOption::ZobelR:
-        return tr("Needs a positive resistance in ohms, with “%1” as the decimal separator.")
-            .arg(decimal);
-    case TOption::LTolerance:
-    case TOption::CTolerance:
-        return tr("Needs a tolerance in per cent, above 0 and below 100, with “%1” as the "
-                  "decimal separator.")
-            .arg(decimal);
-    default:
+    case TArgument::None:
+    case TArgument::File:
         break;
     }
     return FromStd(problem.detail);
 }
 
 QString TDesignerWindow::PairingReason(reportoptions::TOption option) const {
-    using reportoptions::TOption;
-    switch (option) {
-    case TOption::Inductor:
-        return tr("Give the capacitor in hand too.");
-    case TOption::Capacitor:
-        return tr("Give the inductor in hand too.");
-    case TOption::LegInductor:
-        return tr("Give a capacitor across or to ground too.");
-    case TOption::ZobelR:
-        return tr("Give the Zobel network's capacitor too.");
-    case TOption::ZobelC:
-        return tr("Give the Zobel network's resistor too.");
-    default:
-        return tr("Give the inductor per leg too.");
+    // The partners as their labels name them, in the language shown.
+    QStringList partners;
+    for (const reportoptions::TOption partner : reportoptions::Info(option).partners) {
+        const auto* field = findChild<QWidget*>(QLatin1String(reportoptions::Info(partner).field));
+        for (const QLabel* label : findChildren<QLabel*>()) {
+            if (field != nullptr && label->buddy() == field) {
+                QString name = label->text();
+                name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+                if (name.endsWith(u':'))
+                    name.chop(1);
+                partners.append(tr("“%1”", "a field's name").arg(name.trimmed()));
+            }
+        }
     }
+    if (partners.size() > 1)
+        return tr("Give %1 or %2 too.", "the fields an option needs")
+            .arg(partners.mid(0, partners.size() - 1).join(tr(", ")), partners.last());
+    return tr("Give %1 too.", "the field an option needs").arg(partners.value(0));
 }
 
 void TDesignerWindow::ShowProblems(const TEvaluation& evaluation) {
@@ -394,7 +406,7 @@ void TDesignerWindow::ShowProblems(const TEvaluation& evaluation) {
     std::map<std::pair<TInput, reportoptions::TOption>, QString> reasons;
     for (const TInputProblem& problem : evaluation.problems) {
         if (problem.load)
-            ui->loadList->Mark(static_cast<int>(*problem.load), Reason(problem));
+            ui->loadList->Mark(LoadField(*problem.load), Reason(problem));
         else
             reasons.try_emplace({problem.input, problem.option}, Reason(problem));
     }
@@ -409,12 +421,16 @@ void TDesignerWindow::ShowProblems(const TEvaluation& evaluation) {
     mark(TInput::Option, TOption::Series, ui->seriesCombo, ui->seriesMessage);
     mark(TInput::Option, TOption::Modulation, ui->modulationCombo, ui->modulationMessage);
     for (const TOptionField& field : OptionFields())
-        mark(TInput::Option, field.option, field.edit, field.message);
+        mark(TInput::Option, field.info->option, field.edit, field.message);
 }
 
 void TDesignerWindow::ShowResults(const TEvaluation& evaluation) {
     FillTables(evaluation);
     FillCharts(evaluation);
+    if (pendingTab >= 0 && pendingTab < ui->resultTabs->count()) {
+        ui->resultTabs->setCurrentIndex(pendingTab);
+        pendingTab = -1;
+    }
     // A warning, as korvane-calc gives one: the value is good, the design
     // is not.
     if (evaluation.report->fswNotAboveF) {
@@ -557,6 +573,26 @@ TReportView* TDesignerWindow::Report() const {
     return reportView;
 }
 
+int TDesignerWindow::ShownTab() const {
+    return ui->resultTabs->currentIndex();
+}
+
+void TDesignerWindow::ShowTab(int tab) {
+    if (tab >= 0 && tab < ui->resultTabs->count())
+        ui->resultTabs->setCurrentIndex(tab);
+    else
+        pendingTab = tab;
+}
+
+int TDesignerWindow::LoadField(std::size_t load) const {
+    const QStringList texts = ui->loadList->Texts();
+    std::size_t seen = 0;
+    for (int i = 0; i < texts.size(); ++i)
+        if (!texts[i].isEmpty() && seen++ == load)
+            return i;
+    return -1;
+}
+
 TLoadList* TDesignerWindow::Loads() const {
     return ui->loadList;
 }
@@ -617,7 +653,7 @@ bool TDesignerWindow::ExportChart(const QString& path) {
 }
 
 void TDesignerWindow::CopyCommand() {
-    const QString command = FromStd(CompanionCommand(Inputs()));
+    const QString command = FromStd(CompanionCommand(Inputs(), FormatSettings));
     QGuiApplication::clipboard()->setText(command);
     ShowStatus(tr("Copied: %1").arg(command));
 }

@@ -41,6 +41,12 @@ public:
     void SetInputs(const TDesignInputs& inputs);
     // What the fields hold now.
     TDesignInputs Inputs() const;
+    // The bridge's fields while the output is single-ended: they count for
+    // nothing then, but are kept for when the bridge is chosen again.
+    reportoptions::TOptionTexts IdleBridge() const;
+    // Fills the bridge's fields that SetInputs left empty, for a
+    // single-ended output.
+    void SetIdleBridge(const reportoptions::TOptionTexts& texts);
 
     // The evaluation on screen: the last one made, good or bad.
     const TEvaluation& Current() const { return current; }
@@ -63,6 +69,11 @@ public:
     TResponseChart* MagnitudeChart() const;
     TResponseChart* PhaseChart() const;
 
+    // The result tab shown, and a tab to show once the results have it (the
+    // tab of the last run).
+    int ShownTab() const;
+    void ShowTab(int tab);
+
     // Shows a message in the status bar until the next one.
     void ShowStatus(const QString& message);
 
@@ -83,13 +94,15 @@ private:
 
     // A field that holds one option's text.
     struct TOptionField {
-        reportoptions::TOption option;
-        std::optional<std::string> reportoptions::TOptionTexts::*text;
+        const reportoptions::TOptionInfo* info;
         QLineEdit* edit;
         QLabel* message;
     };
     std::vector<TOptionField> OptionFields() const;
     std::vector<QLineEdit*> TextFields() const;
+    // The field of the load at `load` of the inputs, which leave the empty
+    // fields out.
+    int LoadField(std::size_t load) const;
     void EnableBridgeFields();
     bool WriteFile(const QString& path, const QByteArray& bytes);
     void AskAndExport(const QString& title, const QString& filter, const QString& suffix,
@@ -103,9 +116,7 @@ private:
     bool stale = false;
     bool filling = false;        // SetInputs is writing the fields
     bool resultsPending = false; // inputs set while hidden, not yet evaluated
-    // The separators the copied command names (the designer's -d and -t).
-    std::optional<std::string> decimalSeparator;
-    std::optional<std::string> thousandSeparator;
+    int pendingTab = -1;         // ShowTab's tab, until the results have it
 };
 
 } // namespace korvane::designer

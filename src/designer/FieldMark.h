@@ -12,7 +12,9 @@ class QWidget;
 namespace korvane::designer {
 
 // Marks `field` as bad with `reason` shown in `message`, or clears the mark
-// when `reason` is empty. The field's property "invalid" tells which it is.
+// when `reason` is empty, giving the field back the help it had from the
+// form as its tooltip and accessible description. The field's property
+// "invalid" tells which it is.
 void MarkField(QWidget* field, QLabel* message, const QString& reason);
 
 } // namespace korvane::designer

@@ -3,9 +3,12 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include "Version.h"
@@ -80,20 +83,27 @@ bool DisplayMissing() {
 TDesignInputs StartingInputs(const TDesignerCommandLine& line,
                              const TRememberedInputs& remembered) {
     TDesignInputs inputs = line.inputs;
-    if (!line.textsGiven && !line.companion.report.requested) {
+    if (!line.textsGiven && !line.companion.report.requested)
         inputs = remembered.inputs.value_or(TDesignInputs{});
-        inputs.decimalSeparator = line.inputs.decimalSeparator;
-        inputs.thousandSeparator = line.inputs.thousandSeparator;
-    }
     return inputs;
 }
 
 void Prepare(TDesignerWindow& window, const TDesignerCommandLine& line,
              const TRememberedInputs& remembered) {
     window.SetInputs(StartingInputs(line, remembered));
+    if (!line.textsGiven && !line.companion.report.requested) {
+        window.SetIdleBridge(remembered.idleBridge);
+        window.ShowTab(remembered.tab);
+    }
+    if (!remembered.geometry.isEmpty())
+        window.restoreGeometry(remembered.geometry);
     if (remembered.damaged)
         window.ShowStatus(TDesignerWindow::tr(
             "The settings file could not be read and was ignored: starting from the defaults."));
+    else if (remembered.unsaved)
+        window.ShowStatus(
+            TDesignerWindow::tr("The settings cannot be saved in %1: the inputs will not be kept.")
+                .arg(QDir::toNativeSeparators(QFileInfo(SettingsPath()).path())));
 }
 
 int RunDesigner(int argc, char** argv) {
@@ -140,14 +150,32 @@ int RunDesigner(int argc, char** argv) {
             shown->ShowStatus(QString::fromStdString(report));
     });
 
-    QSettings settings(SettingsPath(), QSettings::IniFormat);
-    const TRememberedInputs remembered = ReadRememberedInputs(settings);
+    // A settings file that is not a regular file is left alone, and so is
+    // everything the designer would remember this run.
+    std::optional<QSettings> settings;
+    TRememberedInputs remembered;
+    remembered.damaged = true;
+    remembered.unsaved = true;
+    if (SettingsFileUsable(SettingsPath())) {
+        settings.emplace(SettingsPath(), QSettings::IniFormat);
+        remembered = ReadRememberedInputs(*settings);
+    }
     TDesignerWindow window;
     shown = &window;
     Prepare(window, line, remembered);
     window.show();
     const int status = application.exec();
-    RememberInputs(settings, window.Inputs());
+    if (settings && !remembered.unsaved) {
+        TRememberedInputs kept;
+        kept.idleBridge = window.IdleBridge();
+        kept.geometry = window.saveGeometry();
+        kept.tab = window.ShownTab();
+        RememberInputs(*settings, window.Inputs(), kept);
+        if (settings->status() != QSettings::NoError)
+            ErrorLine("the inputs could not be kept: " +
+                      QDir::toNativeSeparators(SettingsPath()).toStdString() +
+                      " could not be written");
+    }
     shown = nullptr;
     SetMathErrorHandler({});
     return status;

@@ -6,86 +6,210 @@
 #include "core/Exceptions.h"
 #include "core/FilterFormulas.h"
 #include "core/TerminalText.h"
+#include "core/Utf8.h"
 
 namespace korvane::reportoptions {
 
 namespace {
 
+using T = TOptionTexts;
+constexpr TOption kInHandPartners[][1] = {{TOption::Capacitor}, {TOption::Inductor}};
+constexpr TOption kLegPartners[] = {TOption::Across, TOption::ToGround};
+constexpr TOption kBridgePartner[] = {TOption::LegInductor};
+constexpr TOption kZobelPartners[][1] = {{TOption::ZobelC}, {TOption::ZobelR}};
+
 constexpr TOptionInfo kOptions[] = {
-    {TOption::Report, "report", "", "print the design report instead of C and L"},
-    {TOption::Json, "json", "", "the report as one JSON object"},
-    {TOption::Load, "load", "OHMS|OHMS+UHuH|open",
+    {TOption::Report,
+     "report",
+     "",
+     "print the design report instead of C and L",
+     TArgument::None,
+     nullptr,
+     {},
+     false,
+     "",
+     "",
+     0,
+     ""},
+    {TOption::Json,
+     "json",
+     "",
+     "the report as one JSON object",
+     TArgument::None,
+     nullptr,
+     {},
+     false,
+     "",
+     "",
+     0,
+     ""},
+    {TOption::Load,
+     "load",
+     "OHMS|OHMS+UHuH|open",
      "a load for the report's tables (R+LuH: a\nloudspeaker's voice coil); repeat for more\n"
-     "(default: R, R/2, 2R and open)"},
-    {TOption::Dcr, "dcr", "OHMS", "each inductor's resistance (default 0)"},
-    {TOption::Btl, "btl", "", "bridge-tied load: the filter over two legs"},
-    {TOption::Modulation, "modulation", "AD|BD", "how the bridge switches (default AD)"},
-    {TOption::Series, "series", "E6|E12|E24", "standard values to pick (default E12)"},
-    {TOption::Fsw, "fsw", "HZ", "switching frequency: the attenuation there"},
-    {TOption::Inductor, "inductor", "UH", "an inductor in hand, analysed with --capacitor"},
-    {TOption::Capacitor, "capacitor", "UF", "a capacitor in hand, analysed with --inductor"},
+     "(default: R, R/2, 2R and open)",
+     TArgument::Load,
+     nullptr,
+     {},
+     false,
+     "loadList",
+     "",
+     'L',
+     "inputs/loads"},
+    {TOption::Dcr,
+     "dcr",
+     "OHMS",
+     "each inductor's resistance (default 0)",
+     TArgument::ResistanceOrZero,
+     &T::dcr,
+     {},
+     false,
+     "dcrEdit",
+     "dcrMessage",
+     'D',
+     "inputs/dcr"},
+    {TOption::Btl,
+     "btl",
+     "",
+     "bridge-tied load: the filter over two legs",
+     TArgument::None,
+     nullptr,
+     {},
+     false,
+     "outputCombo",
+     "outputMessage",
+     'O',
+     "inputs/btl"},
+    {TOption::Modulation,
+     "modulation",
+     "AD|BD",
+     "how the bridge switches (default AD)",
+     TArgument::Modulation,
+     &T::modulation,
+     {},
+     true,
+     "modulationCombo",
+     "modulationMessage",
+     'M',
+     "inputs/modulation"},
+    {TOption::Series,
+     "series",
+     "E6|E12|E24",
+     "standard values to pick (default E12)",
+     TArgument::Series,
+     &T::series,
+     {},
+     false,
+     "seriesCombo",
+     "seriesMessage",
+     'e',
+     "inputs/series"},
+    {TOption::Fsw,
+     "fsw",
+     "HZ",
+     "switching frequency: the attenuation there",
+     TArgument::Frequency,
+     &T::fsw,
+     {},
+     false,
+     "fswEdit",
+     "fswMessage",
+     'w',
+     "inputs/fsw"},
+    {TOption::Inductor, "inductor", "UH", "an inductor in hand, analysed with --capacitor",
+     TArgument::Inductance, &T::inductor, kInHandPartners[0], false, "inductorEdit",
+     "inductorMessage", 'i', "inputs/inductor"},
+    {TOption::Capacitor, "capacitor", "UF", "a capacitor in hand, analysed with --inductor",
+     TArgument::Capacitance, &T::capacitor, kInHandPartners[1], false, "capacitorEdit",
+     "capacitorMessage", 'c', "inputs/capacitor"},
     {TOption::LegInductor, "leg-inductor", "UH",
-     "a bridge in hand: the inductor of each leg,\nwith --across, --to-ground or both"},
-    {TOption::Across, "across", "UF", "its capacitor across the load"},
-    {TOption::ToGround, "to-ground", "UF", "its capacitor from each side to ground"},
-    {TOption::Supply, "supply", "VOLTS", "the power stage's supply: the parts' ratings"},
-    {TOption::Rdson, "rdson", "OHMS", "each switch's on-resistance (default 0)"},
-    {TOption::ZobelR, "zobel-r", "OHMS", "a Zobel network across the load: its R,\nwith --zobel-c"},
-    {TOption::ZobelC, "zobel-c", "UF", "the Zobel network's C, with --zobel-r"},
-    {TOption::LTolerance, "l-tolerance", "PCT",
-     "the inductors' tolerance in per cent: f0, Q\nand the gain at F at the corners"},
-    {TOption::CTolerance, "c-tolerance", "PCT", "the capacitors' tolerance in per cent"},
-    {TOption::Plot, "plot", "FILE", "the magnitude response as SVG (PNG for *.png)"},
+     "a bridge in hand: the inductor of each leg,\nwith --across, --to-ground or both",
+     TArgument::Inductance, &T::legInductor, kLegPartners, true, "legInductorEdit",
+     "legInductorMessage", 'g', "inputs/leg-inductor"},
+    {TOption::Across, "across", "UF", "its capacitor across the load", TArgument::Capacitance,
+     &T::across, kBridgePartner, true, "acrossEdit", "acrossMessage", 'x', "inputs/across"},
+    {TOption::ToGround, "to-ground", "UF", "its capacitor from each side to ground",
+     TArgument::Capacitance, &T::toGround, kBridgePartner, true, "toGroundEdit", "toGroundMessage",
+     'u', "inputs/to-ground"},
+    {TOption::Supply,
+     "supply",
+     "VOLTS",
+     "the power stage's supply: the parts' ratings",
+     TArgument::Voltage,
+     &T::supply,
+     {},
+     false,
+     "supplyEdit",
+     "supplyMessage",
+     'P',
+     "inputs/supply"},
+    {TOption::Rdson,
+     "rdson",
+     "OHMS",
+     "each switch's on-resistance (default 0)",
+     TArgument::ResistanceOrZero,
+     &T::rdson,
+     {},
+     false,
+     "rdsonEdit",
+     "rdsonMessage",
+     'S',
+     "inputs/rdson"},
+    {TOption::ZobelR, "zobel-r", "OHMS", "a Zobel network across the load: its R,\nwith --zobel-c",
+     TArgument::Resistance, &T::zobelR, kZobelPartners[0], false, "zobelREdit", "zobelRMessage",
+     'b', "inputs/zobel-r"},
+    {TOption::ZobelC, "zobel-c", "UF", "the Zobel network's C, with --zobel-r",
+     TArgument::Capacitance, &T::zobelC, kZobelPartners[1], false, "zobelCEdit", "zobelCMessage",
+     'Z', "inputs/zobel-c"},
+    {TOption::LTolerance,
+     "l-tolerance",
+     "PCT",
+     "the inductors' tolerance in per cent: f0, Q\nand the gain at F at the corners",
+     TArgument::Percent,
+     &T::lTolerance,
+     {},
+     false,
+     "lToleranceEdit",
+     "lToleranceMessage",
+     'v',
+     "inputs/l-tolerance"},
+    {TOption::CTolerance,
+     "c-tolerance",
+     "PCT",
+     "the capacitors' tolerance in per cent",
+     TArgument::Percent,
+     &T::cTolerance,
+     {},
+     false,
+     "cToleranceEdit",
+     "cToleranceMessage",
+     'k',
+     "inputs/c-tolerance"},
+    {TOption::Plot,
+     "plot",
+     "FILE",
+     "the magnitude response as SVG (PNG for *.png)",
+     TArgument::File,
+     &T::plot,
+     {},
+     false,
+     "",
+     "",
+     0,
+     ""},
 };
+
+// The table is indexed by the enumeration.
+constexpr bool InEnumerationOrder() {
+    for (std::size_t i = 0; i < std::size(kOptions); ++i)
+        if (static_cast<std::size_t>(kOptions[i].option) != i)
+            return false;
+    return true;
+}
+static_assert(InEnumerationOrder());
 
 constexpr std::size_t kHelpColumn = 34;
 constexpr std::size_t kLineWidth = 80;
-
-// The text of an option with a value other than --load; nullptr for the
-// others. `Texts` is TOptionTexts, const or not.
-template <typename Texts> auto* Text(Texts& texts, TOption option) {
-    using Result = decltype(&texts.dcr);
-    switch (option) {
-    case TOption::Dcr:
-        return Result{&texts.dcr};
-    case TOption::Modulation:
-        return Result{&texts.modulation};
-    case TOption::Series:
-        return Result{&texts.series};
-    case TOption::Fsw:
-        return Result{&texts.fsw};
-    case TOption::Inductor:
-        return Result{&texts.inductor};
-    case TOption::Capacitor:
-        return Result{&texts.capacitor};
-    case TOption::LegInductor:
-        return Result{&texts.legInductor};
-    case TOption::Across:
-        return Result{&texts.across};
-    case TOption::ToGround:
-        return Result{&texts.toGround};
-    case TOption::Supply:
-        return Result{&texts.supply};
-    case TOption::Rdson:
-        return Result{&texts.rdson};
-    case TOption::ZobelR:
-        return Result{&texts.zobelR};
-    case TOption::ZobelC:
-        return Result{&texts.zobelC};
-    case TOption::LTolerance:
-        return Result{&texts.lTolerance};
-    case TOption::CTolerance:
-        return Result{&texts.cTolerance};
-    case TOption::Plot:
-        return Result{&texts.plot};
-    case TOption::Report:
-    case TOption::Json:
-    case TOption::Load:
-    case TOption::Btl:
-        break;
-    }
-    return static_cast<Result>(nullptr);
-}
 
 std::string Name(TOption option) {
     return "--" + std::string(Info(option).name);
@@ -117,20 +241,57 @@ TNumber ReadNumber(const std::string& text, const TFormatSettings& settings) {
     return {TNumber::Status::Value, value == 0 ? 0.0 : value}; // no "-0"
 }
 
+// What a number of each argument must be, as the messages say it.
+std::string_view Needs(TArgument argument) {
+    switch (argument) {
+    case TArgument::Load:
+        return "a positive resistance in ohms or \"open\"";
+    case TArgument::Resistance:
+        return "a positive resistance in ohms";
+    case TArgument::ResistanceOrZero:
+        return "a resistance of 0 ohms or more";
+    case TArgument::Frequency:
+        return "a positive frequency in hertz";
+    case TArgument::Inductance:
+        return "a positive inductance in microhenries";
+    case TArgument::Capacitance:
+        return "a positive capacitance in microfarads";
+    case TArgument::Voltage:
+        return "a positive voltage in volts";
+    case TArgument::Percent:
+        return "a percentage above 0 and below 100";
+    case TArgument::None:
+    case TArgument::Modulation:
+    case TArgument::Series:
+    case TArgument::File:
+        break;
+    }
+    return "a number";
+}
+
+bool InRange(double value, TArgument argument) {
+    switch (argument) {
+    case TArgument::ResistanceOrZero:
+        return value > 0 || (value == 0 && !std::signbit(value));
+    case TArgument::Percent:
+        return value > 0 && value < 100;
+    default:
+        return value > 0;
+    }
+}
+
 class Reader {
 public:
     Reader(const TFormatSettings& settings, TReadOptions& result)
         : settings_(settings), result_(result) {}
 
-    // The value of `option`, read as a number that is positive (or 0 where
-    // allowed) and finite; nullopt after recording the problem.
-    std::optional<double> Number(TOption option, const std::string& text, bool zeroAllowed,
-                                 std::string_view needs) {
+    // The value of `option`, read as a number in the range of `argument`;
+    // nullopt after recording the problem.
+    std::optional<double> Number(TOption option, const std::string& text, TArgument argument) {
         const TNumber number = ReadNumber(text, settings_);
         switch (number.status) {
         case TNumber::Status::Value:
-            if (number.value > 0 ||
-                (zeroAllowed && number.value == 0 && !std::signbit(number.value)))
+            if (InRange(number.value, argument))
                 return number.value;
             break;
         case TNumber::Status::NotANumber:
@@ -142,7 +303,8 @@ public:
             Fail(option, Name(option) + " " + Quoted(text) + " is out of range (too small)");
             return std::nullopt;
         }
-        Fail(option, Name(option) + " needs " + std::string(needs) + ", not " + Quoted(text));
+        Fail(option,
+             Name(option) + " needs " + std::string(Needs(argument)) + ", not " + Quoted(text));
         return std::nullopt;
     }
 
@@ -158,8 +320,6 @@ private:
     TReadOptions& result_;
 };
 
-constexpr std::string_view kInductance = "a positive inductance in microhenries";
-constexpr std::string_view kLoad = "a positive resistance in ohms or \"open\"";
 constexpr std::string_view kLoudspeaker =
     "a loudspeaker as OHMS+UHuH, a positive resistance and inductance";
 
@@ -173,7 +333,6 @@ std::size_t LoudspeakerJoint(const std::string& text) {
 }
 
 constexpr std::string_view kMicrohenry = "uH";
-constexpr std::string_view kCapacitance = "a positive capacitance in microfarads";
 
 } // namespace
 
@@ -193,14 +352,113 @@ const TOptionInfo& Info(TOption option) {
 }
 
 std::optional<std::string>* OptionText(TOptionTexts& texts, TOption option) {
-    return Text(texts, option);
+    const auto text = Info(option).text;
+    return text == nullptr ? nullptr : &(texts.*text);
+}
+
+bool IsNumeric(TArgument argument) {
+    switch (argument) {
+    case TArgument::Load:
+    case TArgument::Resistance:
+    case TArgument::ResistanceOrZero:
+    case TArgument::Frequency:
+    case TArgument::Inductance:
+    case TArgument::Capacitance:
+    case TArgument::Voltage:
+    case TArgument::Percent:
+        return true;
+    case TArgument::None:
+    case TArgument::Modulation:
+    case TArgument::Series:
+    case TArgument::File:
+        break;
+    }
+    return false;
+}
+
+namespace {
+
+// The number parts of a value's text: the whole, or a loudspeaker's two.
+// Empty when the text has none ("open", a name).
+std::vector<std::string_view> NumberParts(TArgument argument, std::string_view text) {
+    if (!IsNumeric(argument))
+        return {};
+    if (argument == TArgument::Load) {
+        if (text == "open")
+            return {};
+        const std::size_t joint = LoudspeakerJoint(std::string(text));
+        if (joint != std::string::npos && text.ends_with(kMicrohenry))
+            return {text.substr(0, joint),
+                    text.substr(joint + 1, text.size() - joint - 1 - kMicrohenry.size())};
+    }
+    return {text};
+}
+
+bool ReadsAsNumber(std::string_view text, const TFormatSettings& settings) {
+    try {
+        StrToFloat(text, settings);
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+// `text` with the decimal separator of `from` written as that of `to`, when
+// each of its number parts reads with `from`; otherwise as it is.
+std::string Reseparated(TArgument argument, const std::string& text, const TFormatSettings& from,
+                        const TFormatSettings& to) {
+    const std::vector<std::string_view> parts = NumberParts(argument, text);
+    if (parts.empty() || from.DecimalSeparator == to.DecimalSeparator ||
+        !std::all_of(parts.begin(), parts.end(),
+                     [&](std::string_view part) { return ReadsAsNumber(part, from); }))
+        return text;
+    // A number that reads has at most one decimal separator and nothing
+    // else that could be mistaken for it, so every one of them is replaced.
+    const std::string old = EncodeUtf8(from.DecimalSeparator);
+    const std::string replacement = EncodeUtf8(to.DecimalSeparator);
+    std::string result;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, old.size(), old) == 0) {
+            result += replacement;
+            i += old.size();
+        } else {
+            result += text[i++];
+        }
+    }
+    return result;
+}
+
+constexpr TFormatSettings kPortable{U'.', U','};
+
+} // namespace
+
+// Marks a text kept as typed: no number starts with it, so a portable text
+// is never taken for one.
+constexpr char kAsTyped = '\'';
+
+bool ReadsAsNumbers(TArgument argument, const std::string& text, const TFormatSettings& settings) {
+    const std::vector<std::string_view> parts = NumberParts(argument, text);
+    return std::all_of(parts.begin(), parts.end(),
+                       [&](std::string_view part) { return ReadsAsNumber(part, settings); });
+}
+
+std::string PortableText(TArgument argument, const std::string& text,
+                         const TFormatSettings& settings) {
+    if (!ReadsAsNumbers(argument, text, settings))
+        return kAsTyped + text;
+    return Reseparated(argument, text, settings, kPortable);
+}
+
+std::string LocalText(TArgument argument, const std::string& text,
+                      const TFormatSettings& settings) {
+    if (text.starts_with(kAsTyped))
+        return text.substr(1);
+    return Reseparated(argument, text, kPortable, settings);
 }
 
 void SetOption(TOptionTexts& texts, TOption option, std::string_view value) {
     texts.requested = true;
     switch (option) {
-    case TOption::Report:
-        return;
     case TOption::Json:
         texts.json = true;
         return;
@@ -211,7 +469,8 @@ void SetOption(TOptionTexts& texts, TOption option, std::string_view value) {
         texts.loads.emplace_back(value);
         return;
     default:
-        *Text(texts, option) = std::string(value);
+        if (std::optional<std::string>* text = OptionText(texts, option))
+            *text = std::string(value);
     }
 }
 
@@ -219,25 +478,19 @@ std::vector<std::string> OptionArguments(const TOptionTexts& texts) {
     std::vector<std::string> arguments;
     for (const TOptionInfo& info : kOptions) {
         const std::string name = "--" + std::string(info.name);
-        switch (info.option) {
-        case TOption::Report:
-            break;
-        case TOption::Json:
-        case TOption::Btl:
-            if (info.option == TOption::Json ? texts.json : texts.btl)
-                arguments.push_back(name);
-            break;
-        case TOption::Load:
+        if (info.option == TOption::Load) {
             for (const std::string& load : texts.loads) {
                 arguments.push_back(name);
                 arguments.push_back(load);
             }
-            break;
-        default:
-            if (const auto& value = *Text(texts, info.option)) {
+        } else if (info.text != nullptr) {
+            if (const auto& value = texts.*info.text) {
                 arguments.push_back(name);
                 arguments.push_back(*value);
             }
+        } else if ((info.option == TOption::Json && texts.json) ||
+                   (info.option == TOption::Btl && texts.btl)) {
+            arguments.push_back(name);
         }
     }
     if (arguments.empty() && texts.requested)
@@ -308,7 +561,7 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
         const std::size_t joint = LoudspeakerJoint(text);
         const bool unit = text.ends_with(kMicrohenry);
         if (joint == std::string::npos && !unit) {
-            const auto load = reader.Number(TOption::Load, text, false, kLoad);
+            const auto load = reader.Number(TOption::Load, text, TArgument::Load);
             if (!load)
                 return result;
             options.loads.push_back(*load);
@@ -320,10 +573,10 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
         if (joint != std::string::npos && unit && joint + 1 + kMicrohenry.size() <= text.size()) {
             TReadOptions quiet;
             Reader parts(settings, quiet);
-            resistance = parts.Number(TOption::Load, text.substr(0, joint), false, kLoad);
+            resistance = parts.Number(TOption::Load, text.substr(0, joint), TArgument::Load);
             inductance = parts.Number(
                 TOption::Load, text.substr(joint + 1, text.size() - joint - 1 - kMicrohenry.size()),
-                false, kLoad);
+                TArgument::Load);
         }
         if (!resistance || !inductance) {
             reader.Fail(TOption::Load,
@@ -332,135 +585,84 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
         }
         options.loads.push_back(design::TLoad{*resistance, *inductance});
     }
-    if (texts.dcr) {
-        const auto dcr =
-            reader.Number(TOption::Dcr, *texts.dcr, true, "a resistance of 0 ohms or more");
-        if (!dcr)
-            return result;
-        options.dcr_ohm = *dcr;
-    }
-    options.btl = texts.btl;
-    if (texts.modulation) {
-        const auto modulation = design::ModulationByName(*texts.modulation);
-        if (!modulation) {
-            reader.Fail(TOption::Modulation,
-                        "--modulation must be AD or BD, not " + Quoted(*texts.modulation));
-            return result;
-        }
-        options.modulation = *modulation;
-    }
-    if (texts.series) {
-        const auto series = design::SeriesByName(*texts.series);
-        if (!series) {
-            reader.Fail(TOption::Series,
-                        "--series must be E6, E12 or E24, not " + Quoted(*texts.series));
-            return result;
-        }
-        options.series = *series;
-    }
-    if (texts.fsw) {
-        options.fsw_Hz =
-            reader.Number(TOption::Fsw, *texts.fsw, false, "a positive frequency in hertz");
-        if (!options.fsw_Hz)
-            return result;
-    }
 
-    std::optional<double> values[5];
-    const std::pair<TOption, std::string_view> parts[5] = {
-        {TOption::Inductor, kInductance},    {TOption::Capacitor, kCapacitance},
-        {TOption::LegInductor, kInductance}, {TOption::Across, kCapacitance},
-        {TOption::ToGround, kCapacitance},
-    };
-    for (std::size_t i = 0; i < 5; ++i) {
-        if (const auto& text = *Text(texts, parts[i].first)) {
-            values[i] = reader.Number(parts[i].first, *text, false, parts[i].second);
-            if (!values[i])
+    // Every value in the table's order, each by its argument.
+    std::optional<double> numbers[std::size(kOptions)];
+    for (const TOptionInfo& info : kOptions) {
+        if (info.text == nullptr || !(texts.*info.text))
+            continue;
+        const std::string& text = *(texts.*info.text);
+        const std::string name = Name(info.option);
+        switch (info.argument) {
+        case TArgument::Modulation:
+            if (const auto modulation = design::ModulationByName(text)) {
+                options.modulation = *modulation;
+                continue;
+            }
+            reader.Fail(info.option, name + " must be AD or BD, not " + Quoted(text));
+            return result;
+        case TArgument::Series:
+            if (const auto series = design::SeriesByName(text)) {
+                options.series = *series;
+                continue;
+            }
+            reader.Fail(info.option, name + " must be E6, E12 or E24, not " + Quoted(text));
+            return result;
+        case TArgument::File:
+            if (!text.empty())
+                continue;
+            reader.Fail(info.option, name + " needs a file name");
+            return result;
+        default:
+            numbers[static_cast<std::size_t>(info.option)] =
+                reader.Number(info.option, text, info.argument);
+            if (reader.Failed())
                 return result;
         }
     }
-    const auto& [inductor, capacitor, leg, across, toGround] = values;
-    if (inductor.has_value() != capacitor.has_value()) {
-        const TOption given = inductor ? TOption::Inductor : TOption::Capacitor;
-        const TOption missing = inductor ? TOption::Capacitor : TOption::Inductor;
-        reader.Fail(given, Name(given) + " needs " + Name(missing) + " too", true);
+
+    // Then the partners: an option given alone needs one of them.
+    const auto given = [&](TOption option) {
+        const auto text = Info(option).text;
+        return text != nullptr && (texts.*text).has_value();
+    };
+    for (const TOptionInfo& info : kOptions) {
+        if (info.partners.empty() || !given(info.option) ||
+            std::any_of(info.partners.begin(), info.partners.end(), given))
+            continue;
+        std::string needs;
+        for (std::size_t i = 0; i < info.partners.size(); ++i)
+            needs += (i == 0 ? "" : ", ") + Name(info.partners[i]);
+        if (info.partners.size() > 1)
+            needs += " or both";
+        else if (const auto& back = Info(info.partners[0]).partners;
+                 back.size() == 1 && back[0] == info.option)
+            needs += " too"; // the two go together
+        reader.Fail(info.option, Name(info.option) + " needs " + needs, true);
         return result;
     }
-    if (inductor)
-        options.partsInHand = design::TParts{*inductor, *capacitor};
-    if ((across || toGround) && !leg) {
-        const TOption given = across ? TOption::Across : TOption::ToGround;
-        reader.Fail(given, Name(given) + " needs --leg-inductor", true);
-        return result;
-    }
-    if (leg && !across && !toGround) {
-        reader.Fail(TOption::LegInductor, "--leg-inductor needs --across, --to-ground or both",
-                    true);
-        return result;
-    }
-    if (leg) {
-        options.bridgeInHand = design::TBridge{*leg, across.value_or(0), toGround.value_or(0)};
+
+    const auto number = [&](TOption option) { return numbers[static_cast<std::size_t>(option)]; };
+    options.btl = texts.btl;
+    options.dcr_ohm = number(TOption::Dcr).value_or(options.dcr_ohm);
+    options.fsw_Hz = number(TOption::Fsw);
+    if (number(TOption::Inductor))
+        options.partsInHand =
+            design::TParts{*number(TOption::Inductor), *number(TOption::Capacitor)};
+    if (const auto leg = number(TOption::LegInductor)) {
+        options.bridgeInHand = design::TBridge{*leg, number(TOption::Across).value_or(0),
+                                               number(TOption::ToGround).value_or(0)};
         options.btl = true;
     }
-
-    if (texts.supply) {
-        options.supply_V =
-            reader.Number(TOption::Supply, *texts.supply, false, "a positive voltage in volts");
-        if (!options.supply_V)
-            return result;
-    }
-    if (texts.rdson) {
-        const auto rdson =
-            reader.Number(TOption::Rdson, *texts.rdson, true, "a resistance of 0 ohms or more");
-        if (!rdson)
-            return result;
-        options.rdson_ohm = *rdson;
-    }
-    std::optional<double> zobelR;
-    std::optional<double> zobelC;
-    if (texts.zobelR) {
-        zobelR =
-            reader.Number(TOption::ZobelR, *texts.zobelR, false, "a positive resistance in ohms");
-        if (!zobelR)
-            return result;
-    }
-    if (texts.zobelC) {
-        zobelC = reader.Number(TOption::ZobelC, *texts.zobelC, false, kCapacitance);
-        if (!zobelC)
-            return result;
-    }
-    if (zobelR.has_value() != zobelC.has_value()) {
-        const TOption given = zobelR ? TOption::ZobelR : TOption::ZobelC;
-        const TOption missing = zobelR ? TOption::ZobelC : TOption::ZobelR;
-        reader.Fail(given, Name(given) + " needs " + Name(missing) + " too", true);
-        return result;
-    }
-    if (zobelR)
-        options.zobel = design::TZobel{*zobelR, *zobelC};
-    std::optional<double> tolerances[2];
-    const TOption tolerance[2] = {TOption::LTolerance, TOption::CTolerance};
-    for (std::size_t i = 0; i < 2; ++i) {
-        const auto& text = *Text(texts, tolerance[i]);
-        if (!text)
-            continue;
-        constexpr std::string_view kPercent = "a percentage above 0 and below 100";
-        tolerances[i] = reader.Number(tolerance[i], *text, false, kPercent);
-        if (!tolerances[i])
-            return result;
-        if (!(*tolerances[i] < 100)) {
-            reader.Fail(tolerance[i], Name(tolerance[i]) + " needs " + std::string(kPercent) +
-                                          ", not " + Quoted(*text));
-            return result;
-        }
-    }
-    if (tolerances[0] || tolerances[1])
-        options.tolerance =
-            design::TTolerance{tolerances[0].value_or(0), tolerances[1].value_or(0)};
+    options.supply_V = number(TOption::Supply);
+    options.rdson_ohm = number(TOption::Rdson).value_or(options.rdson_ohm);
+    if (number(TOption::ZobelR))
+        options.zobel = design::TZobel{*number(TOption::ZobelR), *number(TOption::ZobelC)};
+    if (number(TOption::LTolerance) || number(TOption::CTolerance))
+        options.tolerance = design::TTolerance{number(TOption::LTolerance).value_or(0),
+                                               number(TOption::CTolerance).value_or(0)};
 
     if (texts.plot) {
-        if (texts.plot->empty()) {
-            reader.Fail(TOption::Plot, "--plot needs a file name");
-            return result;
-        }
         const std::size_t curves = design::ResponseCount(options);
         if (curves > design::kMaxPlotCurves) {
             reader.Fail(TOption::Plot,

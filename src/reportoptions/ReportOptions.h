@@ -44,19 +44,6 @@ enum class TOption {
     Plot,
 };
 
-struct TOptionInfo {
-    TOption option;
-    std::string_view name;      // the long name without "--", e.g. "leg-inductor"
-    std::string_view valueName; // its value in the usage ("OHMS|open"); empty for a flag
-    std::string_view help;      // one line, or several separated by '\n'
-};
-
-// Every option, in the order of the usage and the help.
-std::span<const TOptionInfo> Options();
-// The option named `name` (without "--"); nullptr for none.
-const TOptionInfo* FindOption(std::string_view name);
-const TOptionInfo& Info(TOption option);
-
 // The options' texts as typed.
 struct TOptionTexts {
     bool requested = false; // any option was given
@@ -83,9 +70,76 @@ struct TOptionTexts {
     friend bool operator==(const TOptionTexts&, const TOptionTexts&) = default;
 };
 
+// What an option's value is: its kind, and with it its unit and its range.
+// Every face that takes or shows a value (the reader, the designer's
+// messages, the remembered settings) goes by this.
+enum class TArgument {
+    None,             // a flag
+    Load,             // "OHMS", "OHMS+UHuH" or "open"; the option repeats
+    Resistance,       // ohms, above 0
+    ResistanceOrZero, // ohms, 0 or more
+    Frequency,        // hertz, above 0
+    Inductance,       // microhenries, above 0
+    Capacitance,      // microfarads, above 0
+    Voltage,          // volts, above 0
+    Percent,          // per cent, above 0 and below 100
+    Modulation,       // a name: AD or BD
+    Series,           // a name: E6, E12 or E24
+    File,             // a file name, not empty
+};
+
+// True for the arguments read as numbers with the separators in force
+// (a load's numbers included).
+bool IsNumeric(TArgument argument);
+
+// One row per option: everything that is said of an option anywhere is
+// said here, once.
+struct TOptionInfo {
+    TOption option;
+    std::string_view name;      // the long name without "--", e.g. "leg-inductor"
+    std::string_view valueName; // its value in the usage ("OHMS|open"); empty for a flag
+    std::string_view help;      // one line, or several separated by '\n'
+    TArgument argument;
+    // Where its text is kept; nullptr for the flags and --load.
+    std::optional<std::string> TOptionTexts::*text;
+    // The options it goes with: given alone, it needs at least one of them.
+    std::span<const TOption> partners;
+    // It belongs to the bridge: a form offers it only for a bridge output.
+    bool bridge;
+    // The designer's control for it and the label for its problems (object
+    // names in the form), and the mnemonic of the control's label in the
+    // English form; empty and 0 for what the designer does not offer.
+    std::string_view field;
+    std::string_view message;
+    char mnemonic;
+    // Its key in the designer's remembered settings; empty when it is not
+    // remembered (it says how the companion prints, not what it designs).
+    std::string_view settingsKey;
+};
+
+// Every option, in the order of the usage and the help.
+std::span<const TOptionInfo> Options();
+// The option named `name` (without "--"); nullptr for none.
+const TOptionInfo* FindOption(std::string_view name);
+const TOptionInfo& Info(TOption option);
+
 // The text of an option with a value other than --load, to read or change;
 // nullptr for --load and the flags.
 std::optional<std::string>* OptionText(TOptionTexts& texts, TOption option);
+
+// A value's text in the one form that does not depend on the locale, for
+// what is kept between runs: the numbers of a numeric argument (both of a
+// loudspeaker's) written with "." as the decimal separator where they are
+// typed with those of `settings`. A text of a numeric argument that does not
+// read so with `settings` is kept as typed behind a "'", which no number
+// starts with, so that a bad value comes back as bad as it was under any
+// locale. Other texts ("open", "E24") are returned as they are.
+std::string PortableText(TArgument argument, const std::string& text,
+                         const TFormatSettings& settings);
+// A portable text back in the separators of `settings`: the inverse of
+// PortableText, LocalText(a, PortableText(a, t, s), s) == t for every text
+// t and separators s whose decimal separator is not "'".
+std::string LocalText(TArgument argument, const std::string& text, const TFormatSettings& settings);
 
 // Records one option as typed and marks the report requested: a flag is
 // set (its value ignored), --load adds a load, any other replaces an
@@ -120,20 +174,20 @@ struct TOptionError {
     bool pairing = false;
 };
 
-// The options read, or the first problem in the order of Options() (the
-// pairing of options after their values):
-// - a number is read like R_TEXT with `settings`; it must be positive and
-//   finite (0 is allowed for --dcr and --rdson only), and a value that a
-//   double cannot hold (1e309, 1e-400) is out of range;
+// The options read, or the first problem: the values in the order of
+// Options(), then the partners in the same order, then the plot's bound.
+// - a number is read like R_TEXT with `settings`; it must be in its
+//   argument's range (TArgument), and a value that a double cannot hold
+//   (1e309, 1e-400) is out of range;
 // - a --load is "open", a resistance, or a loudspeaker "OHMS+UHuH": two such
 //   numbers joined by "+" (the first "+" after the first character that does
 //   not follow an exponent's "e", so that "+8+68uH" reads as 8 and 68), the
 //   second followed by the unit "uH";
-// - --zobel-r and --zobel-c go together; a tolerance is below 100 per cent;
 // - --series and --modulation take their names in upper or lower case;
-// - --inductor and --capacitor go together; --across and --to-ground need
-//   --leg-inductor, which needs at least one of them, and all three ask for
-//   the bridge as --btl does;
+// - an option with partners needs at least one of them: --inductor and
+//   --capacitor go together, and so do --zobel-r and --zobel-c; --across
+//   and --to-ground need --leg-inductor, which needs at least one of them,
+//   and all three ask for the bridge as --btl does;
 // - --plot needs a file name, and draws at most design::kMaxPlotCurves
 //   curves (design::ResponseCount of the options read).
 // Never throws but bad_alloc.

@@ -31,8 +31,8 @@ TEST(DesignerCommandLine, OpensWithOrWithoutTheTexts) {
     EXPECT_EQ(options.inputs.r, "-4");
     EXPECT_EQ(options.inputs.f, "5");
     EXPECT_EQ(options.inputs.options.dcr, "0,1");
-    EXPECT_EQ(options.inputs.decimalSeparator, ",");
-    EXPECT_EQ(options.inputs.thousandSeparator, "");
+    EXPECT_EQ(options.companion.decimalSeparator, U',');
+    EXPECT_EQ(options.companion.thousandSeparator, U'\0');
 }
 
 TEST(DesignerCommandLine, UsageErrorsNameTheProblem) {
@@ -76,11 +76,14 @@ TEST(CopiedCommand, QuotesWhatAShellWouldRead) {
     inputs.options.loads = {"8", "open"};
     inputs.options.btl = true;
     inputs.options.fsw = "400000";
-    inputs.decimalSeparator = ",";
-    inputs.thousandSeparator = "";
-    EXPECT_EQ(CompanionCommand(inputs),
+    // The separators in force are named, whatever they are, so that the
+    // command reads and writes the same texts under any locale.
+    EXPECT_EQ(CompanionCommand(inputs, {U',', U'\0'}),
               "korvane-calc -d , -t '' --load 8 --load open --btl --fsw 400000 -- 4,7 20000");
-    EXPECT_EQ(CompanionCommand(TDesignInputs{}), "korvane-calc --report -- 4 20000");
+    EXPECT_EQ(CompanionCommand(TDesignInputs{}, {U',', U'\u00A0'}),
+              "korvane-calc -d , -t '\u00A0' --report -- 4 20000");
+    EXPECT_EQ(CompanionCommand(TDesignInputs{}, {U'.', U','}),
+              "korvane-calc -d . -t , --report -- 4 20000");
 }
 
 TEST(Evaluation, EachProblemLandsOnItsInput) {

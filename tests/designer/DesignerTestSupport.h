@@ -61,7 +61,7 @@ inline QByteArray Shell(const std::vector<std::string>& arguments) {
 // locale; returns its standard output's bytes.
 inline QByteArray CompanionOutput(const TDesignInputs& inputs,
                                   const QStringList& extraOptions = {}) {
-    std::vector<std::string> arguments = CompanionArguments(inputs);
+    std::vector<std::string> arguments = CompanionArguments(inputs, FormatSettings);
     arguments[0] = KORVANE_CALC;
     for (const QString& option : extraOptions)
         arguments.insert(arguments.begin() + 1, option.toStdString());

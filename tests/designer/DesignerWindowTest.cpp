@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/stat.h>
 
 #include <QAccessible>
 #include <QClipboard>
@@ -31,14 +32,17 @@
 #include "designer/Program.h"
 #include "designer/ResponseChart.h"
 #include "designer/Translations.h"
+#include "reportoptions/ReportOptions.h"
 
 #include "../support/InForce.h"
+#include "../support/SeparatorsInForce.h"
 #include "DesignerTestSupport.h"
 
 namespace korvane::designer::test {
 namespace {
 
 using korvane::test::InForce;
+using korvane::test::SeparatorsInForce;
 
 QString Words(const std::string& text) {
     return QString::fromStdString(text);
@@ -191,15 +195,30 @@ TEST_F(DesignerTest, PointingAtACurveReadsItsFrequencyAndGain) {
 
 // A part given without the one it goes with: its own value is good, so the
 // message asks for the partner rather than for a better value.
+// A field's label as the form shows it, without its mnemonic's "&" and
+// its colon: what a message names the field by.
+QString LabelOf(const QWidget* field) {
+    for (const QLabel* label : field->window()->findChildren<QLabel*>()) {
+        if (label->buddy() == field) {
+            QString name = label->text();
+            name.remove(QLatin1Char('&'));
+            if (name.endsWith(QLatin1Char(':')))
+                name.chop(1);
+            return name.trimmed();
+        }
+    }
+    return {};
+}
+
 TEST_F(DesignerTest, APartWithoutItsPartnerAsksForIt) {
     struct Case {
         const char* field;
-        const char* asks;
+        std::vector<const char*> partners;
     };
     const Case cases[] = {
-        {"inductorEdit", "Give the capacitor in hand too."},
-        {"capacitorEdit", "Give the inductor in hand too."},
-        {"acrossEdit", "Give the inductor per leg too."},
+        {"inductorEdit", {"capacitorEdit"}}, {"capacitorEdit", {"inductorEdit"}},
+        {"acrossEdit", {"legInductorEdit"}}, {"legInductorEdit", {"acrossEdit", "toGroundEdit"}},
+        {"zobelREdit", {"zobelCEdit"}},      {"zobelCEdit", {"zobelREdit"}},
     };
     Child<QComboBox>("outputCombo")->setCurrentIndex(1);
     for (const Case& c : cases) {
@@ -209,11 +228,86 @@ TEST_F(DesignerTest, APartWithoutItsPartnerAsksForIt) {
         const QLabel* message =
             Child<QLabel>((std::string(c.field, std::strlen(c.field) - 4) + "Message").c_str());
         EXPECT_TRUE(window->Stale());
-        EXPECT_EQ(message->text(),
-                  QCoreApplication::translate("korvane::designer::TDesignerWindow", c.asks));
+        // The message names every field that would do, by its label in the
+        // language shown.
+        for (const char* partner : c.partners) {
+            const QString name = LabelOf(Child<QLineEdit>(partner));
+            ASSERT_FALSE(name.isEmpty()) << partner;
+            EXPECT_TRUE(message->text().contains(name)) << message->text().toStdString();
+        }
+        const QString help = field->property("help").toString();
+        EXPECT_FALSE(help.isEmpty());
+        EXPECT_NE(field->toolTip(), help);
         Type(field, QString());
         EXPECT_FALSE(window->Stale());
+        // Put right, the field has its help back.
+        EXPECT_TRUE(message->isHidden());
+        EXPECT_EQ(field->toolTip(), help);
+        EXPECT_EQ(field->accessibleDescription(), help);
     }
+}
+
+// Every field of the option table, typed into key by key as a user types:
+// each changes the report at once, and the report is korvane-calc's for
+// the same options.
+TEST_F(DesignerTest, EveryFieldTypedIntoRemakesTheCompanionsReport) {
+    Child<QComboBox>("outputCombo")->setCurrentIndex(1);
+    struct Case {
+        const char* field;
+        const char* text;
+        bool waitsForPartner;
+    };
+    const Case cases[] = {
+        {"dcrEdit", "0.05", false},      {"fswEdit", "400000", false},
+        {"inductorEdit", "22", true},    {"capacitorEdit", "0.68", false},
+        {"legInductorEdit", "10", true}, {"acrossEdit", "0.68", false},
+        {"toGroundEdit", "0.47", false}, {"supplyEdit", "24", false},
+        {"rdsonEdit", "0.1", false},     {"zobelREdit", "4", true},
+        {"zobelCEdit", "2.2", false},    {"lToleranceEdit", "20", false},
+        {"cToleranceEdit", "10", false},
+    };
+    std::string before = ReportText(window->Current());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        Type(Child<QLineEdit>(c.field), InForce(c.text));
+        EXPECT_EQ(window->Stale(), c.waitsForPartner);
+        if (c.waitsForPartner)
+            continue;
+        const std::string now = ReportText(window->Current());
+        EXPECT_NE(now, before);
+        EXPECT_EQ(QByteArray::fromStdString(now), CompanionOutput(window->Inputs()));
+        before = now;
+    }
+    // Every field the table names is on the form, and was typed above.
+    for (const reportoptions::TOptionInfo& info : reportoptions::Options()) {
+        if (info.field.empty())
+            continue;
+        EXPECT_NE(window->findChild<QWidget*>(QLatin1String(info.field)), nullptr) << info.name;
+        if (info.field.ends_with("Edit")) {
+            EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) {
+                return info.field == c.field;
+            })) << info.name;
+        }
+    }
+    // Clearing the supply takes its ratings away again.
+    Type(Child<QLineEdit>("supplyEdit"), QString());
+    EXPECT_EQ(QByteArray::fromStdString(ReportText(window->Current())),
+              CompanionOutput(window->Inputs()));
+    EXPECT_EQ(ReportText(window->Current()).find("PVCC"), std::string::npos);
+}
+
+// A load just added is empty, and no load yet: nothing to mark. A bad load
+// after it is marked at its own field.
+TEST_F(DesignerTest, AnEmptyLoadIsNoLoadYet) {
+    window->Loads()->AddLoad();
+    EXPECT_FALSE(window->Stale());
+    EXPECT_FALSE(window->Loads()->Field(0)->property("invalid").toBool());
+    EXPECT_TRUE(window->Inputs().options.loads.empty());
+    window->Loads()->AddLoad();
+    Type(window->Loads()->Field(1), QStringLiteral("0"));
+    EXPECT_TRUE(window->Stale());
+    EXPECT_FALSE(window->Loads()->Field(0)->property("invalid").toBool());
+    EXPECT_TRUE(window->Loads()->Field(1)->property("invalid").toBool());
 }
 
 TEST_F(DesignerTest, ABadValueMarksItsFieldAndDimsTheResults) {
@@ -371,6 +465,24 @@ TEST_F(DesignerTest, TheCommandLinePrefillsTheFieldsAndCopyAsCommandGivesItBack)
     EXPECT_EQ(back.inputs, window->Inputs());
 }
 
+// The copied command names the separators the texts are typed in, so that
+// it gives the window's report under any locale, the C locale's included.
+TEST_F(DesignerTest, CopyAsCommandGivesTheSameReportUnderTheCLocale) {
+    Type(Child<QLineEdit>("rEdit"), InForce("4.7"));
+    Type(Child<QLineEdit>("dcrEdit"), InForce("0.05"));
+    Type(Child<QLineEdit>("supplyEdit"), InForce("24.5"));
+    window->Loads()->AddLoad();
+    Type(window->Loads()->Field(0), InForce("6.8+68.5") + QStringLiteral("uH"));
+    ASSERT_FALSE(window->Stale());
+    window->CopyCommand();
+    const QString command = QGuiApplication::clipboard()->text();
+    ASSERT_TRUE(command.startsWith(QStringLiteral("korvane-calc ")));
+    const std::string program =
+        command.mid(static_cast<qsizetype>(std::strlen("korvane-calc"))).toStdString();
+    EXPECT_EQ(ShellOutput("LC_ALL=C LANG=C " + std::string(KORVANE_CALC) + program),
+              QByteArray::fromStdString(ReportText(window->Current())));
+}
+
 TEST_F(DesignerTest, EveryControlHasAnAccessibleNameAndTabFollowsTheForm) {
     window->Loads()->AddLoad();
     for (QWidget* widget : window->findChildren<QWidget*>()) {
@@ -405,20 +517,48 @@ TEST_F(DesignerTest, EveryControlHasAnAccessibleNameAndTabFollowsTheForm) {
 }
 
 TEST_F(DesignerTest, MnemonicsAndShortcutsReachTheirControls) {
+    Child<QComboBox>("outputCombo")->setCurrentIndex(1);
     // Each mnemonic as its label shows it, in whatever language is in force,
-    // so that a translation's own letters are tried too.
-    for (const char* label :
-         {"fLabel", "dcrLabel", "rLabel", "fswLabel", "outputLabel", "seriesLabel"}) {
-        const QLabel* caption = Child<QLabel>(label);
+    // so that a translation's own letters are tried too: R, F and every
+    // field of the option table.
+    std::vector<const QWidget*> fields{Child<QLineEdit>("rEdit"), Child<QLineEdit>("fEdit")};
+    for (const reportoptions::TOptionInfo& info : reportoptions::Options())
+        if (!info.field.empty() && info.option != reportoptions::TOption::Load)
+            fields.push_back(Child<QWidget>(std::string(info.field).c_str()));
+    QList<QKeySequence> seen;
+    for (const QWidget* field : fields) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        const QLabel* caption = nullptr;
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (label->buddy() == field)
+                caption = label;
+        ASSERT_NE(caption, nullptr);
         const QKeySequence mnemonic = QKeySequence::mnemonic(caption->text());
-        ASSERT_FALSE(mnemonic.isEmpty()) << label;
+        ASSERT_FALSE(mnemonic.isEmpty());
+        EXPECT_FALSE(seen.contains(mnemonic)) << mnemonic.toString().toStdString();
+        seen.append(mnemonic);
         // With the letter's text given, a Cyrillic key goes through as typed.
         const Qt::Key key = mnemonic[0].key();
         QTest::sendKeyEvent(QTest::Click, window.get(), key,
                             QString(QChar(static_cast<char16_t>(key))).toLower(),
                             mnemonic[0].keyboardModifiers());
-        EXPECT_EQ(QApplication::focusWidget(), caption->buddy()) << label;
+        EXPECT_EQ(QApplication::focusWidget(), caption->buddy());
     }
+    // The English form's letters are the option table's.
+    for (const reportoptions::TOptionInfo& info : reportoptions::Options()) {
+        if (!RussianMessages() && info.mnemonic != 0 &&
+            info.option != reportoptions::TOption::Load) {
+            EXPECT_TRUE(seen.contains(
+                QKeySequence::fromString(QStringLiteral("Alt+") + QChar(info.mnemonic).toUpper())))
+                << info.name;
+        }
+    }
+    // The chart's export is not the text field's end of line.
+    Child<QLineEdit>("fEdit")->setFocus();
+    for (const QAction* action : window->findChildren<QAction*>())
+        EXPECT_NE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E))
+            << action->objectName().toStdString();
+    Child<QComboBox>("outputCombo")->setCurrentIndex(0);
     QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(window->Loads()->Count(), 1);
     EXPECT_EQ(QApplication::focusWidget(), window->Loads()->Field(0));
@@ -528,6 +668,98 @@ TEST_F(SettingsTest, TheLastInputsComeBack) {
         ASSERT_TRUE(remembered.inputs.has_value());
         EXPECT_EQ(*remembered.inputs, inputs);
     }
+}
+
+// Numbers are kept in one form: a design saved under one locale opens under
+// another with the same values in that locale's separators.
+TEST_F(SettingsTest, NumbersReadBackUnderAnotherLocale) {
+    SeparatorsInForce separators({U',', U'\u00A0'});
+    TDesignInputs inputs;
+    inputs.r = "4,7";
+    inputs.f = "20000";
+    inputs.options.loads = {"8", "6,8+68,5uH", "open", "8 x"};
+    inputs.options.across = "0,68";
+    inputs.options.toGround = "1,5 bad"; // kept as typed
+    inputs.options.lTolerance = "1e1";
+    {
+        QSettings settings(SettingsPath(), QSettings::IniFormat);
+        RememberInputs(settings, inputs);
+    }
+    QSettings settings(SettingsPath(), QSettings::IniFormat);
+    EXPECT_EQ(settings.value(QStringLiteral("inputs/across")).toString(), QStringLiteral("0.68"));
+    separators.Set({U'.', U','});
+    const TRememberedInputs remembered = ReadRememberedInputs(settings);
+    ASSERT_TRUE(remembered.inputs.has_value());
+    EXPECT_EQ(remembered.inputs->r, "4.7");
+    EXPECT_EQ(remembered.inputs->options.loads,
+              (std::vector<std::string>{"8", "6.8+68.5uH", "open", "8 x"}));
+    EXPECT_EQ(remembered.inputs->options.across, "0.68");
+    EXPECT_EQ(remembered.inputs->options.toGround, "1,5 bad");
+    EXPECT_EQ(remembered.inputs->options.lTolerance, "1e1");
+    // A file of the first layout kept the texts as typed: they come back so.
+    settings.setValue(QStringLiteral("format"), 1);
+    settings.sync();
+    EXPECT_EQ(ReadRememberedInputs(settings).inputs->r, "4.7");
+    separators.Set({U',', U'.'});
+    EXPECT_EQ(ReadRememberedInputs(settings).inputs->r, "4.7");
+}
+
+// The window comes back as it was left: its size, maximised or not, the
+// tab shown, and the bridge's values kept aside while single-ended.
+TEST_F(SettingsTest, TheWindowComesBackAsItWasLeft) {
+    Child<QComboBox>("outputCombo")->setCurrentIndex(1);
+    Type(Child<QLineEdit>("legInductorEdit"), QStringLiteral("10"));
+    Type(Child<QLineEdit>("acrossEdit"), InForce("0.68"));
+    Child<QComboBox>("modulationCombo")->setCurrentIndex(1);
+    Child<QComboBox>("outputCombo")->setCurrentIndex(0);
+    EXPECT_FALSE(window->Inputs().options.legInductor.has_value());
+    window->resize(900, 650);
+    window->ShowTab(1);
+    const int tab = window->ShownTab();
+    ASSERT_GT(tab, 0);
+    {
+        QSettings settings(SettingsPath(), QSettings::IniFormat);
+        TRememberedInputs kept;
+        kept.idleBridge = window->IdleBridge();
+        kept.geometry = window->saveGeometry();
+        kept.tab = tab;
+        RememberInputs(settings, window->Inputs(), kept);
+    }
+    QSettings settings(SettingsPath(), QSettings::IniFormat);
+    const TRememberedInputs remembered = ReadRememberedInputs(settings);
+    ASSERT_TRUE(remembered.inputs.has_value());
+    EXPECT_FALSE(remembered.inputs->options.btl);
+
+    TDesignerWindow again;
+    Prepare(again, {}, remembered);
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    QTest::qWait(50); // the results of inputs set while hidden come after the first paint
+    EXPECT_EQ(again.size(), QSize(900, 650));
+    EXPECT_EQ(again.ShownTab(), tab);
+    auto* output = again.findChild<QComboBox*>(QStringLiteral("outputCombo"));
+    EXPECT_EQ(output->currentIndex(), 0);
+    output->setCurrentIndex(1);
+    const TDesignInputs bridge = again.Inputs();
+    EXPECT_EQ(bridge.options.legInductor, "10");
+    EXPECT_EQ(bridge.options.across, InForce("0.68").toStdString());
+    EXPECT_EQ(bridge.options.modulation, "BD");
+}
+
+// A settings file that is not a regular file is neither read nor written:
+// a FIFO would hold the start up for ever.
+TEST_F(SettingsTest, OnlyARegularFileIsUsed) {
+    const QString path = SettingsPath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    EXPECT_TRUE(SettingsFileUsable(path)); // missing: made at the end
+    Write("[General]\nformat=2\n");
+    EXPECT_TRUE(SettingsFileUsable(path));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_FALSE(SettingsFileUsable(path));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), path));
+    EXPECT_FALSE(SettingsFileUsable(path));
 }
 
 } // namespace

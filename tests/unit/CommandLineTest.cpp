@@ -189,6 +189,16 @@ const SeparatorCase kSeparatorCases[] = {
     {"Minus", U'-', "-d '-' would read as a part of a number"},
     {"SmallE", U'e', "-d 'e' would read as a part of a number"},
     {"CapitalE", U'E', "-d 'E' would read as a part of a number"},
+    // Digits of other scripts, at both ends of the Unicode ranges, and their
+    // neighbours that are not digits.
+    {"ArabicIndicFour", U'\u0664', "-d U+0664 is a digit"},
+    {"ArabicIndicZero", U'\u0660', "-d U+0660 is a digit"},
+    {"ArabicIndicNine", U'\u0669', "-d U+0669 is a digit"},
+    {"FullwidthNine", U'\uFF19', "-d U+FF19 is a digit"},
+    {"MathematicalDigitLast", U'\U0001D7FF', "-d U+1D7FF is a digit"},
+    {"NagMundariDigit", U'\U0001E4F5', "-d U+1E4F5 is a digit"},
+    {"FullwidthColon", U'\uFF1A', nullptr},
+    {"BeforeMathematicalDigits", U'\U0001D7CD', nullptr},
     {"LineFeed", U'\n', "-d U+000A is a line break"},
     {"CarriageReturn", U'\r', "-d U+000D is a line break"},
     {"NextLine", U'\u0085', "-d U+0085 is a line break"},

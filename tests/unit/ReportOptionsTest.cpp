@@ -1,6 +1,8 @@
 // The report's options as korvane-calc's command line takes them, and as
 // the report options' library reads their texts.
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -314,6 +316,82 @@ TEST(ReadOptions, GiveTheDesignOptions) {
     reportoptions::TOptionTexts tiny;
     reportoptions::SetOption(tiny, Dcr, "5e-324");
     EXPECT_EQ(reportoptions::ReadOptions(tiny, {}).options.dcr_ohm, 5e-324);
+}
+
+// The option table's promises to every face that reads it: a partner named
+// by one option names it back or leaves a choice, the designer's mnemonics
+// and settings keys are each used once, and what is remembered has a text.
+TEST(OptionTable, EachFactOnce) {
+    std::vector<char> mnemonics;
+    std::vector<std::string_view> keys;
+    std::vector<std::string_view> fields;
+    for (const reportoptions::TOptionInfo& info : reportoptions::Options()) {
+        SCOPED_TRACE(std::string(info.name));
+        for (const reportoptions::TOption partner : info.partners) {
+            const auto& back = reportoptions::Info(partner).partners;
+            EXPECT_TRUE(std::find(back.begin(), back.end(), info.option) != back.end() ||
+                        info.partners.size() > 1 || back.size() > 1);
+        }
+        if (info.mnemonic != 0) {
+            const char lower = static_cast<char>(std::tolower(info.mnemonic));
+            EXPECT_EQ(std::count(mnemonics.begin(), mnemonics.end(), lower), 0);
+            mnemonics.push_back(lower);
+        }
+        if (!info.settingsKey.empty()) {
+            EXPECT_EQ(std::count(keys.begin(), keys.end(), info.settingsKey), 0);
+            keys.push_back(info.settingsKey);
+        }
+        if (!info.field.empty()) {
+            EXPECT_EQ(std::count(fields.begin(), fields.end(), info.field), 0);
+            fields.push_back(info.field);
+        }
+        // A value has a text to keep, a flag has none.
+        EXPECT_EQ(info.valueName.empty(), info.argument == reportoptions::TArgument::None);
+    }
+}
+
+// What is kept between runs reads back the same under another locale: the
+// numbers in "." form, a bad text as typed, however it looks.
+TEST(PortableText, NumbersInOneFormAndBadTextsAsTyped) {
+    using reportoptions::LocalText;
+    using reportoptions::PortableText;
+    using reportoptions::TArgument;
+    const TFormatSettings russian{U',', U'\u00A0'};
+    const TFormatSettings english{U'.', U','};
+    const TFormatSettings arabic{U'\u066B', U'\u066C'};
+    struct Case {
+        TArgument argument;
+        const char* text;
+        TFormatSettings settings;
+        const char* portable;
+    };
+    const Case cases[] = {
+        {TArgument::Capacitance, "0,68", russian, "0.68"},
+        {TArgument::Capacitance, "0.68", english, "0.68"},
+        {TArgument::Capacitance, "0\u066B68", arabic, "0.68"},
+        {TArgument::Capacitance, "1e-3", russian, "1e-3"},
+        {TArgument::Capacitance, " 2,2 ", russian, " 2.2 "},
+        {TArgument::Capacitance, "-1,5", russian, "-1.5"}, // out of range, but a number
+        // Not numbers under the separators they were typed with.
+        {TArgument::Capacitance, "0.68", russian, "'0.68"},
+        {TArgument::Capacitance, "1,5 bad", russian, "'1,5 bad"},
+        {TArgument::Capacitance, "", russian, "'"},
+        {TArgument::Capacitance, "'5", english, "''5"},
+        // A loudspeaker's two numbers, and the loads that are no numbers.
+        {TArgument::Load, "6,8+68,5uH", russian, "6.8+68.5uH"},
+        {TArgument::Load, "6,8+68.5uH", russian, "'6,8+68.5uH"},
+        {TArgument::Load, "open", russian, "open"},
+        {TArgument::Load, "1,5e+3", russian, "1.5e+3"},
+        {TArgument::Series, "E24", russian, "E24"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(PortableText(c.argument, c.text, c.settings), c.portable);
+        EXPECT_EQ(LocalText(c.argument, c.portable, c.settings), c.text);
+    }
+    EXPECT_EQ(LocalText(TArgument::Capacitance, "0.68", russian), "0,68");
+    EXPECT_EQ(LocalText(TArgument::Capacitance, "0.68", arabic), "0\u066B68");
+    EXPECT_EQ(LocalText(TArgument::Load, "6.8+68.5uH", russian), "6,8+68,5uH");
 }
 
 TEST(ReportOptions, NoneGivenLeavesThePlainRun) {

@@ -56,7 +56,7 @@ xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers ctrl+shift+c
 sleep 0.3
 copied=$(timeout 10 xclip -o -selection clipboard) || fail "nothing on the clipboard"
-[ "$copied" = "korvane-calc --btl --fsw 400000 -- 8 20000" ] || fail "copied '$copied'"
+[ "$copied" = "korvane-calc -d . -t , --btl --fsw 400000 -- 8 20000" ] || fail "copied '$copied'"
 
 xdotool key --clearmodifiers ctrl+q
 status=0
