@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -348,6 +349,58 @@ TEST(OptionTable, EachFactOnce) {
         // A value has a text to keep, a flag has none.
         EXPECT_EQ(info.valueName.empty(), info.argument == reportoptions::TArgument::None);
     }
+}
+
+// The manual page's list of options is the option table's: every option
+// with its value as the usage names it, and no other.
+TEST(OptionTable, TheManualListsEveryOption) {
+    std::ifstream page(KORVANE_CALC_MANUAL);
+    ASSERT_TRUE(page.good()) << KORVANE_CALC_MANUAL;
+    // The tagged paragraphs' heads of the OPTIONS section, without their
+    // fonts and quotes.
+    std::vector<std::string> heads;
+    bool inOptions = false;
+    bool tagged = false;
+    for (std::string line; std::getline(page, line);) {
+        if (line.starts_with(".SH"))
+            inOptions = line == ".SH OPTIONS";
+        if (!inOptions)
+            continue;
+        if (tagged && line.starts_with(".B")) {
+            std::string head;
+            for (std::size_t i = line.find(' ') + 1; i < line.size(); ++i) {
+                if (line.compare(i, 2, "\\f") == 0)
+                    i += 2;
+                else if (line[i] == '\\')
+                    continue;
+                else if (line[i] != '"' && !(line[i] == ' ' && head.ends_with(' ')))
+                    head += line[i];
+            }
+            heads.push_back(head);
+        }
+        tagged = line == ".TP" || line == ".TQ";
+    }
+    std::vector<std::string> listed;
+    for (const std::string& head : heads) {
+        for (std::size_t at = head.find("--"); at != std::string::npos;
+             at = head.find("--", at + 2)) {
+            const std::size_t end = head.find_first_of(" ,", at);
+            listed.push_back(head.substr(at + 2, end == std::string::npos ? end : end - at - 2));
+        }
+    }
+    for (const reportoptions::TOptionInfo& info : reportoptions::Options()) {
+        SCOPED_TRACE(std::string(info.name));
+        const std::string spelled =
+            "--" + std::string(info.name) +
+            (info.valueName.empty() ? "" : " " + std::string(info.valueName));
+        EXPECT_TRUE(std::any_of(heads.begin(), heads.end(), [&](const std::string& head) {
+            return head.find(spelled) != std::string::npos;
+        })) << spelled;
+    }
+    for (const std::string& name : listed)
+        EXPECT_TRUE(reportoptions::FindOption(name) != nullptr || name == "decimal-separator" ||
+                    name == "thousands-separator" || name == "help" || name == "version")
+            << name;
 }
 
 // What is kept between runs reads back the same under another locale: the
