@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/CommandLine.h"
 #include "core/NumberText.h"
 #include "core/Utf8.h"
+#include "reportrun/CommandLine.h"
 
 namespace korvane::fuzz {
 
@@ -17,14 +17,14 @@ namespace korvane::fuzz {
 // Nothing when they are not such a pair.
 inline std::optional<TFormatSettings> SeparatorsFrom(std::string_view bytes) {
     const auto decimal = DecodeUtf8(bytes);
-    if (!decimal || cli::SeparatorProblem("-d", decimal->code))
+    if (!decimal || reportrun::SeparatorProblem("-d", decimal->code))
         return std::nullopt;
     bytes.remove_prefix(decimal->length);
     if (bytes.empty())
         return TFormatSettings{decimal->code, 0};
     const auto thousands = DecodeUtf8(bytes);
     if (!thousands || thousands->length != bytes.size() || thousands->code == decimal->code ||
-        cli::SeparatorProblem("-t", thousands->code))
+        reportrun::SeparatorProblem("-t", thousands->code))
         return std::nullopt;
     return TFormatSettings{decimal->code, thousands->code};
 }

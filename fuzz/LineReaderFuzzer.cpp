@@ -25,11 +25,11 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/Batch.h"
+#include "reportrun/Batch.h"
 
 namespace {
 
-using korvane::cli::LineReader;
+using korvane::reportrun::LineReader;
 
 // Three of the reader's buffers' worth, enough to move and grow it.
 constexpr std::size_t kMaxStreamBytes = 384 * 1024;

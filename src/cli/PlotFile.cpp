@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "cli/Diagnostics.h"
+#include "reportrun/Diagnostics.h"
 
 extern char** environ;
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "cli/Output.h"
 #include "reportoptions/ReportOptions.h"
+#include "reportrun/Output.h"
 
 namespace korvane::cli {
 
@@ -19,6 +19,6 @@ namespace korvane::cli {
 // plot failed), 2 for a bad option value, found before anything is
 // computed. Every failure and warning is one line on standard error.
 int RunReport(const std::string& rText, const std::string& fText,
-              const reportoptions::TOptionTexts& options, Writer& output);
+              const reportoptions::TOptionTexts& options, reportrun::Writer& output);
 
 } // namespace korvane::cli

@@ -11,23 +11,23 @@
 #include <string>
 
 #include "Version.h"
-#include "cli/Batch.h"
-#include "cli/CommandLine.h"
-#include "cli/Diagnostics.h"
-#include "cli/Output.h"
 #include "cli/Report.h"
 #include "core/Calculate.h"
 #include "core/Exceptions.h"
 #include "core/FilterFormulas.h"
+#include "reportrun/Batch.h"
+#include "reportrun/CommandLine.h"
+#include "reportrun/Diagnostics.h"
+#include "reportrun/Output.h"
 #include "settings/LocaleFormatSettings.h"
 
 namespace {
 
-using korvane::cli::CommandLine;
-using korvane::cli::Writer;
+using korvane::reportrun::CommandLine;
+using korvane::reportrun::Writer;
 
-using korvane::cli::kFailed;
-using korvane::cli::kUsageError;
+using korvane::reportrun::kFailed;
+using korvane::reportrun::kUsageError;
 
 constexpr const char* kHelp =
     "Prints the capacitance C (uF) and the inductance L (uH) of the LC output filter\n"
@@ -72,16 +72,17 @@ private:
 };
 
 int UsageError(const std::string& problem) {
-    korvane::cli::ProgramError(problem);
-    korvane::cli::ErrorLine(korvane::cli::kUsage);
-    korvane::cli::ErrorLine(korvane::cli::kTryHelp);
+    korvane::reportrun::ProgramError(problem);
+    korvane::reportrun::ErrorLine(korvane::reportrun::kUsage);
+    korvane::reportrun::ErrorLine(korvane::reportrun::kTryHelp);
     return kUsageError;
 }
 
 // What a failed write turns the exit status into.
 int Finish(Writer& output, int status) {
     if (!output.Flush()) {
-        korvane::cli::ProgramError(std::string("write error: ") + std::strerror(output.Error()));
+        korvane::reportrun::ProgramError(std::string("write error: ") +
+                                         std::strerror(output.Error()));
         return kFailed;
     }
     return status;
@@ -89,12 +90,12 @@ int Finish(Writer& output, int status) {
 
 int Run(int argc, char** argv) {
     const CommandLine commandLine =
-        korvane::cli::ParseCommandLine({argv, static_cast<std::size_t>(argc)});
+        korvane::reportrun::ParseCommandLine({argv, static_cast<std::size_t>(argc)});
     Writer output(STDOUT_FILENO);
     switch (commandLine.action) {
     case CommandLine::Action::Help:
-        WriteLine(output, korvane::cli::kUsage);
-        WriteLine(output, korvane::cli::ReportUsage());
+        WriteLine(output, korvane::reportrun::kUsage);
+        WriteLine(output, korvane::reportrun::ReportUsage());
         output.Write(kHelp);
         output.Write(korvane::reportoptions::HelpText());
         output.Write(kHelpEnd);
@@ -111,16 +112,16 @@ int Run(int argc, char** argv) {
 
     korvane::LoadFormatSettings();
     const auto separators =
-        korvane::cli::ApplySeparatorOptions(commandLine, korvane::FormatSettings);
+        korvane::reportrun::ApplySeparatorOptions(commandLine, korvane::FormatSettings);
     if (!separators.error.empty())
         return UsageError(separators.error);
     korvane::FormatSettings = separators.settings;
 
     if (commandLine.action == CommandLine::Action::Batch)
-        return korvane::cli::RunBatch(STDIN_FILENO, output);
+        return korvane::reportrun::RunBatch(STDIN_FILENO, output);
 
     korvane::SetMathErrorHandler(
-        [](const std::string& report) { korvane::cli::ErrorLine(report); });
+        [](const std::string& report) { korvane::reportrun::ErrorLine(report); });
     if (commandLine.report.requested)
         return Finish(output, korvane::cli::RunReport(commandLine.rText, commandLine.fText,
                                                       commandLine.report, output));
@@ -131,7 +132,7 @@ int Run(int argc, char** argv) {
     } catch (const korvane::Exception& error) {
         // A failed write of the C line outranks the error that followed it.
         if (output.Error() == 0)
-            korvane::cli::ErrorLine(korvane::WithClosingPeriod(error.Message));
+            korvane::reportrun::ErrorLine(korvane::WithClosingPeriod(error.Message));
         return Finish(output, kFailed);
     }
     return Finish(output, 0);
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
         [[maybe_unused]] const auto written = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
         return kFailed;
     } catch (const std::exception& error) {
-        korvane::cli::ProgramError(error.what());
+        korvane::reportrun::ProgramError(error.what());
         return kFailed;
     }
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "cli/CommandLine.h"
 #include "core/Utf8.h"
+#include "reportrun/CommandLine.h"
 
 namespace korvane::designer {
 
@@ -59,24 +59,24 @@ std::string CompanionCommand(const TDesignInputs& inputs, const TFormatSettings&
 }
 
 TDesignerCommandLine ParseDesignerCommandLine(int argc, const char* const* argv) {
-    const cli::CommandLine parsed =
-        cli::ParseCommandLine({argv, static_cast<std::size_t>(argc)}, true);
+    const reportrun::CommandLine parsed =
+        reportrun::ParseCommandLine({argv, static_cast<std::size_t>(argc)}, true);
     TDesignerCommandLine result;
     result.companion = parsed;
     switch (parsed.action) {
-    case cli::CommandLine::Action::Help:
+    case reportrun::CommandLine::Action::Help:
         result.action = TDesignerCommandLine::Action::Help;
         return result;
-    case cli::CommandLine::Action::Version:
+    case reportrun::CommandLine::Action::Version:
         result.action = TDesignerCommandLine::Action::Version;
         return result;
-    case cli::CommandLine::Action::UsageError:
+    case reportrun::CommandLine::Action::UsageError:
         result.error = parsed.error;
         return result;
-    case cli::CommandLine::Action::Batch:
+    case reportrun::CommandLine::Action::Batch:
         result.error = "the designer opens one design: give R_TEXT and F_TEXT, not -";
         return result;
-    case cli::CommandLine::Action::Calculate:
+    case reportrun::CommandLine::Action::Calculate:
         break;
     }
     result.action = TDesignerCommandLine::Action::Open;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/CommandLine.h"
 #include "reportoptions/ReportOptions.h"
+#include "reportrun/CommandLine.h"
 
 namespace korvane::designer {
 
@@ -46,8 +46,8 @@ struct TDesignerCommandLine {
     Action action = Action::UsageError;
     TDesignInputs inputs; // Open: the options given over the defaults
     bool textsGiven = false;
-    std::string error;          // UsageError: the problem in one line
-    cli::CommandLine companion; // as the companion's parser read it
+    std::string error;                // UsageError: the problem in one line
+    reportrun::CommandLine companion; // as the companion's parser read it
 };
 
 // Reads `korvane-designer [OPTIONS] [R_TEXT F_TEXT]` with the companion's own

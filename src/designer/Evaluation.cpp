@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/Calculate.h"
 #include "core/Exceptions.h"
 #include "core/FilterFormulas.h"
 #include "core/NumberText.h"
+#include "reportrun/ReportRun.h"
 
 namespace korvane::designer {
 
@@ -13,12 +13,6 @@ namespace {
 
 using reportoptions::TOption;
 using reportoptions::TOptionTexts;
-
-class TextRecorder final : public TTextSlot {
-public:
-    void SetText(std::string_view text) override { value = text; }
-    std::string value;
-};
 
 // R or F read as the window reads its boxes; the kind of problem, if any.
 std::optional<TProblemKind> JudgeNumber(const std::string& text) {
@@ -64,14 +58,13 @@ TEvaluation Evaluate(const TDesignInputs& inputs) {
     }
 
     TOptionTexts remaining = inputs.options;
-    std::optional<design::TReportOptions> options;
+    bool optionsGood = false;
     // At most one round per option, and one to find none left.
     for (std::size_t round = 0; round <= reportoptions::Options().size(); ++round) {
         const reportoptions::TReadOptions read =
             reportoptions::ReadOptions(remaining, FormatSettings);
         if (!read.error) {
-            if (evaluation.problems.empty())
-                options = read.options;
+            optionsGood = evaluation.problems.empty();
             break;
         }
         const TOption option = read.error->option;
@@ -101,23 +94,20 @@ TEvaluation Evaluate(const TDesignInputs& inputs) {
         else
             Remove(remaining, option);
     }
-    if (!options)
+    if (!optionsGood)
         return evaluation;
 
-    TextRecorder cap;
-    TextRecorder ind;
-    try {
-        Calculate(inputs.r, inputs.f, {cap, ind});
-    } catch (const Exception& error) {
-        // Both inputs are numbers above zero here: what fails is the
-        // formula, for the pair.
-        evaluation.problems.push_back({TInput::F, TProblemKind::Calculation, TOption::Report,
-                                       std::nullopt, WithClosingPeriod(error.Message)});
+    // Every input is good on its own here: the run is korvane-calc's.
+    reportrun::TReportRun run =
+        reportrun::RunReport(inputs.r, inputs.f, inputs.options, FormatSettings);
+    if (run.status != reportrun::TReportRun::Status::Report) {
+        // What fails is the formula, for the pair.
+        evaluation.problems.push_back(
+            {TInput::F, TProblemKind::Calculation, TOption::Report, std::nullopt, run.message});
         return evaluation;
     }
-    evaluation.window = {cap.value, ind.value};
-    evaluation.report = design::BuildReport(WorkingValues.R, WorkingValues.F, WorkingValues.L,
-                                            WorkingValues.C, *options);
+    evaluation.window = std::move(run.window);
+    evaluation.report = std::move(run.report);
     return evaluation;
 }
 

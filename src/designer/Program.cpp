@@ -12,11 +12,11 @@
 #include <QSettings>
 
 #include "Version.h"
-#include "cli/CommandLine.h"
 #include "core/FilterFormulas.h"
 #include "core/NumberText.h"
 #include "designer/DesignerWindow.h"
 #include "designer/Translations.h"
+#include "reportrun/CommandLine.h"
 #include "settings/LocaleFormatSettings.h"
 
 namespace korvane::designer {
@@ -119,7 +119,7 @@ int RunDesigner(int argc, char** argv) {
         break;
     }
     LoadFormatSettings();
-    const auto separators = cli::ApplySeparatorOptions(line.companion, FormatSettings);
+    const auto separators = reportrun::ApplySeparatorOptions(line.companion, FormatSettings);
     if (!separators.error.empty())
         return UsageError(separators.error);
     FormatSettings = separators.settings;

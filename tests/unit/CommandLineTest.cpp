@@ -9,11 +9,11 @@
 
 #include "CaseName.h"
 
-#include "cli/Batch.h"
-#include "cli/CommandLine.h"
-#include "cli/Output.h"
+#include "reportrun/Batch.h"
+#include "reportrun/CommandLine.h"
+#include "reportrun/Output.h"
 
-namespace korvane::cli {
+namespace korvane::reportrun {
 namespace {
 
 using Action = CommandLine::Action;
@@ -321,4 +321,4 @@ TEST(LineReader, LongLinesAcrossManyReads) {
 }
 
 } // namespace
-} // namespace korvane::cli
+} // namespace korvane::reportrun

@@ -15,10 +15,10 @@
 
 #include "CaseName.h"
 
-#include "cli/CommandLine.h"
 #include "reportoptions/ReportOptions.h"
+#include "reportrun/CommandLine.h"
 
-namespace korvane::cli {
+namespace korvane::reportrun {
 namespace {
 
 CommandLine Parse(std::vector<const char*> arguments) {
@@ -479,4 +479,4 @@ const BadCase kBadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, BadReportOption, testing::ValuesIn(kBadCases), CaseName());
 
 } // namespace
-} // namespace korvane::cli
+} // namespace korvane::reportrun

@@ -5,11 +5,11 @@
 
 #include "core/TerminalText.h"
 
-namespace korvane::cli {
+namespace korvane::reportrun {
 
 // 0 is success; 1 a failed calculation, row, plot or write; 2 a usage
 // error (the message names the problem and points to --help).
 constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
 
-} // namespace korvane::cli
+} // namespace korvane::reportrun

@@ -1,10 +1,10 @@
-#include "cli/Output.h"
+#include "reportrun/Output.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace korvane::cli {
+namespace korvane::reportrun {
 
 Writer::Writer(int fd, std::size_t capacity) : fd_(fd), capacity_(capacity) {
     buffer_.reserve(capacity_);
@@ -51,4 +51,4 @@ void ProgramError(std::string_view problem) {
     ErrorLine(line);
 }
 
-} // namespace korvane::cli
+} // namespace korvane::reportrun

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/Output.h"
+#include "reportrun/Output.h"
 
-namespace korvane::cli {
+namespace korvane::reportrun {
 
 // Longest line that batch mode computes; a longer one is a failing row,
 // skipped to its end without being held, so that memory stays bounded
@@ -62,4 +62,4 @@ private:
 // (reported on standard error).
 int RunBatch(int input, Writer& output);
 
-} // namespace korvane::cli
+} // namespace korvane::reportrun

@@ -25,7 +25,7 @@
 #include "core/NumberText.h"
 #include "reportoptions/ReportOptions.h"
 
-namespace korvane::cli {
+namespace korvane::reportrun {
 
 inline constexpr const char* kUsage =
     "usage: korvane-calc [-d CHAR] [-t CHAR] [--] {R_TEXT F_TEXT | -}";
@@ -72,4 +72,4 @@ struct Separators {
 };
 Separators ApplySeparatorOptions(const CommandLine& line, TFormatSettings locale);
 
-} // namespace korvane::cli
+} // namespace korvane::reportrun

@@ -1,13 +1,13 @@
-#include "cli/CommandLine.h"
+#include "reportrun/CommandLine.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "cli/Diagnostics.h"
 #include "core/Utf8.h"
+#include "reportrun/Diagnostics.h"
 
-namespace korvane::cli {
+namespace korvane::reportrun {
 
 namespace {
 
@@ -227,4 +227,4 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments, bool textsO
     return result;
 }
 
-} // namespace korvane::cli
+} // namespace korvane::reportrun

@@ -1,4 +1,4 @@
-#include "cli/Batch.h"
+#include "reportrun/Batch.h"
 
 #include <unistd.h>
 
@@ -8,12 +8,12 @@
 #include <string>
 #include <utility>
 
-#include "cli/Diagnostics.h"
 #include "core/Calculate.h"
 #include "core/Exceptions.h"
 #include "core/FilterFormulas.h"
+#include "reportrun/Diagnostics.h"
 
-namespace korvane::cli {
+namespace korvane::reportrun {
 
 namespace {
 
@@ -190,4 +190,4 @@ int RunBatch(int input, Writer& output) {
     return anyFailed ? kFailed : 0;
 }
 
-} // namespace korvane::cli
+} // namespace korvane::reportrun

@@ -9,7 +9,7 @@
 
 #include "core/TerminalText.h"
 
-namespace korvane::cli {
+namespace korvane::reportrun {
 
 // Buffers bytes for a file descriptor and writes them with write(2). After a
 // failed write nothing more is written and Error() gives its errno. A write
@@ -55,4 +55,4 @@ void ErrorLine(std::string_view line);
 // "korvane-calc: " + problem, as ErrorLine.
 void ProgramError(std::string_view problem);
 
-} // namespace korvane::cli
+} // namespace korvane::reportrun
