@@ -25,7 +25,7 @@
 #include "designer/ResponseChart.h"
 #include "designer/ResultTableView.h"
 #include "designer/ResultTables.h"
-#include "plot/PlotRenderer.h"
+#include "plotrender/PlotRenderer.h"
 #include "ui_DesignerWindow.h"
 
 namespace korvane::designer {

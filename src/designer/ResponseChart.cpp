@@ -13,7 +13,7 @@
 #include <QPen>
 #include <QValueAxis>
 
-#include "plot/PlotRenderer.h"
+#include "plotrender/PlotRenderer.h"
 
 namespace korvane::designer {
 
