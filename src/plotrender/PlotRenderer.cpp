@@ -83,13 +83,6 @@ QList<QPointF> DrawnPoints(const design::TPlotCurve& curve, const design::TValue
     return points;
 }
 
-QPen LinePen(const design::TLineLook& look) {
-    const Qt::PenStyle style = look.dash == design::TDash::Dashed   ? Qt::DashLine
-                               : look.dash == design::TDash::Dotted ? Qt::DotLine
-                                                                    : Qt::SolidLine;
-    return QPen(QColor(static_cast<QRgb>(look.rgb)), look.width, style);
-}
-
 // Every text of a panel in one item, each laid out once: a text item of
 // its own would lay its text out again to paint it, and laying out text
 // (shaping it into glyphs) is most of what drawing a panel costs.
@@ -397,6 +390,13 @@ void Paint(QGraphicsScene& scene, QPaintDevice& device, const QRectF& target) {
 }
 
 } // namespace
+
+QPen LinePen(const design::TLineLook& look) {
+    const Qt::PenStyle style = look.dash == design::TDash::Dashed   ? Qt::DashLine
+                               : look.dash == design::TDash::Dotted ? Qt::DotLine
+                                                                    : Qt::SolidLine;
+    return QPen(QColor(static_cast<QRgb>(look.rgb)), look.width, style);
+}
 
 QPen CurvePen(int style) {
     const design::TLineLook look = design::CurveLook(style);

@@ -19,8 +19,10 @@ namespace korvane::plot {
 
 enum class TImageFormat { Svg, Png };
 
-// The pen of a curve style, as design::CurveLook describes it.
+// The pen of a curve style, as design::CurveLook describes it, and of any
+// line the plot describes (design::LineLook).
 QPen CurvePen(int style);
+QPen LinePen(const design::TLineLook& look);
 
 // The size of the drawing: 960 x 600 for one panel, 400 more for each
 // further one.

@@ -5,37 +5,37 @@
     <name>DesignerWindow</name>
     <message>
         <location filename="../DesignerWindow.ui" line="6"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="786"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="786"/>
         <source>Korvane Designer</source>
         <translation>Korvane — проектировщик</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="15"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="795"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="795"/>
         <source>Inputs</source>
         <translation>Исходные данные</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="24"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="797"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="797"/>
         <source>Filter</source>
         <translation>Фильтр</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="30"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="798"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="798"/>
         <source>&amp;R:</source>
         <translation>&amp;R:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="36"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="800"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="800"/>
         <source>R, load resistance in ohms</source>
         <translation>R, сопротивление нагрузки в омах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="37"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="803"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="803"/>
         <source>The nominal load resistance, read as Korvane&apos;s window reads it</source>
         <translation>Номинальное сопротивление нагрузки, читается так же, как в окне Korvane</translation>
     </message>
@@ -44,158 +44,158 @@
         <location filename="../DesignerWindow.ui" line="91"/>
         <location filename="../DesignerWindow.ui" line="409"/>
         <location filename="../DesignerWindow.ui" line="434"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="805"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="822"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="930"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="939"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="805"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="822"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="930"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="939"/>
         <source>Ω</source>
         <translation>Ом</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="54"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="806"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="806"/>
         <source>F (cu&amp;t-off):</source>
         <translation>F (&amp;срез):</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="60"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="808"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="808"/>
         <source>F, cut-off frequency in hertz</source>
         <translation>F, частота среза в герцах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="61"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="811"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="811"/>
         <source>The cut-off frequency</source>
         <translation>Частота среза</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="66"/>
         <location filename="../DesignerWindow.ui" line="216"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="813"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="865"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="813"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="865"/>
         <source>Hz</source>
         <translation>Гц</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="78"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="814"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="814"/>
         <source>&amp;DCR:</source>
         <translation>&amp;DCR:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="84"/>
         <location filename="../DesignerWindow.ui" line="402"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="815"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="923"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="815"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="923"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="85"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="817"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="817"/>
         <source>DCR, resistance of each inductor in ohms</source>
         <translation>DCR, сопротивление каждого дросселя в омах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="86"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="820"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="820"/>
         <source>The series resistance of each inductor; empty for none</source>
         <translation>Последовательное сопротивление каждого дросселя; пусто — нет</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="103"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="823"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="823"/>
         <source>S&amp;eries:</source>
         <translation>Р&amp;яд:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="112"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="826"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="826"/>
         <source>Series of standard values</source>
         <translation>Ряд стандартных номиналов</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="113"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="829"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="829"/>
         <source>The E series the standard parts are chosen from</source>
         <translation>Ряд E, из которого выбираются стандартные номиналы</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="133"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="832"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="832"/>
         <source>&amp;Loads</source>
         <translation>&amp;Нагрузки</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="137"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="834"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="834"/>
         <source>Loads</source>
         <translation>Нагрузки</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="145"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="836"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="836"/>
         <source>Output stage</source>
         <translation>Выходной каскад</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="151"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="837"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="837"/>
         <source>&amp;Output:</source>
         <translation>&amp;Выход:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="157"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="838"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="838"/>
         <source>Single-ended</source>
         <translation>Однотактный</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="158"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="839"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="839"/>
         <source>Bridge (BTL)</source>
         <translation>Мост (BTL)</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="159"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="842"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="842"/>
         <source>Output: single-ended or bridge</source>
         <translation>Выход: однотактный или мостовой</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="160"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="845"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="845"/>
         <source>A single-ended output, or a bridge-tied load with an inductor in each leg</source>
         <translation>Однотактный выход или мостовая нагрузка с дросселем в каждом плече</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="177"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="848"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="848"/>
         <source>&amp;Modulation:</source>
         <translation>&amp;Модуляция:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="185"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="851"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="851"/>
         <source>Modulation of the bridge</source>
         <translation>Модуляция моста</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="186"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="854"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="854"/>
         <source>How the bridge switches: AD, or BD with both outputs in phase</source>
         <translation>Как переключается мост: AD, или BD с обоими выходами в фазе</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="203"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="857"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="857"/>
         <source>fs&amp;w:</source>
         <translation>fs&amp;w:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="312"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="894"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="894"/>
         <source>C across (&amp;x):</source>
         <translation>C &amp;параллельно:</translation>
     </message>
@@ -215,79 +215,79 @@
         <location filename="../DesignerWindow.ui" line="452"/>
         <location filename="../DesignerWindow.ui" line="477"/>
         <location filename="../DesignerWindow.ui" line="502"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="858"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="868"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="877"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="886"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="895"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="904"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="914"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="932"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="941"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="950"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="959"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="858"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="868"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="877"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="886"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="895"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="904"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="914"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="932"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="941"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="950"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="959"/>
         <source>none</source>
         <translation>нет</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="210"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="860"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="860"/>
         <source>fsw, switching frequency in hertz</source>
         <translation>fsw, частота переключения в герцах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="211"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="863"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="863"/>
         <source>The switching frequency; empty for none</source>
         <translation>Частота переключения; пусто — не задана</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="231"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="866"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="866"/>
         <source>Parts i&amp;n hand</source>
         <translation>Детали в на&amp;личии</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="237"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="867"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="867"/>
         <source>L (&amp;inductor):</source>
         <translation>L (&amp;индуктивность):</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="244"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="870"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="870"/>
         <source>Inductor in hand in microhenries</source>
         <translation>Дроссель в наличии, в микрогенри</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="245"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="873"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="873"/>
         <source>An inductor you have, analysed with the capacitor below</source>
         <translation>Имеющийся дроссель, рассчитывается с конденсатором ниже</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="250"/>
         <location filename="../DesignerWindow.ui" line="300"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="875"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="893"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="875"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="893"/>
         <source>µH</source>
         <translation>мкГн</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="262"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="876"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="876"/>
         <source>C (&amp;capacitor):</source>
         <translation>C (&amp;ёмкость):</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="269"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="879"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="879"/>
         <source>Capacitor in hand in microfarads</source>
         <translation>Конденсатор в наличии, в микрофарадах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="270"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="882"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="882"/>
         <source>A capacitor you have, analysed with the inductor above</source>
         <translation>Имеющийся конденсатор, рассчитывается с дросселем выше</translation>
     </message>
@@ -296,268 +296,268 @@
         <location filename="../DesignerWindow.ui" line="325"/>
         <location filename="../DesignerWindow.ui" line="350"/>
         <location filename="../DesignerWindow.ui" line="459"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="884"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="902"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="911"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="948"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="884"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="902"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="911"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="948"/>
         <source>µF</source>
         <translation>мкФ</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="287"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="885"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="885"/>
         <source>L per le&amp;g:</source>
         <translation>L на пле&amp;чо:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="294"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="888"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="888"/>
         <source>Bridge in hand: inductor per leg in microhenries</source>
         <translation>Мост в наличии: дроссель на плечо, в микрогенри</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="295"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="891"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="891"/>
         <source>A bridge as built: the inductor in each leg</source>
         <translation>Собранный мост: дроссель в каждом плече</translation>
     </message>
     <message>
         <source>C acro&amp;ss:</source>
-        <translation>C &amp;параллельно:</translation>
+        <translation type="vanished">C &amp;параллельно:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="319"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="897"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="897"/>
         <source>Bridge in hand: capacitor across the load in microfarads</source>
         <translation>Мост в наличии: конденсатор параллельно нагрузке, в микрофарадах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="320"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="900"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="900"/>
         <source>A bridge as built: the capacitor across the load; empty when not fitted</source>
         <translation>Собранный мост: конденсатор параллельно нагрузке; пусто, если не установлен</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="337"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="903"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="903"/>
         <source>C to gro&amp;und:</source>
         <translation>C на з&amp;емлю:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="344"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="906"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="906"/>
         <source>Bridge in hand: capacitor from each side to ground in microfarads</source>
         <translation>Мост в наличии: конденсатор с каждой стороны на землю, в микрофарадах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="345"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="909"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="909"/>
         <source>A bridge as built: the capacitor from each side to ground; empty when not fitted</source>
         <translation>Собранный мост: конденсатор с каждой стороны на землю; пусто, если не установлен</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="365"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="912"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="912"/>
         <source>Supply, Zobel network, tolerances</source>
         <translation>Питание, цепь Зобеля, допуски</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="371"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="913"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="913"/>
         <source>Supply &amp;PVCC:</source>
         <translation>&amp;Питание PVCC:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="378"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="916"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="916"/>
         <source>Supply PVCC in volts</source>
         <translation>Питание PVCC в вольтах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="379"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="919"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="919"/>
         <source>The power stage&apos;s supply: the parts&apos; ratings</source>
         <translation>Питание выходного каскада: номиналы деталей</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="384"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="921"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="921"/>
         <source>V</source>
         <translation>В</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="396"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="922"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="922"/>
         <source>&amp;Switch rds:</source>
         <translation>rds &amp;ключа:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="403"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="925"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="925"/>
         <source>Switch on-resistance rds in ohms</source>
         <translation>Сопротивление открытого ключа rds в омах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="404"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="928"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="928"/>
         <source>Each switch&apos;s on-resistance</source>
         <translation>Сопротивление каждого открытого ключа</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="421"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="931"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="931"/>
         <source>Zo&amp;bel R:</source>
         <translation>R &amp;Зобеля:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="428"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="934"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="934"/>
         <source>Zobel network resistance in ohms</source>
         <translation>Сопротивление цепи Зобеля в омах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="429"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="937"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="937"/>
         <source>A Zobel network across the load: its resistor</source>
         <translation>Цепь Зобеля параллельно нагрузке: её резистор</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="446"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="940"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="940"/>
         <source>&amp;Zobel C:</source>
         <translation>C З&amp;обеля:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="453"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="943"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="943"/>
         <source>Zobel network capacitance in microfarads</source>
         <translation>Ёмкость цепи Зобеля в микрофарадах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="454"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="946"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="946"/>
         <source>A Zobel network across the load: its capacitor</source>
         <translation>Цепь Зобеля параллельно нагрузке: её конденсатор</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="471"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="949"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="949"/>
         <source>L tolerance:</source>
         <translation>Допуск L:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="478"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="952"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="952"/>
         <source>Inductor tolerance in per cent</source>
         <translation>Допуск дросселей в процентах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="479"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="955"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="955"/>
         <source>The inductors&apos; tolerance: the four corners</source>
         <translation>Допуск дросселей: четыре крайних случая</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="484"/>
         <location filename="../DesignerWindow.ui" line="509"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="957"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="966"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="957"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="966"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="496"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="958"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="958"/>
         <source>C tolerance:</source>
         <translation>Допуск C:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="503"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="961"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="961"/>
         <source>Capacitor tolerance in per cent</source>
         <translation>Допуск конденсаторов в процентах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="504"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="964"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="964"/>
         <source>The capacitors&apos; tolerance: the four corners</source>
         <translation>Допуск конденсаторов: четыре крайних случая</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="529"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="968"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="968"/>
         <source>Results</source>
         <translation>Результаты</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="535"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="970"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="970"/>
         <source>These are the results of the last good inputs: correct the marked field.</source>
         <translation>Показаны результаты последних верных данных: исправьте отмеченное поле.</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="544"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="972"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="972"/>
         <source>Magnitude response chart</source>
         <translation>График АЧХ</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="548"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="975"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="975"/>
         <source>Phase response chart</source>
         <translation>График ФЧХ</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="552"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="978"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="978"/>
         <source>Result tables</source>
         <translation>Таблицы результатов</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="564"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="980"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="980"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="581"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="787"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="787"/>
         <source>Export report as &amp;text…</source>
         <translation>Сохранить отчёт как &amp;текст…</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="585"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="788"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="788"/>
         <source>Export report as &amp;JSON…</source>
         <translation>Сохранить отчёт как &amp;JSON…</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="589"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="789"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="789"/>
         <source>Export chart as &amp;SVG…</source>
         <translation>Сохранить график как &amp;SVG…</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="593"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="790"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="790"/>
         <source>Export chart as &amp;PNG…</source>
         <translation>Сохранить график как &amp;PNG…</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="597"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="791"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="791"/>
         <source>&amp;Copy as command</source>
         <translation>&amp;Копировать как команду</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="601"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="792"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="792"/>
         <source>&amp;Quit</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="605"/>
-        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="793"/>
+        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="793"/>
         <source>Add a &amp;load</source>
         <translation>Добавить &amp;нагрузку</translation>
     </message>
@@ -813,6 +813,213 @@
         <location filename="../ReportView.cpp" line="66"/>
         <source>unbounded</source>
         <translation>не ограничено</translation>
+    </message>
+</context>
+<context>
+    <name>TChartWords</name>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="65"/>
+        <source>%1 kHz</source>
+        <translation>%1 кГц</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="67"/>
+        <source>%1 MHz</source>
+        <translation>%1 МГц</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="69"/>
+        <source>%1 GHz</source>
+        <translation>%1 ГГц</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="73"/>
+        <source>%1 Hz</source>
+        <translation>%1 Гц</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="80"/>
+        <source>%g kHz</source>
+        <translation>%g кГц</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="82"/>
+        <source>%g MHz</source>
+        <translation>%g МГц</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="84"/>
+        <source>%g GHz</source>
+        <translation>%g ГГц</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="88"/>
+        <source>%g Hz</source>
+        <translation>%g Гц</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="93"/>
+        <source>open</source>
+        <translation>обрыв</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="94"/>
+        <source>%1 Ω</source>
+        <translation>%1 Ом</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="99"/>
+        <source>common mode</source>
+        <translation>синфазный режим</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="101"/>
+        <source>%1 + %2 µH</source>
+        <translation>%1 + %2 мкГн</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="110"/>
+        <source>-3 dB</source>
+        <translation>-3 дБ</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="112"/>
+        <source>F %1</source>
+        <translation>F %1</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="115"/>
+        <source>fsw %1 →</source>
+        <translation>fsw %1 →</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="116"/>
+        <source>fsw %1</source>
+        <translation>fsw %1</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="127"/>
+        <source>Bridge, differential</source>
+        <translation>Мост, дифференциальный</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="129"/>
+        <source>Bridge in hand, differential</source>
+        <translation>Мост из имеющихся деталей, дифференциальный</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="134"/>
+        <source>Single-ended</source>
+        <translation>Однотактный</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="147"/>
+        <source>Phase response</source>
+        <translation>ФЧХ</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="148"/>
+        <source>Magnitude response</source>
+        <translation>АЧХ</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="149"/>
+        <source>, R = %1, F = %2</source>
+        <translation>, R = %1, F = %2</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="152"/>
+        <source> — %1: L per leg %2 µH, C %3 µF across or %4 µF from each side to ground</source>
+        <translation> — %1: L на плечо %2 мкГн, C %3 мкФ параллельно нагрузке или %4 мкФ с каждой стороны на землю</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="156"/>
+        <source> — %1: L per leg %2 µH</source>
+        <translation> — %1: L на плечо %2 мкГн</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="158"/>
+        <source>, C %1 µF across</source>
+        <translation>, C %1 мкФ параллельно нагрузке</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="160"/>
+        <source>, %1 µF from each side to ground</source>
+        <translation>, %1 мкФ с каждой стороны на землю</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="162"/>
+        <source>: L = %1 µH, C = %2 µF (in hand)</source>
+        <translation>: L = %1 мкГн, C = %2 мкФ (имеющиеся)</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="164"/>
+        <source>: L = %1 µH, C = %2 µF</source>
+        <translation>: L = %1 мкГн, C = %2 мкФ</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="167"/>
+        <source>, DCR %1</source>
+        <translation>, DCR %1</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="169"/>
+        <source>, Zobel %1 + %2 µF</source>
+        <translation>, цепь Цобеля %1 + %2 мкФ</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../DesignerWindow.cpp" line="171"/>
+        <source> (%n more curve(s) not drawn)</source>
+        <translation>
+            <numerusform> (ещё %n кривая не показана)</numerusform>
+            <numerusform> (ещё %n кривые не показаны)</numerusform>
+            <numerusform> (ещё %n кривых не показано)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="177"/>
+        <source>no value</source>
+        <translation>нет значения</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="179"/>
+        <location filename="../DesignerWindow.cpp" line="660"/>
+        <source>unbounded</source>
+        <translation>не ограничено</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="179"/>
+        <source>-unbounded</source>
+        <translation>-не ограничено</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="182"/>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="183"/>
+        <source>%1 dB</source>
+        <translation>%1 дБ</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="194"/>
+        <source>%1: %2 at F</source>
+        <translation>%1: %2 на F</translation>
+    </message>
+    <message>
+        <location filename="../DesignerWindow.cpp" line="197"/>
+        <source>, highest %1 at %2</source>
+        <translation>, наибольшее %1 на %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../DesignerWindow.cpp" line="204"/>
+        <source>%n more curve(s) not drawn</source>
+        <translation>
+            <numerusform>ещё %n кривая не показана</numerusform>
+            <numerusform>ещё %n кривые не показаны</numerusform>
+            <numerusform>ещё %n кривых не показано</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1197,238 +1404,237 @@
 <context>
     <name>korvane::designer::TDesignerWindow</name>
     <message>
-        <location filename="../DesignerWindow.cpp" line="120"/>
+        <location filename="../DesignerWindow.cpp" line="234"/>
         <source>%1: %2 Hz, %3 dB</source>
         <translation>%1: %2 Гц, %3 дБ</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="132"/>
-        <location filename="../DesignerWindow.cpp" line="133"/>
+        <location filename="../DesignerWindow.cpp" line="246"/>
+        <location filename="../DesignerWindow.cpp" line="247"/>
         <source>Report</source>
         <translation>Отчёт</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="167"/>
+        <location filename="../DesignerWindow.cpp" line="281"/>
         <source>Export the report as text</source>
         <translation>Сохранение отчёта как текста</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="167"/>
+        <location filename="../DesignerWindow.cpp" line="281"/>
         <source>Text files (*.txt)</source>
         <translation>Текстовые файлы (*.txt)</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="171"/>
+        <location filename="../DesignerWindow.cpp" line="285"/>
         <source>Export the report as JSON</source>
         <translation>Сохранение отчёта как JSON</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="171"/>
+        <location filename="../DesignerWindow.cpp" line="285"/>
         <source>JSON files (*.json)</source>
         <translation>Файлы JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="175"/>
+        <location filename="../DesignerWindow.cpp" line="289"/>
         <source>Export the chart as SVG</source>
         <translation>Сохранение графика как SVG</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="175"/>
+        <location filename="../DesignerWindow.cpp" line="289"/>
         <source>SVG images (*.svg)</source>
         <translation>Изображения SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="179"/>
+        <location filename="../DesignerWindow.cpp" line="293"/>
         <source>Export the chart as PNG</source>
         <translation>Сохранение графика как PNG</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="179"/>
+        <location filename="../DesignerWindow.cpp" line="293"/>
         <source>PNG images (*.png)</source>
         <translation>Изображения PNG (*.png)</translation>
     </message>
     <message>
         <source>Not a number, nor “open”: write digits with “%1” as the decimal separator, without grouping.</source>
-        <translation>Не число и не «open»: пишите цифры с десятичным разделителем «%1», без разделителей разрядов.</translation>
+        <translation type="vanished">Не число и не «open»: пишите цифры с десятичным разделителем «%1», без разделителей разрядов.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="310"/>
+        <location filename="../DesignerWindow.cpp" line="424"/>
         <source>Not a number: write digits with “%1” as the decimal separator, without grouping.</source>
         <translation>Не число: пишите цифры с десятичным разделителем «%1», без разделителей разрядов.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="314"/>
+        <location filename="../DesignerWindow.cpp" line="428"/>
         <source>Must be above zero.</source>
         <translation>Должно быть больше нуля.</translation>
     </message>
     <message>
         <source>Must be zero or more.</source>
-        <translation>Должно быть не меньше нуля.</translation>
+        <translation type="vanished">Должно быть не меньше нуля.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="316"/>
+        <location filename="../DesignerWindow.cpp" line="430"/>
         <source>Out of range.</source>
         <translation>Вне допустимого диапазона.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="327"/>
+        <location filename="../DesignerWindow.cpp" line="443"/>
         <source>Needs a positive resistance in ohms, a loudspeaker as ohms+µH (8+68uH), or “open”, with “%1” as the decimal separator.</source>
         <translation>Нужно положительное сопротивление в омах, громкоговоритель как омы+мкГн (8+68uH) или «open», с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="337"/>
+        <location filename="../DesignerWindow.cpp" line="453"/>
         <source>Must be E6, E12 or E24.</source>
         <translation>Должен быть E6, E12 или E24.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="318"/>
+        <location filename="../DesignerWindow.cpp" line="432"/>
         <source>Korvane cannot compute this R and F: %1</source>
         <translation>Korvane не может рассчитать эти R и F: %1</translation>
     </message>
     <message>
         <source>Needs a positive resistance in ohms, or “open”, with “%1” as the decimal separator.</source>
-        <translation>Нужно положительное сопротивление в омах или «open», с десятичным разделителем «%1».</translation>
+        <translation type="vanished">Нужно положительное сопротивление в омах или «open», с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="102"/>
+        <location filename="../DesignerWindow.cpp" line="216"/>
         <source>C&amp;hart of:</source>
         <translation>&amp;График для:</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="105"/>
+        <location filename="../DesignerWindow.cpp" line="219"/>
         <source>Chart of</source>
         <translation>График для</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="125"/>
+        <location filename="../DesignerWindow.cpp" line="239"/>
         <source>%1: %2 Hz, %3°</source>
         <translation>%1: %2 Гц, %3°</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="331"/>
-        <location filename="../DesignerWindow.cpp" line="370"/>
+        <location filename="../DesignerWindow.cpp" line="447"/>
+        <location filename="../DesignerWindow.cpp" line="472"/>
         <source>Needs a resistance of 0 ohms or more, with “%1” as the decimal separator.</source>
         <translation>Нужно сопротивление 0 Ом или больше, с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="334"/>
+        <location filename="../DesignerWindow.cpp" line="450"/>
         <source>Needs a positive frequency in hertz, with “%1” as the decimal separator.</source>
         <translation>Нужна положительная частота в герцах, с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="339"/>
+        <location filename="../DesignerWindow.cpp" line="455"/>
         <source>Must be AD or BD.</source>
         <translation>Должна быть AD или BD.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="356"/>
+        <location filename="../DesignerWindow.cpp" line="458"/>
         <source>Needs a positive inductance in microhenries, with “%1” as the decimal separator.</source>
         <translation>Нужна положительная индуктивность в микрогенри, с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="363"/>
+        <location filename="../DesignerWindow.cpp" line="465"/>
         <source>Needs a positive capacitance in microfarads, with “%1” as the decimal separator.</source>
         <translation>Нужна положительная ёмкость в микрофарадах, с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="367"/>
+        <location filename="../DesignerWindow.cpp" line="469"/>
         <source>Needs a positive voltage in volts, with “%1” as the decimal separator.</source>
         <translation>Нужно положительное напряжение в вольтах, с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="373"/>
+        <location filename="../DesignerWindow.cpp" line="475"/>
         <source>Needs a positive resistance in ohms, with “%1” as the decimal separator.</source>
         <translation>Нужно положительное сопротивление в омах, с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="377"/>
+        <location filename="../DesignerWindow.cpp" line="479"/>
         <source>Needs a tolerance in per cent, above 0 and below 100, with “%1” as the decimal separator.</source>
         <translation>Нужен допуск в процентах, больше 0 и меньше 100, с десятичным разделителем «%1».</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="390"/>
+        <location filename="../DesignerWindow.cpp" line="492"/>
         <source>Give the capacitor in hand too.</source>
         <translation>Укажите и конденсатор в наличии.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="392"/>
+        <location filename="../DesignerWindow.cpp" line="494"/>
         <source>Give the inductor in hand too.</source>
         <translation>Укажите и дроссель в наличии.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="394"/>
+        <location filename="../DesignerWindow.cpp" line="496"/>
         <source>Give a capacitor across or to ground too.</source>
         <translation>Укажите и конденсатор параллельно или на землю.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="396"/>
+        <location filename="../DesignerWindow.cpp" line="498"/>
         <source>Give the Zobel network&apos;s capacitor too.</source>
         <translation>Укажите и конденсатор цепи Зобеля.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="398"/>
+        <location filename="../DesignerWindow.cpp" line="500"/>
         <source>Give the Zobel network&apos;s resistor too.</source>
         <translation>Укажите и резистор цепи Зобеля.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="400"/>
+        <location filename="../DesignerWindow.cpp" line="502"/>
         <source>Give the inductor per leg too.</source>
         <translation>Укажите и дроссель на плечо.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="437"/>
+        <location filename="../DesignerWindow.cpp" line="539"/>
         <source>Not above F: the filter does not attenuate the ripple at fsw.</source>
         <translation>Не выше F: фильтр не ослабляет пульсации на fsw.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="447"/>
+        <location filename="../DesignerWindow.cpp" line="549"/>
         <source>These are the results of the last good inputs: correct the marked field.</source>
         <translation>Показаны результаты последних верных данных: исправьте отмеченное поле.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="449"/>
+        <location filename="../DesignerWindow.cpp" line="551"/>
         <source>Correct the marked field to see the results.</source>
         <translation>Исправьте отмеченное поле, чтобы увидеть результаты.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="514"/>
         <source>Single-ended</source>
-        <translation>Однотактный</translation>
+        <translation type="vanished">Однотактный</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="553"/>
+        <location filename="../DesignerWindow.cpp" line="664"/>
         <source>Gain (dB)</source>
         <translation>Усиление (дБ)</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="556"/>
+        <location filename="../DesignerWindow.cpp" line="665"/>
         <source>Phase (°)</source>
         <translation>Фаза (°)</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="592"/>
+        <location filename="../DesignerWindow.cpp" line="699"/>
         <source>Could not write %1: %2</source>
         <translation>Не удалось записать %1: %2</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="595"/>
+        <location filename="../DesignerWindow.cpp" line="702"/>
         <source>Written: %1</source>
         <translation>Записано: %1</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="601"/>
-        <location filename="../DesignerWindow.cpp" line="609"/>
-        <location filename="../DesignerWindow.cpp" line="617"/>
+        <location filename="../DesignerWindow.cpp" line="708"/>
+        <location filename="../DesignerWindow.cpp" line="716"/>
+        <location filename="../DesignerWindow.cpp" line="724"/>
         <source>Nothing exported: correct the marked fields first.</source>
         <translation>Ничего не сохранено: сначала исправьте отмеченные поля.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="625"/>
+        <location filename="../DesignerWindow.cpp" line="732"/>
         <source>The chart could not be drawn.</source>
         <translation>Не удалось нарисовать график.</translation>
     </message>
     <message>
-        <location filename="../DesignerWindow.cpp" line="634"/>
+        <location filename="../DesignerWindow.cpp" line="741"/>
         <source>Copied: %1</source>
         <translation>Скопировано: %1</translation>
     </message>
@@ -1442,11 +1648,11 @@
     <name>korvane::designer::TLoadList</name>
     <message>
         <source>Load %1, ohms or open</source>
-        <translation>Нагрузка %1, омы или open</translation>
+        <translation type="vanished">Нагрузка %1, омы или open</translation>
     </message>
     <message>
         <source>ohms or open</source>
-        <translation>омы или open</translation>
+        <translation type="vanished">омы или open</translation>
     </message>
     <message>
         <location filename="../LoadList.cpp" line="92"/>
@@ -1495,7 +1701,7 @@
 <context>
     <name>korvane::designer::TResponseChart</name>
     <message>
-        <location filename="../ResponseChart.cpp" line="62"/>
+        <location filename="../ResponseChart.cpp" line="104"/>
         <source>Frequency</source>
         <translation>Частота</translation>
     </message>
