@@ -77,15 +77,15 @@ public:
     static QString AxisFormat(design::TFrequencyUnit unit) {
         switch (unit) {
         case design::TFrequencyUnit::kHz:
-            return tr("%g kHz");
+            return tr("%.6g kHz");
         case design::TFrequencyUnit::MHz:
-            return tr("%g MHz");
+            return tr("%.6g MHz");
         case design::TFrequencyUnit::GHz:
-            return tr("%g GHz");
+            return tr("%.6g GHz");
         case design::TFrequencyUnit::Hz:
             break;
         }
-        return tr("%g Hz");
+        return tr("%.6g Hz");
     }
 
     static QString Resistance(double r_ohm) {

@@ -11,6 +11,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QPen>
 #include <QValueAxis>
@@ -45,13 +46,20 @@ TResponseChart::TResponseChart(QWidget* parent) : QChartView(parent) {
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
+    // The axes' labels through the locale: Qt Charts passes an unlocalized
+    // format through Latin-1, which loses a unit such as "кГц". The numbers
+    // without grouping, as the report writes its figures on an axis.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    chart->setLocale(locale);
+    chart->setLocalizeNumbers(true);
     frequencyAxis = new QLogValueAxis(chart);
     frequencyAxis->setBase(10);
     frequencyAxis->setMinorTickCount(8);
     valueAxis = new QValueAxis(chart);
     valueAxis->setTickType(QValueAxis::TicksDynamic);
     valueAxis->setTickAnchor(0);
-    valueAxis->setLabelFormat("%g");
+    valueAxis->setLabelFormat("%.6g");
     chart->addAxis(frequencyAxis, Qt::AlignBottom);
     chart->addAxis(valueAxis, Qt::AlignLeft);
     setChart(chart);

@@ -48,9 +48,10 @@ struct TChartData {
     double fMin_Hz = 1;
     double fMax_Hz = 10;
     // The frequency axis runs in this unit, its labels by this printf
-    // format of a double ("%g kHz").
+    // format of a double ("%.6g kHz": Qt Charts localizes only a format with a
+    // precision).
     double unit_Hz = 1000;
-    QString unitFormat = QStringLiteral("%g kHz");
+    QString unitFormat = QStringLiteral("%.6g kHz");
     double valueLow = -1; // the vertical axis' range
     double valueHigh = 1;
     double valueStep = 1; // between grid lines

@@ -646,7 +646,16 @@ TEST_F(DesignerTest, RussianTextsUnderARussianLocale) {
                                       QStringLiteral(" Ом, F = 20 кГц")))
         << data.title.toStdString();
     EXPECT_TRUE(window->PhaseChart()->Data().title.startsWith(QStringLiteral("ФЧХ")));
-    EXPECT_EQ(data.unitFormat, QStringLiteral("%g кГц"));
+    EXPECT_EQ(data.unitFormat, QStringLiteral("%.6g кГц"));
+    // As drawn: Qt Charts would write an unlocalized format's unit as "???".
+    QApplication::processEvents();
+    int ticks = 0;
+    for (const QGraphicsItem* item : window->MagnitudeChart()->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && text->toPlainText().endsWith(QStringLiteral(" кГц")))
+            ++ticks;
+    }
+    EXPECT_GE(ticks, 3);
     EXPECT_EQ(data.curves.back().label, QStringLiteral("обрыв"));
     EXPECT_EQ(data.marks[0].label, QStringLiteral("F 20 кГц"));
     auto* panels = Child<QComboBox>("panelCombo");

@@ -839,23 +839,23 @@
     </message>
     <message>
         <location filename="../DesignerWindow.cpp" line="80"/>
-        <source>%g kHz</source>
-        <translation>%g кГц</translation>
+        <source>%.6g kHz</source>
+        <translation>%.6g кГц</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.cpp" line="82"/>
-        <source>%g MHz</source>
-        <translation>%g МГц</translation>
+        <source>%.6g MHz</source>
+        <translation>%.6g МГц</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.cpp" line="84"/>
-        <source>%g GHz</source>
-        <translation>%g ГГц</translation>
+        <source>%.6g GHz</source>
+        <translation>%.6g ГГц</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.cpp" line="88"/>
-        <source>%g Hz</source>
-        <translation>%g Гц</translation>
+        <source>%.6g Hz</source>
+        <translation>%.6g Гц</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.cpp" line="93"/>
