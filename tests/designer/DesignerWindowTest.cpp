@@ -343,6 +343,31 @@ TEST_F(DesignerTest, ChartsTakeThePlotsLooks) {
     EXPECT_EQ(words, 1);
 }
 
+// Each panel's chart names the filter it draws: the bridge in hand its own
+// leg inductor and capacitors, not the computed filter's L and C.
+TEST_F(DesignerTest, EachChartIsTitledWithItsOwnParts) {
+    Child<QComboBox>("outputCombo")->setCurrentIndex(1);
+    Type(Child<QLineEdit>("legInductorEdit"), InForce("12.5"));
+    Type(Child<QLineEdit>("toGroundEdit"), InForce("0.68"));
+    ASSERT_FALSE(window->Stale());
+    auto* panels = Child<QComboBox>("panelCombo");
+    ASSERT_EQ(panels->count(), 3);
+    const design::TReportWords w{FormatSettings};
+    const QString filterL = Words(w.Part(window->Current().report->filter.L_uH));
+    for (int panel = 0; panel < panels->count(); ++panel) {
+        panels->setCurrentIndex(panel);
+        for (const TResponseChart* chart : {window->MagnitudeChart(), window->PhaseChart()}) {
+            const QString title = chart->Data().title;
+            SCOPED_TRACE(title.toStdString());
+            EXPECT_TRUE(title.contains(panels->itemText(panel)) || panel == 0);
+            // The computed filter's L only where that filter is drawn.
+            EXPECT_EQ(title.contains(filterL), panel == 0);
+            EXPECT_EQ(title.contains(InForce("12.5")), panel == 2);
+            EXPECT_EQ(title.contains(InForce("0.68")), panel == 2);
+        }
+    }
+}
+
 // However many loads are given, a chart draws at most the plot's bound and
 // says how many it left out.
 TEST_F(DesignerTest, ChartsDrawAtMostTheBoundOfCurves) {
