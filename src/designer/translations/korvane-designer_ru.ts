@@ -5,37 +5,37 @@
     <name>DesignerWindow</name>
     <message>
         <location filename="../DesignerWindow.ui" line="6"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="786"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="786"/>
         <source>Korvane Designer</source>
         <translation>Korvane — проектировщик</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="15"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="795"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="795"/>
         <source>Inputs</source>
         <translation>Исходные данные</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="24"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="797"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="797"/>
         <source>Filter</source>
         <translation>Фильтр</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="30"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="798"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="798"/>
         <source>&amp;R:</source>
         <translation>&amp;R:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="36"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="800"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="800"/>
         <source>R, load resistance in ohms</source>
         <translation>R, сопротивление нагрузки в омах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="37"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="803"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="803"/>
         <source>The nominal load resistance, read as Korvane&apos;s window reads it</source>
         <translation>Номинальное сопротивление нагрузки, читается так же, как в окне Korvane</translation>
     </message>
@@ -44,158 +44,158 @@
         <location filename="../DesignerWindow.ui" line="91"/>
         <location filename="../DesignerWindow.ui" line="409"/>
         <location filename="../DesignerWindow.ui" line="434"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="805"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="822"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="930"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="939"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="805"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="822"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="930"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="939"/>
         <source>Ω</source>
         <translation>Ом</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="54"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="806"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="806"/>
         <source>F (cu&amp;t-off):</source>
         <translation>F (&amp;срез):</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="60"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="808"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="808"/>
         <source>F, cut-off frequency in hertz</source>
         <translation>F, частота среза в герцах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="61"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="811"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="811"/>
         <source>The cut-off frequency</source>
         <translation>Частота среза</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="66"/>
         <location filename="../DesignerWindow.ui" line="216"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="813"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="865"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="813"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="865"/>
         <source>Hz</source>
         <translation>Гц</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="78"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="814"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="814"/>
         <source>&amp;DCR:</source>
         <translation>&amp;DCR:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="84"/>
         <location filename="../DesignerWindow.ui" line="402"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="815"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="923"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="815"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="923"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="85"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="817"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="817"/>
         <source>DCR, resistance of each inductor in ohms</source>
         <translation>DCR, сопротивление каждого дросселя в омах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="86"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="820"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="820"/>
         <source>The series resistance of each inductor; empty for none</source>
         <translation>Последовательное сопротивление каждого дросселя; пусто — нет</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="103"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="823"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="823"/>
         <source>S&amp;eries:</source>
         <translation>Р&amp;яд:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="112"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="826"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="826"/>
         <source>Series of standard values</source>
         <translation>Ряд стандартных номиналов</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="113"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="829"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="829"/>
         <source>The E series the standard parts are chosen from</source>
         <translation>Ряд E, из которого выбираются стандартные номиналы</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="133"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="832"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="832"/>
         <source>&amp;Loads</source>
         <translation>&amp;Нагрузки</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="137"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="834"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="834"/>
         <source>Loads</source>
         <translation>Нагрузки</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="145"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="836"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="836"/>
         <source>Output stage</source>
         <translation>Выходной каскад</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="151"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="837"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="837"/>
         <source>&amp;Output:</source>
         <translation>&amp;Выход:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="157"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="838"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="838"/>
         <source>Single-ended</source>
         <translation>Однотактный</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="158"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="839"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="839"/>
         <source>Bridge (BTL)</source>
         <translation>Мост (BTL)</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="159"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="842"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="842"/>
         <source>Output: single-ended or bridge</source>
         <translation>Выход: однотактный или мостовой</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="160"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="845"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="845"/>
         <source>A single-ended output, or a bridge-tied load with an inductor in each leg</source>
         <translation>Однотактный выход или мостовая нагрузка с дросселем в каждом плече</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="177"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="848"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="848"/>
         <source>&amp;Modulation:</source>
         <translation>&amp;Модуляция:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="185"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="851"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="851"/>
         <source>Modulation of the bridge</source>
         <translation>Модуляция моста</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="186"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="854"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="854"/>
         <source>How the bridge switches: AD, or BD with both outputs in phase</source>
         <translation>Как переключается мост: AD, или BD с обоими выходами в фазе</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="203"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="857"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="857"/>
         <source>fs&amp;w:</source>
         <translation>fs&amp;w:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="312"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="894"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="894"/>
         <source>C across (&amp;x):</source>
         <translation>C &amp;параллельно:</translation>
     </message>
@@ -215,79 +215,79 @@
         <location filename="../DesignerWindow.ui" line="452"/>
         <location filename="../DesignerWindow.ui" line="477"/>
         <location filename="../DesignerWindow.ui" line="502"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="858"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="868"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="877"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="886"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="895"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="904"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="914"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="932"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="941"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="950"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="959"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="858"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="868"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="877"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="886"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="895"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="904"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="914"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="932"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="941"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="950"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="959"/>
         <source>none</source>
         <translation>нет</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="210"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="860"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="860"/>
         <source>fsw, switching frequency in hertz</source>
         <translation>fsw, частота переключения в герцах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="211"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="863"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="863"/>
         <source>The switching frequency; empty for none</source>
         <translation>Частота переключения; пусто — не задана</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="231"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="866"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="866"/>
         <source>Parts i&amp;n hand</source>
         <translation>Детали в на&amp;личии</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="237"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="867"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="867"/>
         <source>L (&amp;inductor):</source>
         <translation>L (&amp;индуктивность):</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="244"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="870"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="870"/>
         <source>Inductor in hand in microhenries</source>
         <translation>Дроссель в наличии, в микрогенри</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="245"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="873"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="873"/>
         <source>An inductor you have, analysed with the capacitor below</source>
         <translation>Имеющийся дроссель, рассчитывается с конденсатором ниже</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="250"/>
         <location filename="../DesignerWindow.ui" line="300"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="875"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="893"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="875"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="893"/>
         <source>µH</source>
         <translation>мкГн</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="262"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="876"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="876"/>
         <source>C (&amp;capacitor):</source>
         <translation>C (&amp;ёмкость):</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="269"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="879"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="879"/>
         <source>Capacitor in hand in microfarads</source>
         <translation>Конденсатор в наличии, в микрофарадах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="270"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="882"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="882"/>
         <source>A capacitor you have, analysed with the inductor above</source>
         <translation>Имеющийся конденсатор, рассчитывается с дросселем выше</translation>
     </message>
@@ -296,28 +296,28 @@
         <location filename="../DesignerWindow.ui" line="325"/>
         <location filename="../DesignerWindow.ui" line="350"/>
         <location filename="../DesignerWindow.ui" line="459"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="884"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="902"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="911"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="948"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="884"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="902"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="911"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="948"/>
         <source>µF</source>
         <translation>мкФ</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="287"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="885"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="885"/>
         <source>L per le&amp;g:</source>
         <translation>L на пле&amp;чо:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="294"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="888"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="888"/>
         <source>Bridge in hand: inductor per leg in microhenries</source>
         <translation>Мост в наличии: дроссель на плечо, в микрогенри</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="295"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="891"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="891"/>
         <source>A bridge as built: the inductor in each leg</source>
         <translation>Собранный мост: дроссель в каждом плече</translation>
     </message>
@@ -327,237 +327,237 @@
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="319"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="897"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="897"/>
         <source>Bridge in hand: capacitor across the load in microfarads</source>
         <translation>Мост в наличии: конденсатор параллельно нагрузке, в микрофарадах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="320"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="900"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="900"/>
         <source>A bridge as built: the capacitor across the load; empty when not fitted</source>
         <translation>Собранный мост: конденсатор параллельно нагрузке; пусто, если не установлен</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="337"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="903"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="903"/>
         <source>C to gro&amp;und:</source>
         <translation>C на з&amp;емлю:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="344"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="906"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="906"/>
         <source>Bridge in hand: capacitor from each side to ground in microfarads</source>
         <translation>Мост в наличии: конденсатор с каждой стороны на землю, в микрофарадах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="345"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="909"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="909"/>
         <source>A bridge as built: the capacitor from each side to ground; empty when not fitted</source>
         <translation>Собранный мост: конденсатор с каждой стороны на землю; пусто, если не установлен</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="365"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="912"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="912"/>
         <source>Supply, Zobel network, tolerances</source>
         <translation>Питание, цепь Зобеля, допуски</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="371"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="913"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="913"/>
         <source>Supply &amp;PVCC:</source>
         <translation>&amp;Питание PVCC:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="378"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="916"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="916"/>
         <source>Supply PVCC in volts</source>
         <translation>Питание PVCC в вольтах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="379"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="919"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="919"/>
         <source>The power stage&apos;s supply: the parts&apos; ratings</source>
         <translation>Питание выходного каскада: номиналы деталей</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="384"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="921"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="921"/>
         <source>V</source>
         <translation>В</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="396"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="922"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="922"/>
         <source>&amp;Switch rds:</source>
         <translation>rds &amp;ключа:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="403"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="925"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="925"/>
         <source>Switch on-resistance rds in ohms</source>
         <translation>Сопротивление открытого ключа rds в омах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="404"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="928"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="928"/>
         <source>Each switch&apos;s on-resistance</source>
         <translation>Сопротивление каждого открытого ключа</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="421"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="931"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="931"/>
         <source>Zo&amp;bel R:</source>
         <translation>R &amp;Зобеля:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="428"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="934"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="934"/>
         <source>Zobel network resistance in ohms</source>
         <translation>Сопротивление цепи Зобеля в омах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="429"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="937"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="937"/>
         <source>A Zobel network across the load: its resistor</source>
         <translation>Цепь Зобеля параллельно нагрузке: её резистор</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="446"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="940"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="940"/>
         <source>&amp;Zobel C:</source>
         <translation>C З&amp;обеля:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="453"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="943"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="943"/>
         <source>Zobel network capacitance in microfarads</source>
         <translation>Ёмкость цепи Зобеля в микрофарадах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="454"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="946"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="946"/>
         <source>A Zobel network across the load: its capacitor</source>
         <translation>Цепь Зобеля параллельно нагрузке: её конденсатор</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="471"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="949"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="949"/>
         <source>L tolerance:</source>
         <translation>Допуск L:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="478"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="952"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="952"/>
         <source>Inductor tolerance in per cent</source>
         <translation>Допуск дросселей в процентах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="479"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="955"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="955"/>
         <source>The inductors&apos; tolerance: the four corners</source>
         <translation>Допуск дросселей: четыре крайних случая</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="484"/>
         <location filename="../DesignerWindow.ui" line="509"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="957"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="966"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="957"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="966"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="496"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="958"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="958"/>
         <source>C tolerance:</source>
         <translation>Допуск C:</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="503"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="961"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="961"/>
         <source>Capacitor tolerance in per cent</source>
         <translation>Допуск конденсаторов в процентах</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="504"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="964"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="964"/>
         <source>The capacitors&apos; tolerance: the four corners</source>
         <translation>Допуск конденсаторов: четыре крайних случая</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="529"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="968"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="968"/>
         <source>Results</source>
         <translation>Результаты</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="535"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="970"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="970"/>
         <source>These are the results of the last good inputs: correct the marked field.</source>
         <translation>Показаны результаты последних верных данных: исправьте отмеченное поле.</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="544"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="972"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="972"/>
         <source>Magnitude response chart</source>
         <translation>График АЧХ</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="548"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="975"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="975"/>
         <source>Phase response chart</source>
         <translation>График ФЧХ</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="552"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="978"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="978"/>
         <source>Result tables</source>
         <translation>Таблицы результатов</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="564"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="980"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="980"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="581"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="787"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="787"/>
         <source>Export report as &amp;text…</source>
         <translation>Сохранить отчёт как &amp;текст…</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="585"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="788"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="788"/>
         <source>Export report as &amp;JSON…</source>
         <translation>Сохранить отчёт как &amp;JSON…</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="589"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="789"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="789"/>
         <source>Export chart as &amp;SVG…</source>
         <translation>Сохранить график как &amp;SVG…</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="593"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="790"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="790"/>
         <source>Export chart as &amp;PNG…</source>
         <translation>Сохранить график как &amp;PNG…</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="597"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="791"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="791"/>
         <source>&amp;Copy as command</source>
         <translation>&amp;Копировать как команду</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="601"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="792"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="792"/>
         <source>&amp;Quit</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
         <location filename="../DesignerWindow.ui" line="605"/>
-        <location filename="../../../build/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="793"/>
+        <location filename="../../../build-designer18/src/designer/korvane_designer_autogen/include/ui_DesignerWindow.h" line="793"/>
         <source>Add a &amp;load</source>
         <translation>Добавить &amp;нагрузку</translation>
     </message>
