@@ -8,7 +8,7 @@
 
 #include "design/FilterDesign.h"
 #include "design/PlotData.h"
-#include "plot/PlotRenderer.h"
+#include "plotrender/PlotRenderer.h"
 
 namespace {
 

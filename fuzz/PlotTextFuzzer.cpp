@@ -3,7 +3,9 @@
 //   text may hold: at most kMaxPlotCurves curves, each under a panel, each
 //   of at most kMaxCurvePoints points by strictly rising finite frequency
 //   and of a style below kMaxPlotCurves, every other frequency finite (the
-//   range, ticks, marks), and no title or label with a line break in it;
+//   range, ticks, marks), every mark of a kind (F or fsw), no title or
+//   label with a line break in it, and a value axis that a drawing can lay
+//   out (finite, rising, on whole steps within the gain's limits);
 // - a plot at a bound (kMaxPlotCurves curves, a curve of kMaxCurvePoints
 //   points) is refused once written with one curve or one point more;
 // - the text SerializePlot writes for an accepted plot reads back as the
@@ -37,7 +39,7 @@ bool SameLines(const std::vector<TPlotLine>& a, const std::vector<TPlotLine>& b)
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (!SameNumber(a[i].at, b[i].at) || a[i].label != b[i].label)
+        if (!SameNumber(a[i].at, b[i].at) || a[i].label != b[i].label || a[i].kind != b[i].kind)
             return false;
     return true;
 }
@@ -87,6 +89,13 @@ bool WithinBounds(const TPlot& plot) {
         for (const TPlotLine& line : *lines)
             if (!std::isfinite(line.at))
                 return false;
+    for (const TPlotLine& mark : plot.marks)
+        if (mark.kind != TLineKind::F && mark.kind != TLineKind::Fsw)
+            return false;
+    const TValueAxis& axis = plot.axis;
+    if (!(axis.step > 0) || !(axis.high > axis.low) || axis.low < kGainBottomLimit_dB ||
+        axis.high > kGainTopLimit_dB + 2 * kGainStep_dB || (axis.high - axis.low) / axis.step > 100)
+        return false;
     std::size_t curves = 0;
     for (const TPlotPanel& panel : plot.panels) {
         if (!OneLine(panel.title))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "design/ExactResponse.h"
@@ -12,7 +13,7 @@ namespace korvane::design {
 
 namespace {
 
-constexpr std::string_view kHeader = "korvane-plot 2";
+constexpr std::string_view kHeader = "korvane-plot 3";
 
 // Neighbours closer than this (relative) are not split any further.
 constexpr double kFinestStep = 1e-7;
@@ -71,7 +72,93 @@ bool Bends(const Sample& a, const Sample& m, const Sample& b) {
     return std::fabs(m.g - (a.g + b.g) / 2) > kCurveBendTolerance_dB;
 }
 
+constexpr std::uint32_t kCurveColours[] = {0x0072B2, 0xD55E00, 0x009E73, 0xCC79A7,
+                                           0xE69F00, 0x56B4E9, 0x000000, 0xF0E442};
+constexpr double kCurveWidth = 2;
+
+// The words of the marks' kinds in the text.
+constexpr std::string_view kMarkF = "F";
+constexpr std::string_view kMarkFsw = "fsw";
+
 } // namespace
+
+TValueAxis ValueAxis(const std::vector<TPlotPanel>& panels, TPlotQuantity quantity) {
+    double low = 0;
+    double high = 0;
+    for (const TPlotPanel& panel : panels) {
+        for (const TPlotCurve& curve : panel.curves) {
+            for (const TPlotPoint& p : curve.points) {
+                if (std::isfinite(p.gain_dB)) {
+                    low = std::min(low, p.gain_dB);
+                    high = std::max(high, p.gain_dB);
+                }
+            }
+        }
+    }
+    TValueAxis axis;
+    if (quantity == TPlotQuantity::Phase) {
+        axis.step = kPhaseStep_deg;
+        axis.low = std::floor(low / axis.step) * axis.step;
+        axis.high = std::max(std::ceil(high / axis.step) * axis.step, axis.low + axis.step);
+        return axis;
+    }
+    low = std::max(low, kGainBottomLimit_dB);
+    high = std::min(high, kGainTopLimit_dB) + 3;
+    axis.step = high - low > 100 ? 2 * kGainStep_dB : kGainStep_dB;
+    axis.low = std::floor(low / axis.step) * axis.step;
+    axis.high = std::ceil(high / axis.step) * axis.step;
+    return axis;
+}
+
+double DrawnValue(const TValueAxis& axis, double value) {
+    return std::isnan(value) ? value : std::clamp(value, axis.low, axis.high);
+}
+
+std::optional<TOffTop> LeavesTop(const TPlotCurve& curve, const TValueAxis& axis) {
+    std::optional<TOffTop> off;
+    double highest = axis.high;
+    for (const TPlotPoint& p : curve.points) {
+        if (p.gain_dB > highest) {
+            highest = p.gain_dB;
+            off = TOffTop{p.f_Hz, std::isinf(p.gain_dB)};
+        }
+    }
+    return off;
+}
+
+TCurveFigures CurveFigures(const TPlotCurve& curve, double f_Hz) {
+    TCurveFigures figures{std::numeric_limits<double>::quiet_NaN(), std::nullopt};
+    for (const TPlotPoint& p : curve.points) {
+        if (p.f_Hz == f_Hz)
+            figures.atF = p.gain_dB;
+        if (!std::isnan(p.gain_dB) && (!figures.peak || p.gain_dB > figures.peak->gain_dB))
+            figures.peak = p;
+    }
+    return figures;
+}
+
+TLineLook CurveLook(int style) {
+    const std::size_t index =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(style, 0)), kMaxPlotCurves - 1);
+    const std::size_t colours = std::size(kCurveColours);
+    if (index >= colours)
+        return {kCurveColours[(index - 2) % colours], kCurveWidth, TDash::Dashed};
+    return {kCurveColours[index], kCurveWidth, TDash::Solid};
+}
+
+TLineLook LineLook(TLineKind kind) {
+    switch (kind) {
+    case TLineKind::HalfPower:
+        return {0x808080, 1.2, TDash::Dashed};
+    case TLineKind::F:
+        return {0x404040, 1.2, TDash::Dotted};
+    case TLineKind::Fsw:
+        return {0x990000, 1.2, TDash::Dotted};
+    case TLineKind::Tick:
+        break;
+    }
+    return {kPlotTextRgb, 1, TDash::Solid};
+}
 
 std::vector<TPlotPoint> SampleCurve(const TCurveFunction& gain, double fMin_Hz, double fMax_Hz,
                                     std::span<const double> exact_Hz) {
@@ -141,20 +228,39 @@ std::vector<double> KeyFrequencies(const TSecondOrder& form) {
     return key;
 }
 
-std::string FrequencyLabel(double f_Hz, const TFormatSettings& settings) {
-    static constexpr struct {
-        double scale;
-        const char* unit;
-    } kUnits[] = {{1e9, " GHz"}, {1e6, " MHz"}, {1e3, " kHz"}};
-    for (const auto& unit : kUnits) {
-        if (f_Hz >= unit.scale)
-            return CompactText(f_Hz / unit.scale, 4, settings) + unit.unit;
+TScaledFrequency ScaleFrequency(double f_Hz) {
+    for (const TFrequencyUnit unit :
+         {TFrequencyUnit::GHz, TFrequencyUnit::MHz, TFrequencyUnit::kHz}) {
+        if (f_Hz >= UnitHz(unit))
+            return {f_Hz / UnitHz(unit), unit};
     }
-    return CompactText(f_Hz, 4, settings) + " Hz";
+    return {f_Hz, TFrequencyUnit::Hz};
+}
+
+double UnitHz(TFrequencyUnit unit) {
+    switch (unit) {
+    case TFrequencyUnit::kHz:
+        return 1e3;
+    case TFrequencyUnit::MHz:
+        return 1e6;
+    case TFrequencyUnit::GHz:
+        return 1e9;
+    case TFrequencyUnit::Hz:
+        break;
+    }
+    return 1;
+}
+
+std::string FrequencyLabel(double f_Hz, const TFormatSettings& settings) {
+    static constexpr const char* kUnits[] = {" Hz", " kHz", " MHz", " GHz"};
+    const TScaledFrequency scaled = ScaleFrequency(f_Hz);
+    return CompactText(scaled.value, 4, settings) + kUnits[static_cast<int>(scaled.unit)];
 }
 
 TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuantity quantity) {
     TPlot plot;
+    plot.quantity = quantity;
+    plot.axisUnit = ScaleFrequency(report.F_Hz).unit;
     const bool phase = quantity == TPlotQuantity::Phase;
     const auto hz = [&](double f) { return FrequencyLabel(f, settings); };
     const auto load = [&](double r) {
@@ -170,6 +276,18 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
                  ": L = " + filterPart(report.filter.L_uH) +
                  " uH, C = " + filterPart(report.filter.C_uF) + " uF" +
                  (report.partsInHand ? " (in hand)" : "");
+    plot.heading = {report.R_ohm,
+                    report.F_Hz,
+                    report.filter.L_uH,
+                    report.filter.C_uF,
+                    report.partsInHand.has_value(),
+                    report.dcr_ohm,
+                    0,
+                    0};
+    if (report.zobel) {
+        plot.heading.zobelR_ohm = report.zobel->R_ohm;
+        plot.heading.zobelC_uF = report.zobel->C_uF;
+    }
     if (report.dcr_ohm > 0)
         plot.title += ", DCR " + load(report.dcr_ohm);
     if (report.zobel)
@@ -182,21 +300,29 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
                    : load(row.load_ohm);
     };
     plot.fMin_Hz = report.F_Hz / 100;
-    plot.fMax_Hz = std::max(10 * report.F_Hz, report.fsw_Hz ? 2 * *report.fsw_Hz : 0.0);
+    plot.fMax_Hz = std::min(std::max(10 * report.F_Hz, report.fsw_Hz ? 2 * *report.fsw_Hz : 0.0),
+                            kMaxPlotTopPerF * report.F_Hz);
     if (std::isfinite(plot.fMin_Hz) && std::isfinite(plot.fMax_Hz) && plot.fMin_Hz > 0) {
         for (double decade = std::ceil(std::log10(plot.fMin_Hz));
              decade <= std::log10(plot.fMax_Hz); ++decade) {
             const double f = std::pow(10.0, decade);
-            plot.ticks.push_back({f, hz(f)});
+            plot.ticks.push_back({f, hz(f), TLineKind::Tick, f});
         }
     }
     if (!phase)
-        plot.levels.push_back({-10 * std::log10(2.0), "-3 dB"});
-    plot.marks.push_back({report.F_Hz, "F " + hz(report.F_Hz)});
+        plot.levels.push_back(
+            {-10 * std::log10(2.0), "-3 dB", TLineKind::HalfPower, -10 * std::log10(2.0)});
+    plot.marks.push_back({report.F_Hz, "F " + hz(report.F_Hz), TLineKind::F, report.F_Hz});
     std::vector<double> marked{report.F_Hz};
     if (report.fsw_Hz) {
-        plot.marks.push_back({*report.fsw_Hz, "fsw " + hz(*report.fsw_Hz)});
-        marked.push_back(*report.fsw_Hz);
+        const double fsw = *report.fsw_Hz;
+        // Beyond the top: at the edge, the arrow saying that it lies further.
+        if (fsw > plot.fMax_Hz)
+            plot.marks.push_back(
+                {plot.fMax_Hz, "fsw " + hz(fsw) + " \xe2\x86\x92", TLineKind::Fsw, fsw});
+        else
+            plot.marks.push_back({fsw, "fsw " + hz(fsw), TLineKind::Fsw, fsw});
+        marked.push_back(plot.marks.back().at);
     }
 
     // Each load keeps its style in every panel.
@@ -205,9 +331,13 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
         --room;
         std::vector<double> exact = KeyFrequencies(form);
         exact.insert(exact.end(), marked.begin(), marked.end());
-        return TPlotCurve{std::move(label), style,
+        return TPlotCurve{std::move(label),
+                          style,
                           SampleCurve([&form](double f) { return GainDb(form, f); }, plot.fMin_Hz,
-                                      plot.fMax_Hz, exact)};
+                                      plot.fMax_Hz, exact),
+                          TCurveKind::CommonMode,
+                          0,
+                          0};
     };
     // A load's curve: the exact response of the network its row was analysed
     // with (a loudspeaker, a Zobel network), through the row's own f0, -3 dB
@@ -222,17 +352,27 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
             exact.push_back(row.peak->f_Hz);
         exact.insert(exact.end(), marked.begin(), marked.end());
         return TPlotCurve{
-            rowLoad(row), style,
+            rowLoad(row),
+            style,
             SampleCurve([&response, phase](
                             double f) { return phase ? response.PhaseDeg(f) : response.GainDb(f); },
-                        plot.fMin_Hz, plot.fMax_Hz, exact)};
+                        plot.fMin_Hz, plot.fMax_Hz, exact),
+            TCurveKind::Load,
+            row.load_ohm,
+            row.loadLe_uH};
     };
-    const auto addPanel = [&](std::string title, const TFilter& filter,
-                              const std::vector<TLoadResponse>& rows,
+    const auto addPanel = [&](std::string title, TPanelKind kind, const TBridge& parts,
+                              const TFilter& filter, const std::vector<TLoadResponse>& rows,
                               const std::optional<TFilter>& commonMode) {
-        TPlotPanel panel{std::move(title), {}};
-        for (std::size_t i = 0; i < rows.size() && room > 0; ++i)
-            panel.curves.push_back(rowCurve(filter, rows[i], static_cast<int>(i)));
+        TPlotPanel panel{std::move(title), {}, kind, parts};
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (room > 0)
+                panel.curves.push_back(rowCurve(filter, rows[i], static_cast<int>(i)));
+            else
+                ++plot.curvesLeftOut;
+        }
+        if (commonMode && room == 0 && !phase)
+            ++plot.curvesLeftOut;
         // The common mode of a split to ground falls on the open load's
         // differential curve: it takes a dashed style (from 8 on), drawn
         // over the curve it shares.
@@ -243,10 +383,12 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
         plot.panels.push_back(std::move(panel));
     };
     if (!report.bridge) {
-        addPanel("", report.filter, report.loads, std::nullopt);
+        addPanel("", TPanelKind::Single, {}, report.filter, report.loads, std::nullopt);
+        plot.axis = ValueAxis(plot.panels, quantity);
         return plot;
     }
-    addPanel("Single-ended", report.filter, report.loads, std::nullopt);
+    addPanel("Single-ended", TPanelKind::SingleEnded, {}, report.filter, report.loads,
+             std::nullopt);
     // The two splits of the filter have the same differential mode: one
     // panel, with the common mode of the split to ground.
     const TBridgeLayoutReport* across = nullptr;
@@ -261,6 +403,8 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
         addPanel("Bridge, differential: L per leg " + part(across->parts.Lleg_uH) + " uH, C " +
                      part(across->parts.Cacross_uF) + " uF across or " +
                      part(toGround->parts.Cground_uF) + " uF from each side to ground",
+                 TPanelKind::BridgeSplit,
+                 {across->parts.Lleg_uH, across->parts.Cacross_uF, toGround->parts.Cground_uF},
                  DifferentialMode(across->parts, report.dcr_ohm), across->loads,
                  CommonMode(toGround->parts, report.dcr_ohm));
     }
@@ -273,9 +417,12 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
             title += ", C " + given(layout.parts.Cacross_uF) + " uF across";
         if (layout.parts.Cground_uF > 0)
             title += ", " + given(layout.parts.Cground_uF) + " uF from each side to ground";
-        addPanel(title, DifferentialMode(layout.parts, report.dcr_ohm), layout.loads,
+        addPanel(title, TPanelKind::BridgeInHand,
+                 {layout.parts.Lleg_uH, layout.parts.Cacross_uF, layout.parts.Cground_uF},
+                 DifferentialMode(layout.parts, report.dcr_ohm), layout.loads,
                  CommonMode(layout.parts, report.dcr_ohm));
     }
+    plot.axis = ValueAxis(plot.panels, quantity);
     return plot;
 }
 
@@ -289,7 +436,9 @@ std::string SerializePlot(const TPlot& plot) {
     for (const TPlotLine& level : plot.levels)
         out += "level " + Number(level.at) + " " + level.label + "\n";
     for (const TPlotLine& mark : plot.marks)
-        out += "mark " + Number(mark.at) + " " + mark.label + "\n";
+        out += "mark " + Number(mark.at) + " " +
+               std::string(mark.kind == TLineKind::Fsw ? kMarkFsw : kMarkF) + " " + mark.label +
+               "\n";
     for (const TPlotPanel& panel : plot.panels) {
         out += "panel " + panel.title + "\n";
         for (const TPlotCurve& curve : panel.curves) {
@@ -312,8 +461,10 @@ std::optional<TPlot> ParsePlot(std::string_view text) {
     std::size_t curves = 0;
     while (reader.Line(line)) {
         const std::string_view keyword = Reader::Word(line);
-        if (keyword == "end")
+        if (keyword == "end") {
+            plot.axis = ValueAxis(plot.panels, TPlotQuantity::Gain);
             return plot;
+        }
         if (keyword == "title") {
             plot.title = line;
         } else if (keyword == "range") {
@@ -327,13 +478,21 @@ std::optional<TPlot> ParsePlot(std::string_view text) {
             if (!Reader::ToNumber(Reader::Word(line), item.at) ||
                 (keyword != "level" && !std::isfinite(item.at)))
                 return std::nullopt;
+            item.value = item.at;
+            item.kind = keyword == "level" ? TLineKind::HalfPower : TLineKind::Tick;
+            if (keyword == "mark") {
+                const std::string_view kind = Reader::Word(line);
+                if (kind != kMarkF && kind != kMarkFsw)
+                    return std::nullopt;
+                item.kind = kind == kMarkF ? TLineKind::F : TLineKind::Fsw;
+            }
             item.label = line;
             (keyword == "tick"    ? plot.ticks
              : keyword == "level" ? plot.levels
                                   : plot.marks)
                 .push_back(std::move(item));
         } else if (keyword == "panel") {
-            plot.panels.push_back({std::string(line), {}});
+            plot.panels.push_back({std::string(line), {}, TPanelKind::Single, {}});
         } else if (keyword == "curve") {
             std::size_t count = 0;
             std::size_t style = 0;

@@ -9,15 +9,25 @@
 // each, so that curves which coincide (a bridge built from the same filter)
 // are all seen.
 //
+// What the drawing needs beyond the points is decided here too, so that
+// korvane-plot and the designer's charts show the same: the value axis
+// (ValueAxis), each curve's colour and dash (CurveLook), the colour and dash
+// of the level and the marks (LineLook), where a curve leaves the top of the
+// axis (LeavesTop) and how a value beyond the axis is held at its edge
+// (DrawnValue). Besides the finished English labels the plot keeps what each
+// label is made of (kinds and numbers), so that a window can write them in
+// its own language.
+//
 // The text, one item per line, numbers as shortest round-trip doubles in the
 // C locale; a frequency is finite, "inf" and "nan" are allowed for dB only:
 //
-//   korvane-plot 2
+//   korvane-plot 3
 //   title <text>
 //   range <f_min_Hz> <f_max_Hz>
 //   tick <f_Hz> <label>         a labelled frequency of the axis
 //   level <dB> <label>          a horizontal line (the -3 dB line)
-//   mark <f_Hz> <label>         a vertical line (F, fsw)
+//   mark <f_Hz> <kind> <label>  a vertical line: kind F or fsw, at the edge
+//                               of the range for an fsw beyond it
 //   panel <title>               the curves up to the next panel share a chart
 //   curve <point count> <style> <label>
 //   <f_Hz> <dB>                 point count lines, by strictly rising frequency
@@ -25,13 +35,15 @@
 //
 // Labels and titles run to the end of their line (UTF-8, no line break). A
 // curve belongs to the panel above it; a style is a number from 0 to
-// kMaxPlotCurves - 1 that the drawing turns into a colour and a dash, the
+// kMaxPlotCurves - 1 that CurveLook turns into a colour and a dash, the
 // same in every panel, so that one load looks the same wherever it is.
 // The text is refused when it holds more than kMaxPlotCurves curves or a
 // curve of more than kMaxCurvePoints points, so that what draws it has a
-// bounded cost whatever it is handed.
+// bounded cost whatever it is handed. The value axis is not in the text:
+// ParsePlot sets it from the curves as MakePlot does for the gain.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -55,25 +67,85 @@ inline constexpr std::size_t kCurveGridPoints = 48;
 // that the drawn line follows the response to well under a pixel.
 inline constexpr double kCurveBendTolerance_dB = 0.02;
 
+// The plot's top is at most this many times F: a switching frequency far
+// above F (1e308 Hz is a valid number) would otherwise take the axis to
+// infinity, or to a span that no chart can lay out; such an fsw is marked at
+// the top edge instead.
+inline constexpr double kMaxPlotTopPerF = 1000;
+
+// The value axis's limits for a gain: an undamped resonance would flatten
+// the rest above the top, nothing below the bottom is of interest.
+inline constexpr double kGainTopLimit_dB = 40;
+inline constexpr double kGainBottomLimit_dB = -120;
+inline constexpr double kGainStep_dB = 10;
+inline constexpr double kPhaseStep_deg = 45;
+
+enum class TPlotQuantity { Gain, Phase };
+enum class TFrequencyUnit { Hz, kHz, MHz, GHz };
+
 struct TPlotPoint {
     double f_Hz;
     double gain_dB;
 };
 
+// What a curve's label names: a load (its resistance, infinite when open,
+// and a loudspeaker's inductance, 0 for a resistor) or the common mode.
+enum class TCurveKind { Load, CommonMode };
+
 struct TPlotCurve {
-    std::string label;
-    int style = 0; // 0 .. kMaxPlotCurves - 1
+    std::string label; // "8 ohm + 68 uH", "open", "common mode"
+    int style = 0;     // 0 .. kMaxPlotCurves - 1
     std::vector<TPlotPoint> points;
+    TCurveKind kind = TCurveKind::Load;
+    double load_ohm = 0;
+    double loadLe_uH = 0;
 };
+
+// What a panel's title names. Single: the only panel, untitled. A bridge's
+// panel gives its own parts: the filter split for a bridge (the leg, C
+// across and C to ground of its two splits) or the bridge in hand (0 for a
+// capacitor not given).
+enum class TPanelKind { Single, SingleEnded, BridgeSplit, BridgeInHand };
 
 struct TPlotPanel {
     std::string title;
     std::vector<TPlotCurve> curves;
+    TPanelKind kind = TPanelKind::Single;
+    TBridge parts;
 };
 
+// Tick: a frequency of the axis; HalfPower: the -3 dB level; F and Fsw: the
+// marks.
+enum class TLineKind { Tick, HalfPower, F, Fsw };
+
 struct TPlotLine {
-    double at; // dB for a level, Hz for a tick or a mark
+    double at; // dB for a level, Hz for a tick or a mark: where it is drawn
     std::string label;
+    TLineKind kind = TLineKind::Tick;
+    // What the label names: a mark's frequency, beyond `at` for an fsw past
+    // the top of the range (the mark is drawn at the edge); `at` otherwise.
+    double value = 0;
+};
+
+// The value axis: grid lines and labels at low, low + step, ... high.
+struct TValueAxis {
+    double low = 0;
+    double high = 0;
+    double step = 0;
+};
+
+// What the plot's title is made of: the report's R and F, the analysed
+// filter's L and C (as typed when in hand), DCR and the Zobel network
+// (0 when not there).
+struct TPlotHeading {
+    double R_ohm = 0;
+    double F_Hz = 0;
+    double L_uH = 0;
+    double C_uF = 0;
+    bool partsInHand = false;
+    double dcr_ohm = 0;
+    double zobelR_ohm = 0;
+    double zobelC_uF = 0;
 };
 
 struct TPlot {
@@ -84,7 +156,66 @@ struct TPlot {
     std::vector<TPlotLine> levels;
     std::vector<TPlotLine> marks;
     std::vector<TPlotPanel> panels;
+    TPlotQuantity quantity = TPlotQuantity::Gain;
+    TValueAxis axis;
+    TPlotHeading heading;
+    // The curves beyond kMaxPlotCurves that MakePlot left out.
+    std::size_t curvesLeftOut = 0;
+    // The unit of an axis labelled by numbers alone: that of F.
+    TFrequencyUnit axisUnit = TFrequencyUnit::kHz;
 };
+
+// The value axis of a plot's curves, over all its panels so that they line
+// up: for a gain from the lowest to the highest finite gain (0 dB always
+// in), 3 dB of room above, within kGainBottomLimit_dB .. kGainTopLimit_dB,
+// on whole steps of 10 dB (20 dB beyond a span of 100 dB); for a phase whole
+// steps of 45 degrees around the finite phases, one step at least.
+TValueAxis ValueAxis(const std::vector<TPlotPanel>& panels, TPlotQuantity quantity);
+
+// A curve's value as drawn: held at the axis's edge beyond it, so that a
+// resonance leaves the plot at its top and stays within it. NaN stays NaN.
+double DrawnValue(const TValueAxis& axis, double value);
+
+// Where a curve rises above the axis: at its highest point there, and
+// whether that value is unbounded (an undamped resonance). The drawing puts
+// a triangle of the curve's colour on the top edge there and, for an
+// unbounded value, writes kUnboundedLabel (or its translation) beside it.
+struct TOffTop {
+    double f_Hz;
+    bool unbounded;
+};
+std::optional<TOffTop> LeavesTop(const TPlotCurve& curve, const TValueAxis& axis);
+inline constexpr const char* kUnboundedLabel = "unbounded";
+
+// The key figures of a curve, for a text in place of the chart: its value
+// at `f_Hz` (a frequency it was sampled at exactly, such as F; NaN when it
+// was not) and its highest point (NaN values left out; none for a curve
+// without points).
+struct TCurveFigures {
+    double atF;
+    std::optional<TPlotPoint> peak;
+};
+TCurveFigures CurveFigures(const TPlotCurve& curve, double f_Hz);
+
+// How a line is drawn: 0xRRGGBB, a width in pixels and a dash.
+enum class TDash { Solid, Dashed, Dotted };
+struct TLineLook {
+    std::uint32_t rgb;
+    double width;
+    TDash dash;
+};
+
+// A curve style's look: the first eight solid, in colours told apart by
+// most readers, the colour-blind included; the next ones dashed, black
+// first (a common mode is drawn so, over the curve it may share). Every
+// style of 0 .. kMaxPlotCurves - 1 has a colour and dash of its own; a
+// style out of range is taken as the nearest.
+TLineLook CurveLook(int style);
+
+// The look of the level (grey, dashed) and of the marks (dotted: F dark
+// grey, fsw dark red), the same in every drawing. A tick has none to draw.
+TLineLook LineLook(TLineKind kind);
+inline constexpr std::uint32_t kPlotTextRgb = 0x303030;
 
 // A curve's value at a frequency in Hz, in dB. +infinity where the response
 // is unbounded (an undamped resonance); NaN where it has no value, which
@@ -108,34 +239,46 @@ std::vector<TPlotPoint> SampleCurve(const TCurveFunction& gain, double fMin_Hz, 
 // the -3 dB point, and the peak where there is one.
 std::vector<double> KeyFrequencies(const TSecondOrder& form);
 
+// The unit FrequencyLabel writes a frequency in, and the number in it.
+struct TScaledFrequency {
+    double value;
+    TFrequencyUnit unit;
+};
+TScaledFrequency ScaleFrequency(double f_Hz);
+double UnitHz(TFrequencyUnit unit);
+
 // A frequency as an engineer writes it on an axis: "200 Hz", "1 kHz",
 // "19.99 kHz", "1.5 MHz" (4 significant digits at most, the separators
 // given, Hz below 1 kHz, then kHz, MHz and GHz).
 std::string FrequencyLabel(double f_Hz, const TFormatSettings& settings);
 
 // The magnitude response of every load of the report, from F/100 to
-// max(10 F, 2 fsw), curve by curve as ResponseCount counts them. Without a
-// bridge one panel; with one, a panel for the single-ended filter, one for
-// the differential mode of the filter split for a bridge (both splits share
-// it) with the common mode of the split to ground, and one for a bridge in
-// hand with its common mode when it has capacitors to ground. Each load
-// keeps its style in every panel; a common mode, which for a split to
-// ground falls exactly on the open load's curve, takes a dashed style (8,
-// or the one after the loads if there are more). The analysed filter's L and C in the title ("in
-// hand" for parts given), the -3 dB level (half power), marks at F and fsw, a tick at every power
-// of ten. Never more than kMaxPlotCurves curves: those beyond the bound are left out (the companion
-// refuses them before). Labels use the separators given.
+// max(10 F, 2 fsw) but at most kMaxPlotTopPerF F, curve by curve as ResponseCount counts them.
+// Without a bridge one panel; with one, a panel for the single-ended filter, one for the
+// differential mode of the filter split for a bridge (both splits share it) with the common mode of
+// the split to ground, and one for a bridge in hand with its common mode when it has capacitors to
+// ground. Each load keeps its style in every panel; a common mode, which for a split to ground
+// falls exactly on the open load's curve, takes a dashed style (8, or the one after the loads if
+// there are more). The analysed filter's L and C in the title ("in hand" for parts given), the -3
+// dB level (half power), marks at F and fsw, a tick at every power of ten, the value axis of the
+// curves (ValueAxis). An fsw beyond the range is marked at its top edge, its label naming it with
+// an arrow ("fsw 30 MHz
+// ->", the arrow U+2192). Never more than kMaxPlotCurves curves: those
+// beyond the bound are left out and counted in curvesLeftOut (the companion
+// refuses them before). Labels use the separators given; the parts of each
+// label are kept beside it.
 //
 // With TPlotQuantity::Phase the same panels and curves give the phase of
 // each response in degrees (arg H, continuous from 0 at DC, from the same
 // exact responses), without the -3 dB level and the common mode's curve.
-enum class TPlotQuantity { Gain, Phase };
 TPlot MakePlot(const TReport& report, const TFormatSettings& settings,
                TPlotQuantity quantity = TPlotQuantity::Gain);
 
 std::string SerializePlot(const TPlot& plot);
 
-// The plot back from its text; nullopt when the text does not follow the
+// The plot back from its text, its value axis that of the gain; the
+// parts of the labels are not in the text, only the marks' kinds; nullopt
+// when the text does not follow the
 // format above or exceeds its bounds.
 std::optional<TPlot> ParsePlot(std::string_view text);
 

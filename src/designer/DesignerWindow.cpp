@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,17 +27,13 @@
 #include "designer/ResponseChart.h"
 #include "designer/ResultTableView.h"
 #include "designer/ResultTables.h"
-#include "plot/PlotRenderer.h"
+#include "plotrender/PlotRenderer.h"
 #include "ui_DesignerWindow.h"
 
 namespace korvane::designer {
 
 namespace {
 
-constexpr double kTopLimit_dB = 40;      // an undamped resonance would flatten the rest
-constexpr double kBottomLimit_dB = -120; // below that nothing is of interest
-constexpr double kGridStep_dB = 10;
-constexpr double kPhaseStep_deg = 45;
 constexpr QRgb kWarningText = 0x8A5A00; // a dark amber, apart from a bad value's red
 
 QString FromStd(const std::string& text) {
@@ -49,43 +46,160 @@ std::optional<std::string> Optional(const QString& text) {
     return text.toStdString();
 }
 
-// The gain axis: from the lowest to the highest finite gain of the curves,
-// within the limits above, on whole grid steps.
-void SetGainRange(TChartData& chart) {
-    double low = 0;
-    double high = 0;
-    for (const TChartCurve& curve : chart.curves) {
-        for (const QPointF& p : curve.points) {
-            if (std::isfinite(p.y())) {
-                low = std::min(low, p.y());
-                high = std::max(high, p.y());
-            }
-        }
-    }
-    low = std::max(low, kBottomLimit_dB);
-    high = std::min(high, kTopLimit_dB) + 3;
-    chart.valueLow = std::floor(low / kGridStep_dB) * kGridStep_dB;
-    chart.valueHigh = std::ceil(high / kGridStep_dB) * kGridStep_dB;
-    chart.valueStep = chart.valueHigh - chart.valueLow > 100 ? 2 * kGridStep_dB : kGridStep_dB;
-}
+// The charts' words, translated in their own context, from what the plot's
+// labels are made of: the companion's plot keeps its English.
+struct TChartWords {
+    Q_DECLARE_TR_FUNCTIONS(TChartWords)
 
-// The phase axis: whole multiples of 45 degrees around the finite phases.
-void SetPhaseRange(TChartData& chart) {
-    double low = 0;
-    double high = 0;
-    for (const TChartCurve& curve : chart.curves) {
-        for (const QPointF& p : curve.points) {
-            if (std::isfinite(p.y())) {
-                low = std::min(low, p.y());
-                high = std::max(high, p.y());
+public:
+    static QString Frequency(double f_Hz) {
+        const design::TScaledFrequency scaled = design::ScaleFrequency(f_Hz);
+        const QString number = FromStd(design::CompactText(scaled.value, 4, FormatSettings));
+        switch (scaled.unit) {
+        case design::TFrequencyUnit::kHz:
+            return tr("%1 kHz").arg(number);
+        case design::TFrequencyUnit::MHz:
+            return tr("%1 MHz").arg(number);
+        case design::TFrequencyUnit::GHz:
+            return tr("%1 GHz").arg(number);
+        case design::TFrequencyUnit::Hz:
+            break;
+        }
+        return tr("%1 Hz").arg(number);
+    }
+
+    // The frequency axis's labels: a printf format of the number in the unit.
+    static QString AxisFormat(design::TFrequencyUnit unit) {
+        switch (unit) {
+        case design::TFrequencyUnit::kHz:
+            return tr("%.6g kHz");
+        case design::TFrequencyUnit::MHz:
+            return tr("%.6g MHz");
+        case design::TFrequencyUnit::GHz:
+            return tr("%.6g GHz");
+        case design::TFrequencyUnit::Hz:
+            break;
+        }
+        return tr("%.6g Hz");
+    }
+
+    static QString Resistance(double r_ohm) {
+        return std::isinf(r_ohm)
+                   ? tr("open")
+                   : tr("%1 Ω").arg(FromStd(design::CompactText(r_ohm, 6, FormatSettings)));
+    }
+
+    static QString Curve(const design::TPlotCurve& curve) {
+        if (curve.kind == design::TCurveKind::CommonMode)
+            return tr("common mode");
+        if (curve.loadLe_uH > 0)
+            return tr("%1 + %2 µH")
+                .arg(Resistance(curve.load_ohm),
+                     FromStd(design::CompactText(curve.loadLe_uH, 6, FormatSettings)));
+        return Resistance(curve.load_ohm);
+    }
+
+    static QString Line(const design::TPlotLine& line) {
+        switch (line.kind) {
+        case design::TLineKind::HalfPower:
+            return tr("-3 dB");
+        case design::TLineKind::F:
+            return tr("F %1").arg(Frequency(line.value));
+        case design::TLineKind::Fsw:
+            // Beyond the top of the range it is drawn at the edge.
+            return line.value > line.at ? tr("fsw %1 →").arg(Frequency(line.value))
+                                        : tr("fsw %1").arg(Frequency(line.value));
+        case design::TLineKind::Tick:
+            break;
+        }
+        return Frequency(line.value);
+    }
+
+    // What the "Chart of" choice names.
+    static QString PanelName(design::TPanelKind kind) {
+        switch (kind) {
+        case design::TPanelKind::BridgeSplit:
+            return tr("Bridge, differential");
+        case design::TPanelKind::BridgeInHand:
+            return tr("Bridge in hand, differential");
+        case design::TPanelKind::Single:
+        case design::TPanelKind::SingleEnded:
+            break;
+        }
+        return tr("Single-ended");
+    }
+
+    // The chart's title: the report's R and F, then the parts of the
+    // filter drawn, a bridge's own parts for a bridge's panel.
+    static QString Title(const design::TPlot& plot, const design::TPlotPanel* panel) {
+        const design::TPlotHeading& h = plot.heading;
+        const auto computed = [](double v) {
+            return FromStd(design::SignificantText(v, 3, FormatSettings));
+        };
+        const auto given = [](double v) {
+            return FromStd(design::CompactText(v, 6, FormatSettings));
+        };
+        QString title = (plot.quantity == design::TPlotQuantity::Phase ? tr("Phase response")
+                                                                       : tr("Magnitude response")) +
+                        tr(", R = %1, F = %2").arg(Resistance(h.R_ohm), Frequency(h.F_Hz));
+        const design::TPanelKind kind = panel ? panel->kind : design::TPanelKind::Single;
+        if (kind == design::TPanelKind::BridgeSplit) {
+            title += tr(" — %1: L per leg %2 µH, C %3 µF across or %4 µF from each side to ground")
+                         .arg(PanelName(kind), computed(panel->parts.Lleg_uH),
+                              computed(panel->parts.Cacross_uF), computed(panel->parts.Cground_uF));
+        } else if (kind == design::TPanelKind::BridgeInHand) {
+            title += tr(" — %1: L per leg %2 µH").arg(PanelName(kind), given(panel->parts.Lleg_uH));
+            if (panel->parts.Cacross_uF > 0)
+                title += tr(", C %1 µF across").arg(given(panel->parts.Cacross_uF));
+            if (panel->parts.Cground_uF > 0)
+                title += tr(", %1 µF from each side to ground").arg(given(panel->parts.Cground_uF));
+        } else if (h.partsInHand) {
+            title += tr(": L = %1 µH, C = %2 µF (in hand)").arg(given(h.L_uH), given(h.C_uF));
+        } else {
+            title += tr(": L = %1 µH, C = %2 µF").arg(computed(h.L_uH), computed(h.C_uF));
+        }
+        if (h.dcr_ohm > 0)
+            title += tr(", DCR %1").arg(Resistance(h.dcr_ohm));
+        if (h.zobelR_ohm > 0)
+            title += tr(", Zobel %1 + %2 µF").arg(Resistance(h.zobelR_ohm), given(h.zobelC_uF));
+        if (plot.curvesLeftOut > 0)
+            title += tr(" (%n more curve(s) not drawn)", "", static_cast<int>(plot.curvesLeftOut));
+        return title;
+    }
+
+    static QString Value(const design::TPlot& plot, double value) {
+        if (std::isnan(value))
+            return tr("no value");
+        if (std::isinf(value))
+            return value > 0 ? tr("unbounded") : tr("-unbounded");
+        const design::TReportWords w{FormatSettings};
+        return plot.quantity == design::TPlotQuantity::Phase
+                   ? tr("%1°").arg(FromStd(design::FixedText(value, 1, FormatSettings)))
+                   : tr("%1 dB").arg(FromStd(w.Db(value)));
+    }
+
+    // In place of the picture, per curve: its value at F and its highest
+    // point.
+    static QString Description(const design::TPlot& plot, const design::TPlotPanel* panel) {
+        QStringList parts;
+        if (panel) {
+            for (const design::TPlotCurve& curve : panel->curves) {
+                const design::TCurveFigures figures =
+                    design::CurveFigures(curve, plot.heading.F_Hz);
+                QString text = tr("%1: %2 at F").arg(Curve(curve), Value(plot, figures.atF));
+                if (figures.peak)
+                    text +=
+                        tr(", highest %1 at %2")
+                            .arg(Value(plot, figures.peak->gain_dB), Frequency(figures.peak->f_Hz));
+                parts.append(text);
             }
         }
+        if (plot.curvesLeftOut > 0)
+            parts.append(
+                tr("%n more curve(s) not drawn", "", static_cast<int>(plot.curvesLeftOut)));
+        return parts.join(QStringLiteral("; "));
     }
-    chart.valueStep = kPhaseStep_deg;
-    chart.valueLow = std::floor(low / kPhaseStep_deg) * kPhaseStep_deg;
-    chart.valueHigh = std::max(std::ceil(high / kPhaseStep_deg) * kPhaseStep_deg,
-                               chart.valueLow + kPhaseStep_deg);
-}
+};
 
 } // namespace
 
@@ -515,7 +629,7 @@ void TDesignerWindow::FillCharts(const TEvaluation& evaluation) {
     // in hand, whose curves would otherwise lie on each other.
     QStringList panels;
     for (const design::TPlotPanel& panel : gain.panels)
-        panels.append(panel.title.empty() ? tr("Single-ended") : FromStd(panel.title));
+        panels.append(TChartWords::PanelName(panel.kind));
     QStringList listed;
     for (int i = 0; i < panelCombo->count(); ++i)
         listed.append(panelCombo->itemText(i));
@@ -529,37 +643,42 @@ void TDesignerWindow::FillCharts(const TEvaluation& evaluation) {
     panelCombo->setEnabled(panels.size() > 1);
     const std::size_t panel = static_cast<std::size_t>(std::max(panelCombo->currentIndex(), 0));
 
+    // Everything but the words is the plot's, as korvane-plot draws it.
     const auto chartOf = [&](const design::TPlot& plot, const QString& valueTitle) {
+        const design::TPlotPanel* shown =
+            panel < plot.panels.size() ? &plot.panels[panel] : nullptr;
         TChartData chart;
-        chart.title = FromStd(plot.title);
-        if (panel < plot.panels.size() && !plot.panels[panel].title.empty())
-            chart.title += QStringLiteral(" — ") + FromStd(plot.panels[panel].title);
+        chart.title = TChartWords::Title(plot, shown);
         chart.valueTitle = valueTitle;
         chart.fMin_Hz = plot.fMin_Hz;
         chart.fMax_Hz = plot.fMax_Hz;
-        if (panel < plot.panels.size()) {
-            for (const design::TPlotCurve& curve : plot.panels[panel].curves) {
-                TChartCurve shown;
-                shown.label = FromStd(curve.label);
-                shown.style = curve.style;
-                shown.points.reserve(static_cast<qsizetype>(curve.points.size()));
+        chart.unit_Hz = design::UnitHz(plot.axisUnit);
+        chart.unitFormat = TChartWords::AxisFormat(plot.axisUnit);
+        chart.valueLow = plot.axis.low;
+        chart.valueHigh = plot.axis.high;
+        chart.valueStep = plot.axis.step;
+        if (shown) {
+            for (const design::TPlotCurve& curve : shown->curves) {
+                TChartCurve drawn;
+                drawn.label = TChartWords::Curve(curve);
+                drawn.style = curve.style;
+                drawn.offTop = design::LeavesTop(curve, plot.axis);
+                drawn.points.reserve(static_cast<qsizetype>(curve.points.size()));
                 for (const design::TPlotPoint& p : curve.points)
-                    shown.points.append({p.f_Hz, p.gain_dB});
-                chart.curves.push_back(std::move(shown));
+                    drawn.points.append({p.f_Hz, p.gain_dB});
+                chart.curves.push_back(std::move(drawn));
             }
         }
         for (const design::TPlotLine& level : plot.levels)
-            chart.levels.push_back({level.at, FromStd(level.label)});
+            chart.levels.push_back({level.at, TChartWords::Line(level), level.kind});
         for (const design::TPlotLine& mark : plot.marks)
-            chart.marks.push_back({mark.at, FromStd(mark.label)});
+            chart.marks.push_back({mark.at, TChartWords::Line(mark), mark.kind});
+        chart.unboundedLabel = TChartWords::tr("unbounded");
+        chart.description = TChartWords::Description(plot, shown);
         return chart;
     };
-    TChartData magnitude = chartOf(gain, tr("Gain (dB)"));
-    SetGainRange(magnitude);
-    ui->magnitudeChart->SetData(magnitude);
-    TChartData phaseChart = chartOf(phase, tr("Phase (°)"));
-    SetPhaseRange(phaseChart);
-    ui->phaseChart->SetData(phaseChart);
+    ui->magnitudeChart->SetData(chartOf(gain, tr("Gain (dB)")));
+    ui->phaseChart->SetData(chartOf(phase, tr("Phase (°)")));
 }
 
 QList<QTableWidget*> TDesignerWindow::Tables() const {

@@ -2,30 +2,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsPolygonItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QPen>
 #include <QValueAxis>
 
-#include "plot/PlotRenderer.h"
+#include "plotrender/PlotRenderer.h"
 
 namespace korvane::designer {
 
 namespace {
 
-// The frequency axis runs in kHz, so that its ticks read "1 kHz", "10 kHz".
-constexpr double kHzPerKHz = 1000;
-
-// F black, the switching frequency dark red, as in korvane-calc's plot.
-const QColor kMarkColours[] = {Qt::black, Qt::darkRed};
-
 constexpr double kStaleOpacity = 0.35;
+
+QColor Colour(std::uint32_t rgb) {
+    return QColor(static_cast<QRgb>(rgb));
+}
+
+bool Drawable(const TChartData& data) {
+    const double steps = (data.valueHigh - data.valueLow) / data.valueStep;
+    return data.fMin_Hz > 0 && data.fMax_Hz > data.fMin_Hz && std::isfinite(data.fMax_Hz) &&
+           data.fMax_Hz / data.fMin_Hz <= kMaxChartSpan && data.unit_Hz > 0 &&
+           std::isfinite(data.valueLow) && std::isfinite(data.valueHigh) &&
+           data.valueHigh > data.valueLow && data.valueStep > 0 && steps <= kMaxValueSteps;
+}
 
 } // namespace
 
@@ -37,14 +46,20 @@ TResponseChart::TResponseChart(QWidget* parent) : QChartView(parent) {
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
+    // The axes' labels through the locale: Qt Charts passes an unlocalized
+    // format through Latin-1, which loses a unit such as "кГц". The numbers
+    // without grouping, as the report writes its figures on an axis.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    chart->setLocale(locale);
+    chart->setLocalizeNumbers(true);
     frequencyAxis = new QLogValueAxis(chart);
     frequencyAxis->setBase(10);
-    frequencyAxis->setLabelFormat("%g kHz");
     frequencyAxis->setMinorTickCount(8);
     valueAxis = new QValueAxis(chart);
     valueAxis->setTickType(QValueAxis::TicksDynamic);
     valueAxis->setTickAnchor(0);
-    valueAxis->setLabelFormat("%g");
+    valueAxis->setLabelFormat("%.6g");
     chart->addAxis(frequencyAxis, Qt::AlignBottom);
     chart->addAxis(valueAxis, Qt::AlignLeft);
     setChart(chart);
@@ -59,13 +74,45 @@ TResponseChart::TResponseChart(QWidget* parent) : QChartView(parent) {
     });
 }
 
+void TResponseChart::Refuse() {
+    refused = true;
+    for (auto* pool : {&curveSeries, &levelSeries, &markSeries}) {
+        for (QLineSeries* series : *pool) {
+            series->setVisible(false);
+            series->clear();
+            for (QLegendMarker* marker : chart()->legend()->markers(series))
+                marker->setVisible(false);
+        }
+    }
+    for (auto* items : {&markLabels, &offTopLabels})
+        for (QGraphicsSimpleTextItem* item : *items)
+            item->setVisible(false);
+    for (QGraphicsPolygonItem* item : offTopMarks)
+        item->setVisible(false);
+    readoutItem->setText(QString());
+    readoutText.clear();
+}
+
 void TResponseChart::SetData(const TChartData& newData) {
-    data = newData;
     QChart* chart = this->chart();
-    chart->setTitle(data.title);
+    chart->setTitle(newData.title);
+    setAccessibleDescription(newData.description);
+    if (!Drawable(newData)) {
+        // The axes keep their last good ranges: a log axis handed a range it
+        // cannot lay out does not come back.
+        data = newData;
+        data.curves.clear();
+        data.levels.clear();
+        data.marks.clear();
+        Refuse();
+        return;
+    }
+    refused = false;
+    data = newData;
     frequencyAxis->setTitleText(tr("Frequency"));
+    frequencyAxis->setLabelFormat(data.unitFormat);
     valueAxis->setTitleText(data.valueTitle);
-    frequencyAxis->setRange(data.fMin_Hz / kHzPerKHz, data.fMax_Hz / kHzPerKHz);
+    frequencyAxis->setRange(data.fMin_Hz / data.unit_Hz, data.fMax_Hz / data.unit_Hz);
     valueAxis->setRange(data.valueLow, data.valueHigh);
     FitValueTicks();
 
@@ -100,17 +147,17 @@ void TResponseChart::SetData(const TChartData& newData) {
     // A mark is written beside its line instead of in the legend.
     use(markSeries, data.marks.size(), false);
 
-    // Points beyond the axis are pulled to just outside it, so that a
-    // resonance leaves the chart at its top instead of stretching the axis.
-    const double clampLow = data.valueLow - data.valueStep;
-    const double clampHigh = data.valueHigh + data.valueStep;
+    // Points beyond the axis are held at its edge, as in korvane-plot's
+    // drawing, so that a resonance leaves the chart at its top instead of
+    // stretching the axis.
+    const design::TValueAxis axis{data.valueLow, data.valueHigh, data.valueStep};
     for (std::size_t i = 0; i < data.curves.size(); ++i) {
         const TChartCurve& curve = data.curves[i];
         QList<QPointF> points;
         points.reserve(curve.points.size());
         for (const QPointF& p : curve.points) {
             if (!std::isnan(p.y()))
-                points.append({p.x() / kHzPerKHz, std::clamp(p.y(), clampLow, clampHigh)});
+                points.append({p.x() / data.unit_Hz, design::DrawnValue(axis, p.y())});
         }
         curveSeries[i]->setName(curve.label);
         // The pens of korvane-calc's plot, so that a load looks the same in
@@ -118,19 +165,19 @@ void TResponseChart::SetData(const TChartData& newData) {
         curveSeries[i]->setPen(plot::CurvePen(curve.style));
         curveSeries[i]->replace(points);
     }
-    const double left = data.fMin_Hz / kHzPerKHz;
-    const double right = data.fMax_Hz / kHzPerKHz;
+    const double left = data.fMin_Hz / data.unit_Hz;
+    const double right = data.fMax_Hz / data.unit_Hz;
     for (std::size_t l = 0; l < data.levels.size(); ++l) {
         QLineSeries* series = levelSeries[l];
         series->setName(data.levels[l].label);
-        series->setPen(QPen(Qt::darkGray, 1.5, Qt::DashLine));
+        series->setPen(plot::LinePen(design::LineLook(data.levels[l].kind)));
         series->replace({{left, data.levels[l].at}, {right, data.levels[l].at}});
     }
     for (std::size_t m = 0; m < data.marks.size(); ++m) {
         QLineSeries* series = markSeries[m];
-        const double at = data.marks[m].at / kHzPerKHz;
+        const double at = data.marks[m].at / data.unit_Hz;
         series->setName(data.marks[m].label);
-        series->setPen(QPen(kMarkColours[std::min<std::size_t>(m, 1)], 1.5, Qt::DotLine));
+        series->setPen(plot::LinePen(design::LineLook(data.marks[m].kind)));
         series->replace({{at, data.valueLow}, {at, data.valueHigh}});
     }
     while (markLabels.size() < data.marks.size()) {
@@ -142,8 +189,29 @@ void TResponseChart::SetData(const TChartData& newData) {
         markLabels[m]->setVisible(m < data.marks.size());
         if (m < data.marks.size()) {
             markLabels[m]->setText(data.marks[m].label);
-            markLabels[m]->setBrush(kMarkColours[std::min<std::size_t>(m, 1)]);
+            markLabels[m]->setBrush(Colour(design::LineLook(data.marks[m].kind).rgb));
         }
+    }
+    while (offTopMarks.size() < data.curves.size()) {
+        auto* triangle = new QGraphicsPolygonItem(
+            QPolygonF({QPointF(-5, -1), QPointF(5, -1), QPointF(0, -9)}), chart);
+        triangle->setPen(Qt::NoPen);
+        triangle->setZValue(6);
+        offTopMarks.push_back(triangle);
+        auto* label = new QGraphicsSimpleTextItem(chart);
+        label->setZValue(6);
+        offTopLabels.push_back(label);
+    }
+    for (std::size_t i = 0; i < offTopMarks.size(); ++i) {
+        const bool off = i < data.curves.size() && data.curves[i].offTop.has_value();
+        offTopMarks[i]->setVisible(off);
+        offTopLabels[i]->setVisible(off && data.curves[i].offTop->unbounded);
+        if (!off)
+            continue;
+        const QColor colour = Colour(design::CurveLook(data.curves[i].style).rgb);
+        offTopMarks[i]->setBrush(colour);
+        offTopLabels[i]->setBrush(colour);
+        offTopLabels[i]->setText(data.unboundedLabel);
     }
     PlaceMarkLabels();
 }
@@ -178,8 +246,10 @@ void TResponseChart::FitValueTicks() {
 void TResponseChart::PlaceMarkLabels() {
     QChart* chart = this->chart();
     const QRectF area = chart->plotArea();
+    if (refused)
+        return;
     for (std::size_t m = 0; m < data.marks.size() && m < markLabels.size(); ++m) {
-        const double at = data.marks[m].at / kHzPerKHz;
+        const double at = data.marks[m].at / data.unit_Hz;
         const QPointF top = chart->mapToPosition({at, data.valueHigh},
                                                  curveSeries.empty() ? nullptr : curveSeries[0]);
         // Beside the line, inside the plot area, staggered so that two
@@ -190,14 +260,29 @@ void TResponseChart::PlaceMarkLabels() {
             place.setX(top.x() - 4 - width);
         markLabels[m]->setPos(place);
     }
+    // On the top edge, the word beside the triangle.
+    for (std::size_t i = 0; i < data.curves.size() && i < offTopMarks.size(); ++i) {
+        if (!data.curves[i].offTop)
+            continue;
+        const double x =
+            chart
+                ->mapToPosition({data.curves[i].offTop->f_Hz / data.unit_Hz, data.valueHigh},
+                                curveSeries.empty() ? nullptr : curveSeries[0])
+                .x();
+        offTopMarks[i]->setPos(x, area.top());
+        offTopLabels[i]->setPos(x + 8,
+                                area.top() - 6 - offTopLabels[i]->boundingRect().height() / 2);
+    }
 }
 
 void TResponseChart::ShowReadout(std::size_t curve, QPointF point, bool state) {
+    if (curve >= data.curves.size())
+        return;
     // The pointer's place is near the line, not on a computed point: the
     // readout shows the curve's own sample nearest in frequency.
     const QList<QPointF>& points = data.curves[curve].points;
     const QPointF* nearest = nullptr;
-    const double pointer_Hz = point.x() * kHzPerKHz;
+    const double pointer_Hz = point.x() * data.unit_Hz;
     for (const QPointF& p : points) {
         if (!std::isnan(p.y()) &&
             (nearest == nullptr || std::abs(std::log(p.x() / pointer_Hz)) <
@@ -214,7 +299,7 @@ void TResponseChart::ShowReadout(std::size_t curve, QPointF point, bool state) {
     readoutText = format ? format(label, nearest->x(), nearest->y()) : label;
     readoutItem->setText(readoutText);
     const QPointF at = chart()->mapToPosition(
-        {nearest->x() / kHzPerKHz, std::clamp(nearest->y(), data.valueLow, data.valueHigh)},
+        {nearest->x() / data.unit_Hz, std::clamp(nearest->y(), data.valueLow, data.valueHigh)},
         curveSeries[curve]);
     const QRectF area = chart()->plotArea();
     QPointF place(at.x() + 8, at.y() - 20);

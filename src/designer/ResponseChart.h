@@ -1,12 +1,14 @@
 #pragma once
 
 // One response chart of the designer: curves over a logarithmic frequency
-// axis ticked in kHz, horizontal levels and labelled vertical marks, a
-// legend, and a readout of the curve under the pointer. It draws what it is
-// given and computes nothing: the curves come from the design library's
-// plot data.
+// axis, horizontal levels and labelled vertical marks, a legend, and a
+// readout of the curve under the pointer. It draws what it is given and
+// computes nothing: the curves, the value axis, the looks of every line and
+// where a curve leaves the top come from the design library's plot
+// (design/PlotData.h), as korvane-plot draws them.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QChartView>
@@ -14,6 +16,9 @@
 #include <QPointF>
 #include <QString>
 
+#include "design/PlotData.h"
+
+class QGraphicsPolygonItem;
 class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QLogValueAxis;
@@ -25,11 +30,16 @@ struct TChartCurve {
     QString label;
     QList<QPointF> points; // (f in Hz, value); NaN values are left out
     int style = 0;         // the plot's curve style: its colour and dash
+    // Where it leaves the top of the value axis (design::LeavesTop): a
+    // triangle of its colour there, and `unboundedLabel` for an unbounded
+    // value.
+    std::optional<design::TOffTop> offTop;
 };
 
 struct TChartLine {
     double at; // the value for a level, Hz for a mark
     QString label;
+    design::TLineKind kind = design::TLineKind::HalfPower; // its look
 };
 
 struct TChartData {
@@ -37,13 +47,29 @@ struct TChartData {
     QString valueTitle; // the vertical axis, e.g. "Gain (dB)"
     double fMin_Hz = 1;
     double fMax_Hz = 10;
+    // The frequency axis runs in this unit, its labels by this printf
+    // format of a double ("%.6g kHz": Qt Charts localizes only a format with a
+    // precision).
+    double unit_Hz = 1000;
+    QString unitFormat = QStringLiteral("%.6g kHz");
     double valueLow = -1; // the vertical axis' range
     double valueHigh = 1;
     double valueStep = 1; // between grid lines
     std::vector<TChartCurve> curves;
     std::vector<TChartLine> levels;
     std::vector<TChartLine> marks;
+    QString unboundedLabel;
+    // The chart's accessible description: what a screen reader says in
+    // place of the picture.
+    QString description;
 };
+
+// The widest frequency range a chart draws, as fMax / fMin: Qt Charts' log
+// axis does not settle on a range far wider (it recursed until the stack ran
+// out for 1e308 Hz).
+inline constexpr double kMaxChartSpan = 1e12;
+// The most value grid lines a chart draws.
+inline constexpr double kMaxValueSteps = 1000;
 
 class TResponseChart : public QChartView {
     Q_OBJECT
@@ -51,8 +77,13 @@ class TResponseChart : public QChartView {
 public:
     explicit TResponseChart(QWidget* parent = nullptr);
 
-    // Shows new data, reusing the series already there.
+    // Shows new data, reusing the series already there. Data whose
+    // frequency range is not finite, not rising or wider than kMaxChartSpan,
+    // or whose value axis is not finite, not rising, without a step or of
+    // more than kMaxValueSteps steps, is refused: the chart then shows its
+    // title and no curve, and Refused() is true until good data come.
     void SetData(const TChartData& data);
+    bool Refused() const { return refused; }
     const TChartData& Data() const { return data; }
 
     // How the readout writes a point: curve, frequency (Hz), value.
@@ -61,7 +92,7 @@ public:
     // The last readout shown, empty once the pointer has left the curves.
     QString Readout() const { return readoutText; }
     // Shows the readout for curve `curve` at the pointer's place `point`
-    // (kHz, value), as hovering it does; false leaves it.
+    // (in the axis's unit, value), as hovering it does; false leaves it.
     void ShowReadoutAt(std::size_t curve, QPointF point, bool state) {
         ShowReadout(curve, point, state);
     }
@@ -78,6 +109,7 @@ protected:
 
 private:
     void PlaceMarkLabels();
+    void Refuse();
     void FitValueTicks();
     void ShowReadout(std::size_t curve, QPointF point, bool state);
 
@@ -88,6 +120,9 @@ private:
     std::vector<QLineSeries*> levelSeries;
     std::vector<QLineSeries*> markSeries;
     std::vector<QGraphicsSimpleTextItem*> markLabels;
+    std::vector<QGraphicsPolygonItem*> offTopMarks; // one per curve
+    std::vector<QGraphicsSimpleTextItem*> offTopLabels;
+    bool refused = false;
     QGraphicsSimpleTextItem* readoutItem = nullptr;
     QString readoutText;
     TReadout format;

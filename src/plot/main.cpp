@@ -23,7 +23,7 @@
 #include <QDir>
 #include <QGraphicsScene>
 
-#include "plot/PlotRenderer.h"
+#include "plotrender/PlotRenderer.h"
 
 #ifndef KORVANE_PLOT_FONT_DIR
 #define KORVANE_PLOT_FONT_DIR "/usr/share/fonts/truetype/liberation2"

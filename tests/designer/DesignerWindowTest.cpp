@@ -3,7 +3,10 @@
 // bad values, exports, the command line, the language and the settings.
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <sys/stat.h>
 
 #include <QAccessible>
@@ -11,11 +14,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsPolygonItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineSeries>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
@@ -121,13 +127,22 @@ TEST_F(DesignerTest, TypingUpdatesTablesAndChartsWithTheLibrarysFigures) {
             panels->setCurrentIndex(panel);
             const TChartData& magnitude = window->MagnitudeChart()->Data();
             const TChartData& angle = window->PhaseChart()->Data();
-            EXPECT_TRUE(
-                magnitude.title.contains(QStringLiteral("R = ") + load + QStringLiteral(" ohm")))
+            EXPECT_TRUE(magnitude.title.contains(QStringLiteral("R = ") + load + QChar(' ')))
                 << magnitude.title.toStdString();
             const auto& curves = gain.panels[static_cast<std::size_t>(panel)].curves;
             ASSERT_EQ(magnitude.curves.size(), curves.size());
+            // The plot's value axis, whatever the panel.
+            EXPECT_EQ(magnitude.valueLow, gain.axis.low);
+            EXPECT_EQ(magnitude.valueHigh, gain.axis.high);
+            EXPECT_EQ(angle.valueStep, phase.axis.step);
             for (std::size_t i = 0; i < curves.size(); ++i) {
-                EXPECT_EQ(magnitude.curves[i].label, Words(curves[i].label));
+                // The companion's own words in English, translated otherwise.
+                if (!RussianMessages() && curves[i].kind == design::TCurveKind::Load &&
+                    curves[i].loadLe_uH == 0 && std::isfinite(curves[i].load_ohm)) {
+                    EXPECT_EQ(
+                        magnitude.curves[i].label,
+                        Words(curves[i].label).replace(QStringLiteral("ohm"), QStringLiteral("Ω")));
+                }
                 ASSERT_EQ(magnitude.curves[i].points.size(),
                           static_cast<qsizetype>(curves[i].points.size()));
                 EXPECT_EQ(magnitude.curves[i].points.back().y(), curves[i].points.back().gain_dB);
@@ -191,6 +206,214 @@ TEST_F(DesignerTest, PointingAtACurveReadsItsFrequencyAndGain) {
     EXPECT_EQ(window->statusBar()->currentMessage(), chart->Readout());
     chart->ShowReadoutAt(0, {sample.x() / 1000, sample.y()}, false);
     EXPECT_TRUE(chart->Readout().isEmpty());
+}
+
+// Words of the chart's own context, as the window translates them.
+QString ChartWords(const char* text, int n = -1) {
+    return QCoreApplication::translate("TChartWords", text, nullptr, n);
+}
+
+// The visible line series of a chart with a pen of this colour.
+int SeriesOfColour(const TResponseChart* chart, std::uint32_t rgb) {
+    int count = 0;
+    for (const QAbstractSeries* series : chart->chart()->series()) {
+        const auto* line = qobject_cast<const QLineSeries*>(series);
+        if (line && line->isVisible() && line->pen().color() == QColor(static_cast<QRgb>(rgb)))
+            ++count;
+    }
+    return count;
+}
+
+// A switching frequency far above F, as typed key by key: each keystroke
+// draws, and the charts' range stays finite and bounded, the fsw marked at
+// the top edge. Qt Charts' log axis used to recurse until the stack ran out.
+TEST_F(DesignerTest, AFarSwitchingFrequencyIsMarkedAtTheChartsEdge) {
+    auto* fsw = Child<QLineEdit>("fswEdit");
+    struct Case {
+        const char* name;
+        QString text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"1e308", QStringLiteral("1e308"), true},
+        {"above twice F a thousand", QStringLiteral("30000000"), true},
+        // Good for every keystroke up to 308 digits, out of range after.
+        {"400 nines", QString(400, QLatin1Char('9')), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type(fsw, c.text);
+        EXPECT_EQ(window->Stale(), !c.accepted);
+        // The last good inputs' charts: 308 nines at least when refused.
+        for (TResponseChart* chart : {window->MagnitudeChart(), window->PhaseChart()}) {
+            const TChartData& data = chart->Data();
+            EXPECT_FALSE(chart->Refused());
+            EXPECT_EQ(data.fMax_Hz, 20000 * design::kMaxPlotTopPerF);
+            ASSERT_EQ(data.marks.size(), 2u);
+            EXPECT_EQ(data.marks[1].kind, design::TLineKind::Fsw);
+            EXPECT_EQ(data.marks[1].at, data.fMax_Hz);
+            EXPECT_TRUE(data.marks[1].label.endsWith(QStringLiteral(" →")))
+                << data.marks[1].label.toStdString();
+        }
+        // Laid out and painted.
+        EXPECT_FALSE(window->grab().isNull());
+    }
+}
+
+// The chart refuses a range that it cannot lay out, whoever hands it one,
+// and draws again once good data come.
+TEST_F(DesignerTest, AChartRefusesRangesItCannotLayOut) {
+    TResponseChart chart;
+    chart.resize(600, 300);
+    chart.show();
+    TChartData good;
+    good.fMin_Hz = 200;
+    good.fMax_Hz = 200000;
+    good.valueLow = -60;
+    good.valueHigh = 10;
+    good.valueStep = 10;
+    good.curves.push_back({QStringLiteral("a"), {{200, 0}, {20000, -3}, {200000, -40}}, 0, {}});
+    good.marks.push_back({20000, QStringLiteral("F"), design::TLineKind::F});
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        double fMin, fMax, low, high, step;
+    };
+    const Case cases[] = {
+        {"infinite top", 200, inf, -60, 10, 10},
+        {"no bottom", 0, 200000, -60, 10, 10},
+        {"upside down", 200000, 200, -60, 10, 10},
+        {"as wide as a double", 200, 1e308, -60, 10, 10},
+        {"no value step", 200, 200000, -60, 10, 0},
+        {"no value range", 200, 200000, 10, 10, 10},
+        {"a value not a number", 200, 200000, nan, 10, 10},
+        {"too many value steps", 200, 200000, -1e9, 10, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TChartData bad = good;
+        bad.title = QString::fromLatin1(c.name);
+        bad.fMin_Hz = c.fMin;
+        bad.fMax_Hz = c.fMax;
+        bad.valueLow = c.low;
+        bad.valueHigh = c.high;
+        bad.valueStep = c.step;
+        chart.SetData(bad);
+        EXPECT_TRUE(chart.Refused());
+        EXPECT_EQ(chart.chart()->title(), bad.title);
+        EXPECT_EQ(SeriesOfColour(&chart, design::CurveLook(0).rgb), 0);
+        EXPECT_FALSE(chart.grab().isNull());
+        chart.SetData(good);
+        EXPECT_FALSE(chart.Refused());
+        EXPECT_EQ(SeriesOfColour(&chart, design::CurveLook(0).rgb), 1);
+    }
+}
+
+// The charts draw what korvane-plot draws, in its looks: each curve's pen,
+// the level's and the marks' (F and fsw apart), a curve leaving the top
+// marked with a triangle of its colour and the word for unbounded.
+TEST_F(DesignerTest, ChartsTakeThePlotsLooks) {
+    Type(Child<QLineEdit>("fswEdit"), QStringLiteral("400000"));
+    const TResponseChart* chart = window->MagnitudeChart();
+    const design::TPlot plot = ResponsePlot(window->Current());
+    for (const design::TPlotCurve& curve : plot.panels[0].curves)
+        EXPECT_GE(SeriesOfColour(chart, design::CurveLook(curve.style).rgb), 1) << curve.label;
+    for (const design::TLineKind kind :
+         {design::TLineKind::HalfPower, design::TLineKind::F, design::TLineKind::Fsw})
+        EXPECT_EQ(SeriesOfColour(chart, design::LineLook(kind).rgb), 1);
+    for (const QAbstractSeries* series : chart->chart()->series()) {
+        const auto* line = qobject_cast<const QLineSeries*>(series);
+        if (line->isVisible() &&
+            line->pen().color() ==
+                QColor(static_cast<QRgb>(design::LineLook(design::TLineKind::Fsw).rgb))) {
+            EXPECT_EQ(line->pen().style(), Qt::DotLine);
+        }
+    }
+    // The open load's resonance: the mark and its word in the curve's colour.
+    const QString unbounded = ChartWords("unbounded");
+    const QColor open(static_cast<QRgb>(design::CurveLook(3).rgb));
+    int triangles = 0;
+    int words = 0;
+    for (const QGraphicsItem* item : chart->scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        if (const auto* polygon = dynamic_cast<const QGraphicsPolygonItem*>(item))
+            triangles += polygon->brush().color() == open;
+        if (const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
+            words += text->text() == unbounded && text->brush().color() == open;
+    }
+    EXPECT_EQ(triangles, 1);
+    EXPECT_EQ(words, 1);
+}
+
+// Each panel's chart names the filter it draws: the bridge in hand its own
+// leg inductor and capacitors, not the computed filter's L and C.
+TEST_F(DesignerTest, EachChartIsTitledWithItsOwnParts) {
+    Child<QComboBox>("outputCombo")->setCurrentIndex(1);
+    Type(Child<QLineEdit>("legInductorEdit"), InForce("12.5"));
+    Type(Child<QLineEdit>("toGroundEdit"), InForce("0.68"));
+    ASSERT_FALSE(window->Stale());
+    auto* panels = Child<QComboBox>("panelCombo");
+    ASSERT_EQ(panels->count(), 3);
+    const design::TReportWords w{FormatSettings};
+    const QString filterL = Words(w.Part(window->Current().report->filter.L_uH));
+    for (int panel = 0; panel < panels->count(); ++panel) {
+        panels->setCurrentIndex(panel);
+        for (const TResponseChart* chart : {window->MagnitudeChart(), window->PhaseChart()}) {
+            const QString title = chart->Data().title;
+            SCOPED_TRACE(title.toStdString());
+            EXPECT_TRUE(title.contains(panels->itemText(panel)) || panel == 0);
+            // The computed filter's L only where that filter is drawn.
+            EXPECT_EQ(title.contains(filterL), panel == 0);
+            EXPECT_EQ(title.contains(InForce("12.5")), panel == 2);
+            EXPECT_EQ(title.contains(InForce("0.68")), panel == 2);
+        }
+    }
+}
+
+// However many loads are given, a chart draws at most the plot's bound and
+// says how many it left out.
+TEST_F(DesignerTest, ChartsDrawAtMostTheBoundOfCurves) {
+    TDesignInputs inputs = window->Inputs();
+    for (int i = 1; i <= 40; ++i)
+        inputs.options.loads.push_back(std::to_string(i));
+    window->SetInputs(inputs);
+    ASSERT_FALSE(window->Stale());
+    const TChartData& data = window->MagnitudeChart()->Data();
+    EXPECT_EQ(data.curves.size(), design::kMaxPlotCurves);
+    EXPECT_TRUE(data.title.endsWith(ChartWords(" (%n more curve(s) not drawn)", 26)))
+        << data.title.toStdString();
+    EXPECT_TRUE(window->MagnitudeChart()->accessibleDescription().endsWith(
+        ChartWords("%n more curve(s) not drawn", 26)));
+    int visible = 0;
+    for (const QAbstractSeries* series : window->MagnitudeChart()->chart()->series())
+        visible += series->isVisible();
+    EXPECT_EQ(visible, static_cast<int>(design::kMaxPlotCurves) + 2); // with the level and F
+}
+
+// A screen reader hears the curves' key figures in place of the picture:
+// each curve's gain at F and its highest point, kept up with the inputs.
+TEST_F(DesignerTest, ChartsDescribeTheirCurves) {
+    Type(Child<QLineEdit>("rEdit"), QStringLiteral("8"));
+    const design::TPlot plot = ResponsePlot(window->Current());
+    const design::TReportWords w{FormatSettings};
+    for (TResponseChart* chart : {window->MagnitudeChart(), window->PhaseChart()}) {
+        const QString description = chart->accessibleDescription();
+        for (const TChartCurve& curve : chart->Data().curves)
+            EXPECT_TRUE(description.contains(curve.label + QStringLiteral(": ")))
+                << curve.label.toStdString();
+        EXPECT_EQ(description, chart->Data().description);
+    }
+    // The nominal 8 ohm load's gain at F, as the table gives it.
+    const QString description = window->MagnitudeChart()->accessibleDescription();
+    const design::TCurveFigures nominal = design::CurveFigures(plot.panels[0].curves[0], 20000);
+    EXPECT_TRUE(description.startsWith(window->MagnitudeChart()->Data().curves[0].label +
+                                       QStringLiteral(": ") +
+                                       ChartWords("%1 dB").arg(Words(w.Db(nominal.atF)))))
+        << description.toStdString();
+    Type(Child<QLineEdit>("rEdit"), QStringLiteral("2"));
+    EXPECT_NE(window->MagnitudeChart()->accessibleDescription(), description);
 }
 
 // A part given without the one it goes with: its own value is good, so the
@@ -581,6 +804,29 @@ TEST_F(DesignerTest, RussianTextsUnderARussianLocale) {
     Type(Child<QLineEdit>("rEdit"), InForce("4.7"));
     EXPECT_FALSE(window->Stale());
     EXPECT_EQ(Cell("Summary", QStringLiteral("Сопротивление нагрузки R (Ом)"), 1), InForce("4.7"));
+    // The charts in Russian: their titles, legends, tick units and choices.
+    Child<QComboBox>("outputCombo")->setCurrentIndex(1);
+    const TChartData& data = window->MagnitudeChart()->Data();
+    EXPECT_TRUE(data.title.startsWith(QStringLiteral("АЧХ, R = ") + InForce("4.7") +
+                                      QStringLiteral(" Ом, F = 20 кГц")))
+        << data.title.toStdString();
+    EXPECT_TRUE(window->PhaseChart()->Data().title.startsWith(QStringLiteral("ФЧХ")));
+    EXPECT_EQ(data.unitFormat, QStringLiteral("%.6g кГц"));
+    // As drawn: Qt Charts would write an unlocalized format's unit as "???".
+    QApplication::processEvents();
+    int ticks = 0;
+    for (const QGraphicsItem* item : window->MagnitudeChart()->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && text->toPlainText().endsWith(QStringLiteral(" кГц")))
+            ++ticks;
+    }
+    EXPECT_GE(ticks, 3);
+    EXPECT_EQ(data.curves.back().label, QStringLiteral("обрыв"));
+    EXPECT_EQ(data.marks[0].label, QStringLiteral("F 20 кГц"));
+    auto* panels = Child<QComboBox>("panelCombo");
+    ASSERT_EQ(panels->count(), 2);
+    EXPECT_EQ(panels->itemText(0), QStringLiteral("Однотактный"));
+    EXPECT_EQ(panels->itemText(1), QStringLiteral("Мост, дифференциальный"));
 }
 
 // Settings files as the designer may meet them.

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -391,13 +393,19 @@ TEST(Plot, CurvesSpanTheRangeAndSurviveTheirText) {
     EXPECT_EQ(back->panels[1].curves[1].points[7].gain_dB,
               plot.panels[1].curves[1].points[7].gain_dB);
     EXPECT_EQ(back->panels[1].title, plot.panels[1].title);
+    // What is drawn from the text is what is drawn from the plot.
+    EXPECT_EQ(back->marks[1].kind, TLineKind::Fsw);
+    EXPECT_EQ(back->axis.low, plot.axis.low);
+    EXPECT_EQ(back->axis.high, plot.axis.high);
+    EXPECT_EQ(back->axis.step, plot.axis.step);
 
     // Cut short, with a stray word, of the old version or beyond its
     // bounds, the text is refused.
     EXPECT_FALSE(ParsePlot(text.substr(0, text.size() / 2)));
-    const std::string head = "korvane-plot 2\n";
+    const std::string head = "korvane-plot 3\n";
     EXPECT_FALSE(ParsePlot(head + "range 1 x\nend\n"));
     EXPECT_FALSE(ParsePlot("korvane-plot 1\nend\n"));
+    EXPECT_FALSE(ParsePlot("korvane-plot 2\nend\n"));
     EXPECT_TRUE(ParsePlot(head + "panel p\ncurve 1 13 a\n1 2\nend\n"));
     EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 2 0 a\n1 2\nend\n"));
     EXPECT_FALSE(ParsePlot(head + "curve 1 0 a\n1 2\nend\n"));           // no panel
@@ -422,6 +430,9 @@ TEST(Plot, CurvesSpanTheRangeAndSurviveTheirText) {
         {"tick 1000 1 kHz\n", true},
         {"tick inf x\n", false},
         {"mark 2e4 F\n", true},
+        {"mark 2e4 fsw fsw 1 MHz\n", true},
+        {"mark 2e4 G F 20 kHz\n", false}, // a mark is F or fsw
+        {"mark 2e4\n", false},
         {"mark nan F\n", false},
         {"level -inf x\n", true}, // a level is in dB
         {"panel p\ncurve 2 0 a\n1 0\n2 nan\n", true},
@@ -433,6 +444,195 @@ TEST(Plot, CurvesSpanTheRangeAndSurviveTheirText) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParsePlot(head + c.items + "end\n").has_value(), c.accepted) << c.items;
+}
+
+// The value axis both drawings use, over every panel's finite values.
+TEST(Plot, ValueAxisHoldsTheCurvesOnWholeSteps) {
+    struct Case {
+        const char* name;
+        TPlotQuantity quantity;
+        std::vector<double> values;
+        TValueAxis axis;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"flat", TPlotQuantity::Gain, {0, -0.5}, {-10, 10, 10}},
+        {"3 dB of room above a peak", TPlotQuantity::Gain, {7.5, -40}, {-40, 20, 10}},
+        {"an unbounded value leaves the axis alone",
+         TPlotQuantity::Gain,
+         {inf, -30, nan},
+         {-30, 10, 10}},
+        {"a tall peak is held at the top limit", TPlotQuantity::Gain, {60, -30}, {-30, 50, 10}},
+        {"a tall axis steps by 20 dB", TPlotQuantity::Gain, {12, -95}, {-100, 20, 20}},
+        {"nothing below the bottom limit", TPlotQuantity::Gain, {0, -300, -inf}, {-120, 20, 20}},
+        {"a phase on 45 degrees", TPlotQuantity::Phase, {0, -100, -170}, {-180, 0, 45}},
+        {"a flat phase still has a step", TPlotQuantity::Phase, {0}, {0, 45, 45}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPlotCurve curve;
+        for (std::size_t i = 0; i < c.values.size(); ++i)
+            curve.points.push_back({100.0 * static_cast<double>(i + 1), c.values[i]});
+        // Split over two panels: the axis is shared.
+        std::vector<TPlotPanel> panels(2);
+        panels[0].curves.push_back({"a", 0, {curve.points.front()}});
+        curve.points.erase(curve.points.begin());
+        panels[1].curves.push_back(curve);
+        const TValueAxis axis = ValueAxis(panels, c.quantity);
+        EXPECT_EQ(axis.low, c.axis.low);
+        EXPECT_EQ(axis.high, c.axis.high);
+        EXPECT_EQ(axis.step, c.axis.step);
+    }
+}
+
+// A switching frequency far above F (as far as a double goes) keeps the
+// plot's range finite and a few decades wide: it is marked at the top edge,
+// its label naming it; below the bound it is marked where it is.
+TEST(Plot, AFarSwitchingFrequencyIsMarkedAtTheEdge) {
+    struct Case {
+        double fsw_Hz;
+        double fMax_Hz;
+        double markAt_Hz;
+        const char* label;
+    };
+    const Case cases[] = {
+        {400000, 800000, 400000, "fsw 400 kHz"},
+        {1e7, 2e7, 1e7, "fsw 10 MHz"}, // 2 fsw is the bound itself
+        {1.5e7, 2e7, 1.5e7, "fsw 15 MHz"},
+        {3e7, 2e7, 2e7, "fsw 30 MHz \xe2\x86\x92"},
+        {1e308, 2e7, 2e7, "fsw 1.000E299 GHz \xe2\x86\x92"},
+        {std::numeric_limits<double>::max(), 2e7, 2e7, "fsw 1.798E299 GHz \xe2\x86\x92"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fsw_Hz);
+        TReportOptions options;
+        options.fsw_Hz = c.fsw_Hz;
+        options.loads = {4, kOpenLoad};
+        const TPlot plot = MakePlot(BuildReport(4, 20000, kL, kC, options), {U'.', U','});
+        EXPECT_EQ(plot.fMax_Hz, c.fMax_Hz);
+        ASSERT_EQ(plot.marks.size(), 2u);
+        EXPECT_EQ(plot.marks[1].kind, TLineKind::Fsw);
+        EXPECT_EQ(plot.marks[1].at, c.markAt_Hz);
+        EXPECT_EQ(plot.marks[1].value, c.fsw_Hz);
+        EXPECT_EQ(plot.marks[1].label, c.label);
+        for (const TPlotCurve& curve : plot.panels[0].curves) {
+            ExpectOrderedInRange(curve.points, 200, c.fMax_Hz);
+            // The mark's place is drawn exactly.
+            EXPECT_TRUE(std::any_of(curve.points.begin(), curve.points.end(),
+                                    [&](const TPlotPoint& p) { return p.f_Hz == c.markAt_Hz; }));
+        }
+        const auto back = ParsePlot(SerializePlot(plot));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->marks[1].at, c.markAt_Hz);
+    }
+}
+
+// What each label is made of, beside the label: a window writes them in its
+// own language from these. The bridge in hand's panel names its own parts.
+TEST(Plot, LabelsKeepTheirParts) {
+    TReportOptions options;
+    options.btl = true;
+    options.dcr_ohm = 0.05;
+    options.zobel = TZobel{8, 0.22};
+    options.loads = {4, TLoad{8, 68}, kOpenLoad};
+    options.bridgeInHand = TBridge{10, 0.47, 0.68};
+    for (int i = 0; i < 5; ++i)
+        options.loads.push_back(2 + i);
+    const TReport report = BuildReport(4, 20000, kL, kC, options);
+    const TPlot plot = MakePlot(report, {U'.', U','});
+    EXPECT_EQ(plot.heading.R_ohm, 4);
+    EXPECT_EQ(plot.heading.F_Hz, 20000);
+    EXPECT_EQ(plot.heading.L_uH, report.filter.L_uH);
+    EXPECT_EQ(plot.heading.C_uF, report.filter.C_uF);
+    EXPECT_FALSE(plot.heading.partsInHand);
+    EXPECT_EQ(plot.heading.dcr_ohm, 0.05);
+    EXPECT_EQ(plot.heading.zobelR_ohm, 8);
+    EXPECT_EQ(plot.heading.zobelC_uF, 0.22);
+    EXPECT_EQ(plot.axisUnit, TFrequencyUnit::kHz);
+    ASSERT_EQ(plot.panels.size(), 3u);
+    EXPECT_EQ(plot.panels[0].kind, TPanelKind::SingleEnded);
+    EXPECT_EQ(plot.panels[1].kind, TPanelKind::BridgeSplit);
+    EXPECT_EQ(plot.panels[2].kind, TPanelKind::BridgeInHand);
+    EXPECT_EQ(plot.panels[2].parts.Lleg_uH, 10);
+    EXPECT_EQ(plot.panels[2].parts.Cacross_uF, 0.47);
+    EXPECT_EQ(plot.panels[2].parts.Cground_uF, 0.68);
+    EXPECT_GT(plot.panels[1].parts.Lleg_uH, 0);
+    EXPECT_GT(plot.panels[1].parts.Cacross_uF, 0);
+    EXPECT_GT(plot.panels[1].parts.Cground_uF, 0);
+    const TPlotCurve& speaker = plot.panels[0].curves[1];
+    EXPECT_EQ(speaker.kind, TCurveKind::Load);
+    EXPECT_EQ(speaker.load_ohm, 8);
+    EXPECT_EQ(speaker.loadLe_uH, 68);
+    EXPECT_TRUE(std::isinf(plot.panels[0].curves[2].load_ohm));
+    // 8 loads per panel and a common mode in both bridges': 14 drawn of 26.
+    EXPECT_EQ(plot.panels[0].curves.size(), 8u);
+    EXPECT_EQ(plot.panels[1].curves.size(), 6u);
+    EXPECT_TRUE(plot.panels[2].curves.empty());
+    EXPECT_EQ(plot.curvesLeftOut, 12u);
+    EXPECT_EQ(MakePlot(BuildReport(4, 20000, kL, kC, {}), {}).curvesLeftOut, 0u);
+    // The phase has no common mode to leave out.
+    EXPECT_EQ(MakePlot(report, {}, TPlotQuantity::Phase).curvesLeftOut, 10u);
+}
+
+// The looks both drawings take: every curve style its own, the marks told
+// apart from each other and from the level.
+TEST(Plot, LooksAreTheirOwn) {
+    std::set<std::pair<std::uint32_t, TDash>> seen;
+    for (int style = 0; style < static_cast<int>(kMaxPlotCurves); ++style)
+        seen.insert({CurveLook(style).rgb, CurveLook(style).dash});
+    EXPECT_EQ(seen.size(), kMaxPlotCurves);
+    EXPECT_EQ(CurveLook(-1).rgb, CurveLook(0).rgb);
+    EXPECT_EQ(CurveLook(99).rgb, CurveLook(kMaxPlotCurves - 1).rgb);
+    EXPECT_NE(LineLook(TLineKind::F).rgb, LineLook(TLineKind::Fsw).rgb);
+    EXPECT_NE(LineLook(TLineKind::F).rgb, LineLook(TLineKind::HalfPower).rgb);
+    EXPECT_NE(LineLook(TLineKind::F).dash, LineLook(TLineKind::HalfPower).dash);
+}
+
+// Where a curve leaves the top, at its highest point, and the figures a
+// text in place of the chart gives.
+TEST(Plot, CurvesLeavingTheTopAndTheirFigures) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const TValueAxis axis{-40, 10, 10};
+    struct Case {
+        const char* name;
+        std::vector<TPlotPoint> points;
+        std::optional<double> offAt_Hz;
+        bool unbounded;
+        double atF;
+        double peak;
+    };
+    const Case cases[] = {
+        {"within", {{100, 0}, {200, 5}, {300, -3}}, std::nullopt, false, 5, 5},
+        {"at the top is within", {{100, 10}, {200, -3}}, std::nullopt, false, -3, 10},
+        {"above", {{100, 0}, {200, 12}, {300, 25}, {400, 11}}, 300, false, 12, 25},
+        {"unbounded", {{100, 0}, {200, 30}, {300, inf}, {400, nan}}, 300, true, 30, inf},
+        {"no value at F", {{100, 0}, {200, nan}, {300, -20}}, std::nullopt, false, nan, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TPlotCurve curve{"a", 0, c.points};
+        const auto off = LeavesTop(curve, axis);
+        ASSERT_EQ(off.has_value(), c.offAt_Hz.has_value());
+        if (off) {
+            EXPECT_EQ(off->f_Hz, *c.offAt_Hz);
+            EXPECT_EQ(off->unbounded, c.unbounded);
+        }
+        const TCurveFigures figures = CurveFigures(curve, 200);
+        if (std::isnan(c.atF))
+            EXPECT_TRUE(std::isnan(figures.atF));
+        else
+            EXPECT_EQ(figures.atF, c.atF);
+        ASSERT_TRUE(figures.peak);
+        EXPECT_EQ(figures.peak->gain_dB, c.peak);
+        for (const TPlotPoint& p : c.points) {
+            const double drawn = DrawnValue(axis, p.gain_dB);
+            EXPECT_TRUE(std::isnan(p.gain_dB) ? std::isnan(drawn)
+                                              : drawn >= axis.low && drawn <= axis.high);
+        }
+    }
+    EXPECT_FALSE(CurveFigures(TPlotCurve{}, 200).peak);
 }
 
 struct LabelCase {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -21,9 +22,9 @@
 
 #include "design/FilterDesign.h"
 #include "design/PlotData.h"
-#include "plot/PlotRenderer.h"
-#include "plot/PngEncoder.h"
-#include "plot/SvgWriter.h"
+#include "plotrender/PlotRenderer.h"
+#include "plotrender/PngEncoder.h"
+#include "plotrender/SvgWriter.h"
 
 namespace korvane::plot {
 namespace {
@@ -150,10 +151,10 @@ TEST(SvgWriter, WritesWhatIsPainted) {
     EXPECT_EQ(texts[1].attributes.at("transform"), "matrix(0 -1 1 0 10 20)");
 }
 
-design::TPlot ReportPlot(double dcr) {
+design::TPlot ReportPlot(double dcr, double fsw_Hz = 400000) {
     design::TReportOptions options;
     options.btl = true;
-    options.fsw_Hz = 400000;
+    options.fsw_Hz = fsw_Hz;
     options.dcr_ohm = dcr;
     return design::MakePlot(design::BuildReport(4, 20000, kL, kC, options), {U'.', U','});
 }
@@ -263,6 +264,49 @@ TEST(RenderPlot, RefusesWhatHasNoAxis) {
     plot = ReportPlot(0);
     plot.panels.clear();
     EXPECT_TRUE(RenderPlot(plot, TImageFormat::Png).isEmpty());
+    // A value axis that cannot be laid out: none, upside down, or of more
+    // grid lines than a drawing has pixels for.
+    for (const design::TValueAxis axis :
+         {design::TValueAxis{}, design::TValueAxis{10, -10, 10}, design::TValueAxis{-1e6, 10, 1},
+          design::TValueAxis{-10, std::numeric_limits<double>::infinity(), 10}}) {
+        plot = ReportPlot(0);
+        plot.axis = axis;
+        EXPECT_TRUE(RenderPlot(plot, TImageFormat::Svg).isEmpty()) << axis.low << " " << axis.high;
+    }
+}
+
+// An fsw beyond the plot's top, as far as a double goes, is drawn: its
+// mark at the right edge of each panel, in the fsw's colour, its label
+// naming it.
+TEST(RenderPlot, AFarSwitchingFrequencyIsMarkedAtTheEdge) {
+    for (const double fsw : {3e7, 1e308, std::numeric_limits<double>::max()}) {
+        SCOPED_TRACE(fsw);
+        const design::TPlot plot = ReportPlot(0.05, fsw);
+        const auto elements = Elements(RenderPlot(plot, TImageFormat::Svg));
+        ASSERT_FALSE(elements.empty());
+        const QString fswColour =
+            QColor(static_cast<QRgb>(design::LineLook(design::TLineKind::Fsw).rgb)).name();
+        double gridRight = 0;
+        std::vector<double> marks;
+        int labels = 0;
+        for (const Element& e : elements) {
+            if (e.name == "text" && e.text.toStdString() == plot.marks[1].label)
+                ++labels;
+            if (e.name != "path")
+                continue;
+            const auto points = Coordinates(e.attributes.at("d"));
+            for (const QPointF& p : points) {
+                if (e.attributes.at("stroke") == "#d0d0d0")
+                    gridRight = std::max(gridRight, p.x());
+                else if (e.attributes.at("stroke") == fswColour)
+                    marks.push_back(p.x());
+            }
+        }
+        EXPECT_EQ(labels, 2);
+        ASSERT_EQ(marks.size(), 4u); // a line in each panel
+        for (const double x : marks)
+            EXPECT_NEAR(x, gridRight, 0.01);
+    }
 }
 
 } // namespace

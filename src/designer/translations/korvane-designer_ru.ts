@@ -128,14 +128,6 @@
         <translation>C п&amp;араллельно:</translation>
     </message>
     <message>
-        <source>L tolerance (&amp;v):</source>
-        <translation>Допуск L (&amp;у):</translation>
-    </message>
-    <message>
-        <source>C tolerance (&amp;k):</source>
-        <translation>Допуск C (&amp;т):</translation>
-    </message>
-    <message>
         <source>f&amp;sw:</source>
         <translation type="vanished">f&amp;sw:</translation>
     </message>
@@ -359,6 +351,14 @@
         <source>Add a &amp;load</source>
         <translation>Добавить &amp;нагрузку</translation>
     </message>
+    <message>
+        <source>L tolerance (&amp;v):</source>
+        <translation>Допуск L (&amp;у):</translation>
+    </message>
+    <message>
+        <source>C tolerance (&amp;k):</source>
+        <translation>Допуск C (&amp;т):</translation>
+    </message>
 </context>
 <context>
     <name>ReportWords</name>
@@ -561,6 +561,173 @@
     <message>
         <source>unbounded</source>
         <translation>не ограничено</translation>
+    </message>
+</context>
+<context>
+    <name>TChartWords</name>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 кГц</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 МГц</translation>
+    </message>
+    <message>
+        <source>%1 GHz</source>
+        <translation>%1 ГГц</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Гц</translation>
+    </message>
+    <message>
+        <source>%.6g kHz</source>
+        <translation>%.6g кГц</translation>
+    </message>
+    <message>
+        <source>%.6g MHz</source>
+        <translation>%.6g МГц</translation>
+    </message>
+    <message>
+        <source>%.6g GHz</source>
+        <translation>%.6g ГГц</translation>
+    </message>
+    <message>
+        <source>%.6g Hz</source>
+        <translation>%.6g Гц</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>обрыв</translation>
+    </message>
+    <message>
+        <source>%1 Ω</source>
+        <translation>%1 Ом</translation>
+    </message>
+    <message>
+        <source>common mode</source>
+        <translation>синфазный режим</translation>
+    </message>
+    <message>
+        <source>%1 + %2 µH</source>
+        <translation>%1 + %2 мкГн</translation>
+    </message>
+    <message>
+        <source>-3 dB</source>
+        <translation>-3 дБ</translation>
+    </message>
+    <message>
+        <source>F %1</source>
+        <translation>F %1</translation>
+    </message>
+    <message>
+        <source>fsw %1 →</source>
+        <translation>fsw %1 →</translation>
+    </message>
+    <message>
+        <source>fsw %1</source>
+        <translation>fsw %1</translation>
+    </message>
+    <message>
+        <source>Bridge, differential</source>
+        <translation>Мост, дифференциальный</translation>
+    </message>
+    <message>
+        <source>Bridge in hand, differential</source>
+        <translation>Мост из имеющихся деталей, дифференциальный</translation>
+    </message>
+    <message>
+        <source>Single-ended</source>
+        <translation>Однотактный</translation>
+    </message>
+    <message>
+        <source>Phase response</source>
+        <translation>ФЧХ</translation>
+    </message>
+    <message>
+        <source>Magnitude response</source>
+        <translation>АЧХ</translation>
+    </message>
+    <message>
+        <source>, R = %1, F = %2</source>
+        <translation>, R = %1, F = %2</translation>
+    </message>
+    <message>
+        <source> — %1: L per leg %2 µH, C %3 µF across or %4 µF from each side to ground</source>
+        <translation> — %1: L на плечо %2 мкГн, C %3 мкФ параллельно нагрузке или %4 мкФ с каждой стороны на землю</translation>
+    </message>
+    <message>
+        <source> — %1: L per leg %2 µH</source>
+        <translation> — %1: L на плечо %2 мкГн</translation>
+    </message>
+    <message>
+        <source>, C %1 µF across</source>
+        <translation>, C %1 мкФ параллельно нагрузке</translation>
+    </message>
+    <message>
+        <source>, %1 µF from each side to ground</source>
+        <translation>, %1 мкФ с каждой стороны на землю</translation>
+    </message>
+    <message>
+        <source>: L = %1 µH, C = %2 µF (in hand)</source>
+        <translation>: L = %1 мкГн, C = %2 мкФ (имеющиеся)</translation>
+    </message>
+    <message>
+        <source>: L = %1 µH, C = %2 µF</source>
+        <translation>: L = %1 мкГн, C = %2 мкФ</translation>
+    </message>
+    <message>
+        <source>, DCR %1</source>
+        <translation>, DCR %1</translation>
+    </message>
+    <message>
+        <source>, Zobel %1 + %2 µF</source>
+        <translation>, цепь Цобеля %1 + %2 мкФ</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more curve(s) not drawn)</source>
+        <translation>
+            <numerusform> (ещё %n кривая не показана)</numerusform>
+            <numerusform> (ещё %n кривые не показаны)</numerusform>
+            <numerusform> (ещё %n кривых не показано)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>нет значения</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>не ограничено</translation>
+    </message>
+    <message>
+        <source>-unbounded</source>
+        <translation>-не ограничено</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 дБ</translation>
+    </message>
+    <message>
+        <source>%1: %2 at F</source>
+        <translation>%1: %2 на F</translation>
+    </message>
+    <message>
+        <source>, highest %1 at %2</source>
+        <translation>, наибольшее %1 на %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more curve(s) not drawn</source>
+        <translation>
+            <numerusform>ещё %n кривая не показана</numerusform>
+            <numerusform>ещё %n кривые не показаны</numerusform>
+            <numerusform>ещё %n кривых не показано</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1172,54 @@
         <translation type="vanished">Укажите и дроссель на плечо.</translation>
     </message>
     <message>
+        <source>Not above F: the filter does not attenuate the ripple at fsw.</source>
+        <translation>Не выше F: фильтр не ослабляет пульсации на fsw.</translation>
+    </message>
+    <message>
+        <source>These are the results of the last good inputs: correct the marked field.</source>
+        <translation>Показаны результаты последних верных данных: исправьте отмеченное поле.</translation>
+    </message>
+    <message>
+        <source>Correct the marked field to see the results.</source>
+        <translation>Исправьте отмеченное поле, чтобы увидеть результаты.</translation>
+    </message>
+    <message>
+        <source>Single-ended</source>
+        <translation type="vanished">Однотактный</translation>
+    </message>
+    <message>
+        <source>Gain (dB)</source>
+        <translation>Усиление (дБ)</translation>
+    </message>
+    <message>
+        <source>Phase (°)</source>
+        <translation>Фаза (°)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Записано: %1</translation>
+    </message>
+    <message>
+        <source>Nothing exported: correct the marked fields first.</source>
+        <translation>Ничего не сохранено: сначала исправьте отмеченные поля.</translation>
+    </message>
+    <message>
+        <source>The chart could not be drawn.</source>
+        <translation>Не удалось нарисовать график.</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Скопировано: %1</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read and was ignored: starting from the defaults.</source>
+        <translation>Файл настроек не удалось прочитать, он пропущен: начато со значений по умолчанию.</translation>
+    </message>
+    <message>
         <source>with “%1” as the decimal separator</source>
         <comment>what a number needs</comment>
         <translation>с десятичным разделителем «%1»</translation>
@@ -1059,54 +1274,6 @@
         <source>Give %1 too.</source>
         <comment>the field an option needs</comment>
         <translation>Укажите также %1.</translation>
-    </message>
-    <message>
-        <source>Not above F: the filter does not attenuate the ripple at fsw.</source>
-        <translation>Не выше F: фильтр не ослабляет пульсации на fsw.</translation>
-    </message>
-    <message>
-        <source>These are the results of the last good inputs: correct the marked field.</source>
-        <translation>Показаны результаты последних верных данных: исправьте отмеченное поле.</translation>
-    </message>
-    <message>
-        <source>Correct the marked field to see the results.</source>
-        <translation>Исправьте отмеченное поле, чтобы увидеть результаты.</translation>
-    </message>
-    <message>
-        <source>Single-ended</source>
-        <translation>Однотактный</translation>
-    </message>
-    <message>
-        <source>Gain (dB)</source>
-        <translation>Усиление (дБ)</translation>
-    </message>
-    <message>
-        <source>Phase (°)</source>
-        <translation>Фаза (°)</translation>
-    </message>
-    <message>
-        <source>Could not write %1: %2</source>
-        <translation>Не удалось записать %1: %2</translation>
-    </message>
-    <message>
-        <source>Written: %1</source>
-        <translation>Записано: %1</translation>
-    </message>
-    <message>
-        <source>Nothing exported: correct the marked fields first.</source>
-        <translation>Ничего не сохранено: сначала исправьте отмеченные поля.</translation>
-    </message>
-    <message>
-        <source>The chart could not be drawn.</source>
-        <translation>Не удалось нарисовать график.</translation>
-    </message>
-    <message>
-        <source>Copied: %1</source>
-        <translation>Скопировано: %1</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read and was ignored: starting from the defaults.</source>
-        <translation>Файл настроек не удалось прочитать, он пропущен: начато со значений по умолчанию.</translation>
     </message>
     <message>
         <source>The settings cannot be saved in %1: the inputs will not be kept.</source>

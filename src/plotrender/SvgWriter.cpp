@@ -1,4 +1,4 @@
-#include "plot/SvgWriter.h"
+#include "plotrender/SvgWriter.h"
 
 #include <charconv>
 #include <cmath>

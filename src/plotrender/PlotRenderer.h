@@ -3,8 +3,10 @@
 // Draws a report's plot with Qt Charts: the magnitude response in dB over a
 // log frequency axis, one chart per panel stacked from top to bottom, one
 // labelled curve per load, the level and mark lines with their labels
-// beside them, the frequency ticks as the plot names them. Needs a
-// QApplication (any platform; korvane-plot uses a windowless one).
+// beside them, the frequency ticks as the plot names them. The value axis,
+// the colours and dashes and the mark of a curve leaving the top are the
+// plot's own (design/PlotData.h): this only translates them to Qt Charts.
+// Needs a QApplication (any platform; korvane-plot uses a windowless one).
 
 #include <QByteArray>
 #include <QGraphicsScene>
@@ -17,18 +19,19 @@ namespace korvane::plot {
 
 enum class TImageFormat { Svg, Png };
 
-// The pen of a curve style: a colour and a dash of its own for each of the
-// kMaxPlotCurves styles, the colours told apart by most readers, the
-// colour-blind included.
+// The pen of a curve style, as design::CurveLook describes it, and of any
+// line the plot describes (design::LineLook).
 QPen CurvePen(int style);
+QPen LinePen(const design::TLineLook& look);
 
 // The size of the drawing: 960 x 600 for one panel, 400 more for each
 // further one.
 QSize PlotSize(const design::TPlot& plot);
 
 // The finished file's bytes: an SVG document or a PNG image of PlotSize,
-// the text in Liberation Sans. Empty when the plot has no valid range or no
-// panel, or drawing failed.
+// the text in Liberation Sans. Empty when the plot has no valid range, no
+// panel or no value axis (more than 100 steps counts as none), or drawing
+// failed.
 QByteArray RenderPlot(const design::TPlot& plot, TImageFormat format);
 
 // The same, drawn in `scene` (empty), which keeps the charts: for a caller

@@ -1,4 +1,4 @@
-#include "plot/PlotRenderer.h"
+#include "plotrender/PlotRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +20,8 @@
 #include <QTextLayout>
 #include <QValueAxis>
 
-#include "plot/PngEncoder.h"
-#include "plot/SvgWriter.h"
+#include "plotrender/PngEncoder.h"
+#include "plotrender/SvgWriter.h"
 
 namespace korvane::plot {
 
@@ -39,9 +39,6 @@ constexpr double kTopRoom = 44;
 constexpr double kBottomRoom = 96;
 constexpr double kHeadingRoom = 44; // the plot's title above several panels
 constexpr double kTickLength = 5;
-constexpr double kTopLimit_dB = 40;      // an undamped resonance would flatten the rest
-constexpr double kBottomLimit_dB = -120; // below that nothing is of interest
-constexpr double kGridStep_dB = 10;
 // In pen widths: far longer than the diagonal of any plot.
 constexpr double kSolidDash = 1e6;
 
@@ -57,11 +54,7 @@ constexpr double kGridZ = 2;
 constexpr double kLinesZ = 3;
 constexpr double kTextZ = 10;
 
-constexpr QRgb kCurveColours[] = {0x0072B2, 0xD55E00, 0x009E73, 0xCC79A7,
-                                  0xE69F00, 0x56B4E9, 0x000000, 0xF0E442};
-constexpr QRgb kTextColour = 0x303030;
-constexpr QRgb kLevelColour = 0x808080;
-constexpr QRgb kMarkColours[] = {0x404040, 0x990000}; // F, then fsw
+constexpr QRgb kTextColour = design::kPlotTextRgb;
 constexpr QRgb kMajorGridColour = 0xd0d0d0;
 constexpr QRgb kMinorGridColour = 0xececec;
 
@@ -76,48 +69,16 @@ QFont PlotFont(int pixels, bool bold = false) {
     return font;
 }
 
-// Every 10 dB, or every 20 dB on a tall axis, so that the labels do not
-// crowd.
-double GridStep(double span_dB) {
-    return span_dB > 100 ? 2 * kGridStep_dB : kGridStep_dB;
-}
-
-struct YRange {
-    double low;
-    double high;
-    double step;
-};
-
-YRange GainRange(const design::TPlot& plot) {
-    double low = 0;
-    double high = 0;
-    for (const auto& panel : plot.panels) {
-        for (const auto& curve : panel.curves) {
-            for (const auto& p : curve.points) {
-                if (std::isfinite(p.gain_dB)) {
-                    low = std::min(low, p.gain_dB);
-                    high = std::max(high, p.gain_dB);
-                }
-            }
-        }
-    }
-    low = std::max(low, kBottomLimit_dB);
-    high = std::min(high, kTopLimit_dB) + 3;
-    const double step = GridStep(high - low);
-    return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
-}
-
-// The points of a curve as drawn: those beyond the axis are held at its
-// edge, so that a resonance leaves the plot at its top and nothing is drawn
-// outside the plot (the SVG is not clipped). Where a curve crosses the edge
-// its points lie so close (SampleCurve refines there) that the point held
-// at the edge is less than a hundredth of a pixel from the crossing.
-QList<QPointF> DrawnPoints(const design::TPlotCurve& curve, const YRange& range) {
+// The points of a curve as drawn, held at the axis's edge (the SVG is not
+// clipped). Where a curve crosses the edge its points lie so close
+// (SampleCurve refines there) that the point held at the edge is less than a
+// hundredth of a pixel from the crossing.
+QList<QPointF> DrawnPoints(const design::TPlotCurve& curve, const design::TValueAxis& axis) {
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(curve.points.size()));
     for (const auto& p : curve.points) {
         if (!std::isnan(p.gain_dB))
-            points.append({p.f_Hz, std::clamp(p.gain_dB, range.low, range.high)});
+            points.append({p.f_Hz, design::DrawnValue(axis, p.gain_dB)});
     }
     return points;
 }
@@ -213,7 +174,7 @@ QGraphicsPathItem* Lines(QGraphicsItem& parent, const QPainterPath& path, const 
 class PanelChart {
 public:
     PanelChart(const design::TPlot& plot, const design::TPlotPanel& panel, const QString& title,
-               const YRange& range, const QRectF& geometry)
+               const design::TValueAxis& range, const QRectF& geometry)
         : plot_(plot), title_(title), range_(range), chart_(new QChart) {
         chart_->setAnimationOptions(QChart::NoAnimation);
         chart_->setBackgroundVisible(false);
@@ -249,7 +210,8 @@ public:
             chart_->addSeries(series);
             series->attachAxis(x_);
             series->attachAxis(y_);
-            offTop_.push_back(OffTop(curve, series->pen().color()));
+            if (const auto off = design::LeavesTop(curve, range))
+                offTop_.push_back({*off, series->pen().color()});
         }
         // Laid out once, now that it holds everything: the fixed plot area
         // makes the panels line up and places what is added below.
@@ -266,32 +228,16 @@ public:
         AddGrid();
         AddLines();
         AddTexts();
-        for (const auto& off : offTop_) {
-            if (off.f_Hz > 0)
-                MarkOffTop(off);
-        }
+        for (const auto& off : offTop_)
+            MarkOffTop(off);
         texts_->Close();
     }
 
 private:
-    // Where a curve leaves the top, at its highest point there.
     struct OffTopMark {
-        double f_Hz = 0; // 0: it does not
-        bool unbounded = false;
+        design::TOffTop at;
         QColor colour;
     };
-
-    OffTopMark OffTop(const design::TPlotCurve& curve, const QColor& colour) const {
-        OffTopMark mark;
-        double highest = range_.high;
-        for (const auto& p : curve.points) {
-            if (p.gain_dB > highest) {
-                highest = p.gain_dB;
-                mark = {p.f_Hz, std::isinf(p.gain_dB), colour};
-            }
-        }
-        return mark;
-    }
 
     double X(double f_Hz) const {
         const double t = std::log(f_Hz / plot_.fMin_Hz) / std::log(plot_.fMax_Hz / plot_.fMin_Hz);
@@ -344,17 +290,15 @@ private:
             QPainterPath path;
             path.moveTo(area_.left(), Y(level.at));
             path.lineTo(area_.right(), Y(level.at));
-            Lines(*chart_, path, QPen(QColor(kLevelColour), 1.2, Qt::DashLine), kLinesZ);
+            Lines(*chart_, path, LinePen(design::LineLook(level.kind)), kLinesZ);
         }
-        std::size_t mark = 0;
         for (const auto& line : plot_.marks) {
-            const QRgb colour = kMarkColours[std::min<std::size_t>(mark++, 1)];
             if (line.at < plot_.fMin_Hz || line.at > plot_.fMax_Hz)
                 continue;
             QPainterPath path;
             path.moveTo(X(line.at), area_.top());
             path.lineTo(X(line.at), area_.bottom());
-            Lines(*chart_, path, QPen(QColor(colour), 1.2, Qt::DotLine), kLinesZ);
+            Lines(*chart_, path, LinePen(design::LineLook(line.kind)), kLinesZ);
         }
     }
 
@@ -394,13 +338,13 @@ private:
         for (const auto& level : plot_.levels) {
             if (level.at > range_.low && level.at < range_.high)
                 texts.Add(text(level.label), {area_.right() - 4, Y(level.at) - 9}, Qt::AlignRight,
-                          kLevelColour);
+                          design::LineLook(level.kind).rgb);
         }
         // F and fsw beside their lines at the top, on the right of the line
         // unless the label would leave the plot there.
         std::size_t mark = 0;
         for (const auto& line : plot_.marks) {
-            const QRgb colour = kMarkColours[std::min<std::size_t>(mark, 1)];
+            const QRgb colour = design::LineLook(line.kind).rgb;
             const double y = area_.top() + 10 + 16 * static_cast<double>(mark++);
             if (line.at < plot_.fMin_Hz || line.at > plot_.fMax_Hz)
                 continue;
@@ -414,7 +358,7 @@ private:
     // A triangle at the top edge where a curve leaves the plot, and the word
     // for an unbounded value.
     void MarkOffTop(const OffTopMark& off) {
-        const double x = X(off.f_Hz);
+        const double x = X(off.at.f_Hz);
         const double top = area_.top();
         QPainterPath triangle;
         triangle.addPolygon(
@@ -422,14 +366,14 @@ private:
         triangle.closeSubpath();
         auto* item = Lines(*chart_, triangle, Qt::NoPen, kTextZ);
         item->setBrush(off.colour);
-        if (off.unbounded)
-            texts_->Add(QStringLiteral("unbounded"), {x + 8, top - 6}, Qt::AlignLeft,
-                        off.colour.rgb());
+        if (off.at.unbounded)
+            texts_->Add(QString::fromLatin1(design::kUnboundedLabel), {x + 8, top - 6},
+                        Qt::AlignLeft, off.colour.rgb());
     }
 
     const design::TPlot& plot_;
     QString title_;
-    YRange range_;
+    design::TValueAxis range_;
     QChart* chart_;
     QRectF area_;
     QLogValueAxis* x_ = nullptr;
@@ -447,19 +391,23 @@ void Paint(QGraphicsScene& scene, QPaintDevice& device, const QRectF& target) {
 
 } // namespace
 
+QPen LinePen(const design::TLineLook& look) {
+    const Qt::PenStyle style = look.dash == design::TDash::Dashed   ? Qt::DashLine
+                               : look.dash == design::TDash::Dotted ? Qt::DotLine
+                                                                    : Qt::SolidLine;
+    return QPen(QColor(static_cast<QRgb>(look.rgb)), look.width, style);
+}
+
 QPen CurvePen(int style) {
-    const std::size_t index = static_cast<std::size_t>(std::max(style, 0));
-    const std::size_t colours = std::size(kCurveColours);
-    // The first eight solid, the next ones dashed: black first (a common
-    // mode is drawn so, over the curve it may share), then the others.
-    if (index >= colours)
-        return QPen(QColor(kCurveColours[(index - 2) % colours]), 2, Qt::DashLine);
-    const QColor colour(kCurveColours[index]);
+    const design::TLineLook look = design::CurveLook(style);
+    if (look.dash != design::TDash::Solid)
+        return LinePen(look);
+    const QColor colour(static_cast<QRgb>(look.rgb));
     // Qt Charts strokes a solid line series segment by segment (an SVG
     // element and a stroke for each), but a patterned one as one path. A
     // pattern whose one dash is longer than any curve is solid, and drawn
     // in one stroke with joined corners, at a fraction of the cost.
-    QPen pen(colour, 2, Qt::CustomDashLine);
+    QPen pen(colour, look.width, Qt::CustomDashLine);
     pen.setDashPattern({kSolidDash, kSolidDash * 1e-12});
     return pen;
 }
@@ -476,10 +424,11 @@ QByteArray RenderPlot(const design::TPlot& plot, TImageFormat format) {
 
 QByteArray RenderPlot(const design::TPlot& plot, TImageFormat format, QGraphicsScene& scene) {
     if (!(plot.fMin_Hz > 0) || !(plot.fMax_Hz > plot.fMin_Hz) || !std::isfinite(plot.fMax_Hz) ||
-        plot.panels.empty())
+        plot.panels.empty() || !(plot.axis.step > 0) || !(plot.axis.high > plot.axis.low) ||
+        (plot.axis.high - plot.axis.low) / plot.axis.step > 100)
         return {};
     const QSize size = PlotSize(plot);
-    const YRange range = GainRange(plot);
+    const design::TValueAxis& range = plot.axis;
     scene.setSceneRect(0, 0, size.width(), size.height());
 
     // One panel: the plot's title is the chart's. More: the plot's title

@@ -1,4 +1,4 @@
-#include "plot/PngEncoder.h"
+#include "plotrender/PngEncoder.h"
 
 #include <libdeflate.h>
 
