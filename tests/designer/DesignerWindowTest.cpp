@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QValueAxis>
 
 #include "core/Exceptions.h"
@@ -30,6 +31,7 @@
 #include "designer/LoadList.h"
 #include "designer/Program.h"
 #include "designer/ResponseChart.h"
+#include "designer/ResultTables.h"
 #include "designer/Translations.h"
 
 #include "../support/InForce.h"
@@ -45,7 +47,8 @@ QString Words(const std::string& text) {
 }
 
 // The figures of a report text: every number that is not a part of the
-// report's fixed wording ("E12", "L/2", "2C", "-3 dB", "10 %").
+// report's fixed wording ("E12", "L/2", "2C", "-3 dB", "10 %", "|Z_out| at
+// 1,000 Hz", which a translation may word its own way).
 QStringList Figures(const QString& report) {
     static const QRegularExpression number(
         QStringLiteral(R"((?<![\w/])-?\d(?:[\d.,\x{00A0}\x{202F}]*\d)?(?:E-?\d+)?(?![\w%]| %))"));
@@ -54,7 +57,7 @@ QStringList Figures(const QString& report) {
         auto matches = number.globalMatch(line);
         while (matches.hasNext()) {
             const QString figure = matches.next().captured();
-            if (figure != QLatin1String("-3"))
+            if (figure != QLatin1String("-3") && figure != QLatin1String("1,000"))
                 figures.append(figure);
         }
     }
@@ -82,10 +85,12 @@ TEST_F(DesignerTest, TypingUpdatesTablesAndChartsWithTheLibrarysFigures) {
         const design::TLoadResponse row = design::AnalyseLoad({L, C, 0.05}, c.R, 20000);
         const design::TReportWords w{FormatSettings};
         const QString load = Words(w.Load(c.R));
-        EXPECT_EQ(Cell("Loads", load, 1), Words(w.Part(row.Q)));
-        EXPECT_EQ(Cell("Loads", load, 2), Words(w.Frequency(row.f0_Hz)));
-        EXPECT_EQ(Cell("Loads", load, 3), Words(w.Db(row.gainAtF_dB)));
-        EXPECT_EQ(Cell("Loads", load, 4), Words(w.Frequency(row.fMinus3dB_Hz)));
+        const QString loads =
+            ReportTableName(design::TTableKind::Loads, design::TFilterKind::SingleEnded);
+        EXPECT_EQ(Cell(loads, load, 1), Words(w.Part(row.Q)));
+        EXPECT_EQ(Cell(loads, load, 2), Words(w.Frequency(row.f0_Hz)));
+        EXPECT_EQ(Cell(loads, load, 3), Words(w.Db(row.gainAtF_dB)));
+        EXPECT_EQ(Cell(loads, load, 4), Words(w.Frequency(row.fMinus3dB_Hz)));
 
         // Every figure of korvane-calc's report for the same inputs is in a
         // table.
@@ -434,13 +439,137 @@ TEST_F(DesignerTest, RussianTextsUnderARussianLocale) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Korvane — проектировщик"));
     EXPECT_EQ(Child<QGroupBox>("filterGroup")->title(), QStringLiteral("Фильтр"));
     EXPECT_EQ(Child<QLabel>("fUnit")->text(), QStringLiteral("Гц"));
-    EXPECT_EQ(window->Tables().at(2)->accessibleName(), QStringLiteral("Нагрузки"));
+    EXPECT_EQ(window->Tables().at(2)->accessibleName(),
+              QStringLiteral("Нагрузки однотактного фильтра"));
     Type(Child<QLineEdit>("rEdit"), QStringLiteral("0"));
     EXPECT_EQ(Child<QLabel>("rMessage")->text(), QStringLiteral("Должно быть больше нуля."));
     // Numbers keep the locale's separators.
     Type(Child<QLineEdit>("rEdit"), InForce("4.7"));
     EXPECT_FALSE(window->Stale());
-    EXPECT_EQ(Cell("Summary", QStringLiteral("Сопротивление нагрузки R (Ом)"), 1), InForce("4.7"));
+    EXPECT_EQ(Cell(QStringLiteral("Сводка"), QStringLiteral("Сопротивление нагрузки R (Ом)"), 1),
+              InForce("4.7"));
+}
+
+// Designs that bring every table, row and note of the report: the bridge's
+// splits and the bridge in hand, loudspeaker and open loads, ratings with
+// and without fsw, a Zobel network, tolerances, parts in hand.
+std::vector<TDesignInputs> WholeReports() {
+    std::vector<TDesignInputs> designs(3);
+    reportoptions::TOptionTexts& full = designs[0].options;
+    full.btl = true;
+    full.loads = {"8", "8+68uH", "open"};
+    full.dcr = InForce("0.05").toStdString();
+    full.fsw = "400000";
+    full.supply = "24";
+    full.zobelR = "4";
+    full.zobelC = InForce("2.2").toStdString();
+    full.lTolerance = "20";
+    full.cTolerance = "10";
+    reportoptions::TOptionTexts& inHand = designs[1].options;
+    inHand.inductor = "22";
+    inHand.capacitor = InForce("2.2").toStdString();
+    inHand.legInductor = "10";
+    inHand.across = InForce("0.47").toStdString();
+    inHand.modulation = "BD";
+    inHand.supply = "30";
+    inHand.cTolerance = "5";
+    reportoptions::TOptionTexts& toGround = designs[2].options;
+    toGround.legInductor = "10";
+    toGround.toGround = InForce("0.47").toStdString();
+    toGround.fsw = "10000";
+    toGround.lTolerance = "5";
+    return designs;
+}
+
+// Every text of the report's tables, as a user sees them.
+QStringList TableTexts(const QTableWidget* table) {
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column)
+        if (const QTableWidgetItem* heading = table->horizontalHeaderItem(column))
+            texts.append(heading->text());
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column)
+            if (const QTableWidgetItem* item = table->item(row, column))
+                texts.append(item->text());
+    return texts;
+}
+
+TEST_F(DesignerTest, RussianReportHasNoEnglishWords) {
+    if (!RussianMessages())
+        GTEST_SKIP() << "runs under LANG=ru_RU.UTF-8 (ctest runs it as designer.Russian)";
+    // Symbols and names that are the same in every language.
+    static const QStringList allowed{"AD",  "BD",   "BTL", "DCR",   "Q",   "Q_cm", "f0", "f_cm",
+                                     "L",   "C",    "F",   "R",     "fsw", "E",    "E6", "E12",
+                                     "E24", "PVCC", "rds", "Z_out", "uH",  "uF"};
+    static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z0-9_]*"));
+    for (const TDesignInputs& inputs : WholeReports()) {
+        SCOPED_TRACE(CompanionCommand(inputs));
+        window->SetInputs(inputs);
+        ASSERT_FALSE(window->Stale());
+        QStringList texts = window->Report()->Prose();
+        for (const TResultTableView* table : window->Report()->Tables())
+            texts += TableTexts(table) << table->accessibleName();
+        for (QTableWidget* table : window->Tables())
+            texts += TableTexts(table) << table->accessibleName();
+        auto* tabs = Child<QTabWidget>("resultTabs");
+        for (int i = 0; i < tabs->count(); ++i)
+            texts.append(tabs->tabText(i));
+        for (const QLabel* label : tabs->findChildren<QLabel*>())
+            texts.append(label->text());
+        for (const QString& text : texts) {
+            auto matches = word.globalMatch(text);
+            while (matches.hasNext()) {
+                const QString found = matches.next().captured();
+                EXPECT_TRUE(allowed.contains(found))
+                    << found.toStdString() << " in " << text.toStdString();
+            }
+        }
+    }
+}
+
+// Each table is found by what it holds: its accessible name, also its
+// heading, names the table's kind and, on a filter's page, the filter; no two
+// tables of a page share a name, and the ratings, output and tolerances
+// stand as tables of their own beside the loads.
+TEST_F(DesignerTest, TablesAreNamedByWhatTheyHold) {
+    window->SetInputs(WholeReports()[0]);
+    ASSERT_FALSE(window->Stale());
+    auto* tabs = Child<QTabWidget>("resultTabs");
+    // The whole report, the single-ended filter, the bridge's splits.
+    ASSERT_EQ(tabs->count(), 3);
+    const std::pair<design::TFilterKind, int> pages[] = {{design::TFilterKind::SingleEnded, 1},
+                                                         {design::TFilterKind::BridgeSplit, 2}};
+    for (const auto& [filter, tab] : pages) {
+        SCOPED_TRACE(tab);
+        QStringList names;
+        for (const TResultTableView* table : tabs->widget(tab)->findChildren<TResultTableView*>()) {
+            EXPECT_FALSE(names.contains(table->accessibleName()))
+                << table->accessibleName().toStdString();
+            names.append(table->accessibleName());
+            EXPECT_GT(table->rowCount(), 0);
+        }
+        for (const design::TTableKind kind :
+             {design::TTableKind::StandardValues, design::TTableKind::Output,
+              design::TTableKind::Ratings, design::TTableKind::Capacitors,
+              design::TTableKind::Tolerances})
+            EXPECT_TRUE(names.contains(ReportTableName(kind, filter)))
+                << ReportTableName(kind, filter).toStdString();
+        const design::TTableKind loads = filter == design::TFilterKind::SingleEnded
+                                             ? design::TTableKind::Loads
+                                             : design::TTableKind::BridgeLoads;
+        EXPECT_TRUE(names.contains(ReportTableName(loads, filter)));
+        // Each heading names the table under it.
+        for (const QLabel* heading : tabs->widget(tab)->findChildren<QLabel*>())
+            EXPECT_EQ(heading->buddy()->accessibleName(), heading->text());
+    }
+    // The whole report's tables are named the same way, not by number.
+    for (const TResultTableView* table : window->Report()->Tables()) {
+        EXPECT_FALSE(table->accessibleName().isEmpty());
+        EXPECT_FALSE(table->accessibleName().contains(QRegularExpression(QStringLiteral("\\d"))));
+    }
+    EXPECT_EQ(ReportTableName(design::TTableKind::Loads, design::TFilterKind::SingleEnded),
+              QCoreApplication::translate("TTableWords", "%1 of the single-ended filter")
+                  .arg(QCoreApplication::translate("TTableWords", "Loads")));
 }
 
 // Settings files as the designer may meet them.
