@@ -243,7 +243,7 @@ TReportCell NumberCell(double value, TNumberStyle style, TUnit unit) {
     if (std::isnan(value))
         return WordCell(TWord::NotAvailable);
     if (std::isinf(value)) {
-        if (style == TNumberStyle::Load && value > 0)
+        if (style == TNumberStyle::Load)
             return WordCell(TWord::Open);
         return WordCell(value > 0 ? TWord::Unbounded : TWord::MinusUnbounded);
     }

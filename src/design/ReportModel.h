@@ -184,8 +184,8 @@ struct TReportCell {
     int indent = 0;                // a row's name under another: its depth
 };
 
-// A cell for `value`: a word where the value is not finite (+infinity is
-// "open" for a Load).
+// A cell for `value`: a word where the value is not finite (an infinite
+// Load, of either sign, is "open", as TReportWords::Load writes it).
 TReportCell NumberCell(double value, TNumberStyle style, TUnit unit);
 TReportCell WordCell(TWord word);
 TReportCell TextCell(std::string text);

@@ -527,6 +527,37 @@ TEST_F(DesignerTest, RussianReportHasNoEnglishWords) {
     }
 }
 
+// Every wording of the report has its Russian, with the same arguments: a
+// translation that loses a %2 loses a figure.
+TEST_F(DesignerTest, RussianReportWordingsKeepTheirArguments) {
+    if (!RussianMessages())
+        GTEST_SKIP() << "runs under LANG=ru_RU.UTF-8 (ctest runs it as designer.Russian)";
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    const auto placeholders = [](const QString& text) {
+        QStringList found;
+        auto matches = placeholder.globalMatch(text);
+        while (matches.hasNext())
+            found.append(matches.next().captured());
+        found.sort();
+        found.removeDuplicates();
+        return found;
+    };
+    for (int i = static_cast<int>(design::TKey::Title);
+         i <= static_cast<int>(design::TKey::CornerBoth); ++i) {
+        const char* english = design::KeyText(static_cast<design::TKey>(i));
+        if (*english == '\0')
+            continue;
+        const QString russian = QCoreApplication::translate("ReportKeys", english);
+        SCOPED_TRACE(english);
+        EXPECT_EQ(placeholders(russian), placeholders(QString::fromUtf8(english)));
+        // Only wordings of symbols alone read the same in both languages.
+        if (russian == QString::fromUtf8(english)) {
+            EXPECT_FALSE(QString::fromUtf8(english).contains(
+                QRegularExpression(QStringLiteral("[a-z]{3,}"))));
+        }
+    }
+}
+
 // Each table is found by what it holds: its accessible name, also its
 // heading, names the table's kind and, on a filter's page, the filter; no two
 // tables of a page share a name, and the ratings, output and tolerances
