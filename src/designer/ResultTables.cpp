@@ -344,9 +344,21 @@ TResultTable Summary(const design::TReport& report, const TFormatSettings& setti
 } // namespace
 
 QString ReportTableName(design::TTableKind kind, std::optional<design::TFilterKind> filter) {
+    if (!filter) {
+        // The bridge's own tables, which hold its splits and the bridge in
+        // hand together.
+        switch (kind) {
+        case design::TTableKind::BridgeParts:
+            return TTableWords::tr("Parts of the bridge, layout by layout");
+        case design::TTableKind::CommonMode:
+            return TTableWords::tr("Common mode of the bridge");
+        case design::TTableKind::Attenuation:
+            return TTableWords::tr("Attenuation at fsw across the bridge");
+        default:
+            return TableTitle(kind);
+        }
+    }
     const QString title = TableTitle(kind);
-    if (!filter)
-        return title;
     switch (*filter) {
     case design::TFilterKind::SingleEnded:
         return TTableWords::tr("%1 of the single-ended filter").arg(title);

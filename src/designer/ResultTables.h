@@ -7,6 +7,8 @@
 // splits, the bridge in hand. Nothing here computes, and nothing reads the
 // report's English back.
 
+#include <optional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -1248,16 +1248,31 @@ response&apos;s phase and group delay (with the Zobel network):</source>
     </message>
     <message>
         <location filename="../ResultTables.cpp" line="352"/>
+        <source>Parts of the bridge, layout by layout</source>
+        <translation>Детали моста по схемам</translation>
+    </message>
+    <message>
+        <location filename="../ResultTables.cpp" line="354"/>
+        <source>Common mode of the bridge</source>
+        <translation>Синфазный режим моста</translation>
+    </message>
+    <message>
+        <location filename="../ResultTables.cpp" line="356"/>
+        <source>Attenuation at fsw across the bridge</source>
+        <translation>Ослабление на fsw на мосту</translation>
+    </message>
+    <message>
+        <location filename="../ResultTables.cpp" line="364"/>
         <source>%1 of the single-ended filter</source>
         <translation>%1 однотактного фильтра</translation>
     </message>
     <message>
-        <location filename="../ResultTables.cpp" line="354"/>
+        <location filename="../ResultTables.cpp" line="366"/>
         <source>%1 of the bridge&apos;s split filter</source>
         <translation>%1 разделённого фильтра моста</translation>
     </message>
     <message>
-        <location filename="../ResultTables.cpp" line="358"/>
+        <location filename="../ResultTables.cpp" line="370"/>
         <source>%1 of the bridge in hand</source>
         <translation>%1 моста из деталей в наличии</translation>
     </message>
