@@ -31,17 +31,20 @@ struct TWindowTexts {
 // the tolerances.
 inline constexpr int kReportFormatVersion = 3;
 
-// An aligned table in English, one line per item, ending in a line break.
+// An aligned table in English, one line per item, ending in a line break:
+// the typed blocks of BuildReportModel (ReportModel.h) in KeyText's words.
 // Text columns: L and C in uH and uF with 3 significant digits, Q with 3,
-// frequencies with 4, gains in dB with 2 decimals.
+// frequencies with 4, gains in dB with 2 decimals. Scripts parse it: its
+// bytes stay as they are for every option.
 std::string FormatReportText(const TReport& report, const TWindowTexts& window,
                              const TFormatSettings& settings);
 
 // The text report as the blocks it is made of, in order: prose (whole lines,
 // each ending in a line break) and tables (rows of cells, as aligned in the
-// text). Joining the prose and the tables rendered as FormatReportText
-// renders them gives its bytes, so a program that shows the blocks shows
-// every figure of the text. Never throws but bad_alloc.
+// text), already in English; a program that shows them in another language
+// takes BuildReportModel's typed blocks instead. Joining the prose and the tables rendered as
+// FormatReportText renders them gives its bytes, so a program that shows the blocks shows every
+// figure of the text. Never throws but bad_alloc.
 struct TReportBlock {
     std::string prose;                          // empty for a table
     std::vector<std::vector<std::string>> rows; // empty for prose
@@ -49,8 +52,9 @@ struct TReportBlock {
 std::vector<TReportBlock> FormatReportBlocks(const TReport& report, const TWindowTexts& window,
                                              const TFormatSettings& settings);
 
-// One JSON object with every number of the report; the keys are listed in
-// the companion's manual page. An open load is the string "open", other
+// One JSON object with every number of the report, read from the report
+// itself (it holds more than the text shows); the keys are listed in the
+// companion's manual page. An open load is the string "open", other
 // non-finite numbers as JsonNumber writes them, null what does not exist.
 std::string FormatReportJson(const TReport& report, const TWindowTexts& window);
 

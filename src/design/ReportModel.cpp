@@ -865,31 +865,32 @@ TReportModel BuildReportModel(const TReport& report, const TWindowTexts& window)
 }
 
 std::string CellText(const TReportCell& cell, const TFormatSettings& settings) {
+    std::string out(static_cast<std::size_t>(2 * cell.indent), ' ');
     switch (cell.kind) {
     case TReportCell::TKind::Empty:
-        return {};
+        return out;
     case TReportCell::TKind::Number:
-        return NumberText(cell.value, cell.style, settings);
+        return out + NumberText(cell.value, cell.style, settings);
     case TReportCell::TKind::Word:
-        return WordText(cell.word);
+        return out + WordText(cell.word);
     case TReportCell::TKind::Text:
-        return cell.text;
+        return out + cell.text;
     case TReportCell::TKind::Phrase:
         break;
     }
     const std::string_view pattern = KeyText(cell.key);
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char c = pattern[i];
-        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
-            const auto arg = static_cast<std::size_t>(pattern[++i] - '1');
-            if (arg < cell.args.size())
-                out += CellText(cell.args[arg], settings);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
+        if (pattern[i] != '%' || pattern[i + 1] < '1' || pattern[i + 1] > '9')
             continue;
-        }
-        out += c;
+        out.append(pattern.substr(start, i - start));
+        const auto arg = static_cast<std::size_t>(pattern[i + 1] - '1');
+        if (arg < cell.args.size())
+            out += CellText(cell.args[arg], settings);
+        start = ++i + 1;
     }
-    return std::string(static_cast<std::size_t>(2 * cell.indent), ' ') + out;
+    out.append(pattern.substr(start));
+    return out;
 }
 
 std::string LineText(const TReportLine& line, const TFormatSettings& settings) {
