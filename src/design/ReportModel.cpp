@@ -1,5 +1,6 @@
 #include "design/ReportModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -135,8 +136,14 @@ TKey SharedColumn(TBridgeLayout layout) {
 
 class Builder {
 public:
-    void Line(Cells parts, int indent = 0) { Prose().push_back({std::move(parts), indent}); }
+    void Line(Cells parts, int indent = 0) {
+        Prose().push_back({std::move(parts), indent, false, {}});
+    }
     void Line(TReportCell part, int indent = 0) { Line(Cells{std::move(part)}, indent); }
+    // A note on the table just made, indented under it.
+    void Note(TReportCell part, std::vector<TFilterKind> filters = {}) {
+        Prose().push_back({{std::move(part)}, 2, true, std::move(filters)});
+    }
     void Blank() { Prose().push_back({}); }
 
     TReportTable& Table(TTableKind kind, Filter filter, int indent, Cells head) {
@@ -217,7 +224,7 @@ void BridgeBlocks(Builder& out, const TBridgeReport& bridge, double dcr_ohm) {
                     Fitted(layout.butterworth->Cacross_uF), Fitted(layout.butterworth->Cground_uF)},
                    filter);
     }
-    out.Line(Key(TKey::BridgeF0Note), 2);
+    out.Note(Key(TKey::BridgeF0Note));
 
     for (const TBridgeLayoutReport& layout : bridge.layouts) {
         // The two splits share their differential mode: one table for both.
@@ -232,24 +239,25 @@ void BridgeBlocks(Builder& out, const TBridgeReport& bridge, double dcr_ohm) {
     out.Line(Key(TKey::CommonMode, {DcrPhrase(dcr_ohm)}), 2);
     TReportTable& common = out.Table(TTableKind::CommonMode, std::nullopt, 2,
                                      {Empty(), Key(TKey::ColumnFcm), Key(TKey::ColumnQcm)});
-    std::vector<TReportLine> notes;
+    std::vector<std::pair<TReportCell, TFilterKind>> notes;
     for (const TBridgeLayoutReport& layout : bridge.layouts) {
         const TCommonModeReport& mode = layout.commonMode;
         const TFilterKind filter = FilterOf(layout.layout);
         if (!mode.f0_Hz) {
             AddRow(common, {Key(LayoutKey(layout.layout)), Word(TWord::None), Word(TWord::Missing)},
                    filter);
-            notes.push_back({{Key(TKey::NoCommonMode, {Key(LayoutKey(layout.layout))})}, 2});
+            notes.emplace_back(Key(TKey::NoCommonMode, {Key(LayoutKey(layout.layout))}), filter);
             continue;
         }
         AddRow(common, {Key(LayoutKey(layout.layout)), Hz(*mode.f0_Hz), Part(*mode.Q, TUnit::None)},
                filter);
         if (mode.atDifferentialF0)
-            notes.push_back(
-                {{Key(TKey::CommonModeAtF0, {Key(LayoutKey(layout.layout)), Hz(*mode.f0_Hz)})}, 2});
+            notes.emplace_back(
+                Key(TKey::CommonModeAtF0, {Key(LayoutKey(layout.layout)), Hz(*mode.f0_Hz)}),
+                filter);
     }
-    for (TReportLine& note : notes)
-        out.Line(std::move(note.parts), note.indent);
+    for (auto& [note, filter] : notes)
+        out.Note(std::move(note), {filter});
 }
 
 void AttenuationBlocks(Builder& out, const TReport& report) {
@@ -409,16 +417,18 @@ void RatingsBlocks(Builder& out, const TReport& report) {
         row(Key(TKey::RowZobelPower),
             [&](const TRatings& r) { return optional(r.zobelPower_W, TUnit::W); });
     if (!fsw)
-        out.Line(Key(TKey::RatingsNeedFsw), 2);
+        out.Note(Key(TKey::RatingsNeedFsw));
 
     TReportTable& capacitors =
         out.Table(TTableKind::Capacitors, std::nullopt, 2,
                   {Key(TKey::ColumnCapacitors), Key(TKey::ColumnC), Key(TKey::ColumnVoltage),
                    Key(TKey::ColumnRmsAtF), Key(TKey::ColumnRipple)});
-    bool bipolar = false;
+    std::vector<TFilterKind> bipolar;
     for (const Column& column : columns) {
         for (const TCapacitorRating& c : column.ratings->capacitors) {
-            bipolar = bipolar || c.bipolar;
+            if (c.bipolar &&
+                std::find(bipolar.begin(), bipolar.end(), column.filter) == bipolar.end())
+                bipolar.push_back(column.filter);
             AddRow(capacitors,
                    {Key(CapacitorRow(column.key, c.place)), Part(c.C_uF, TUnit::uF),
                     Key(c.bipolar ? TKey::VoltageBipolar : TKey::VoltageUnipolar,
@@ -427,8 +437,8 @@ void RatingsBlocks(Builder& out, const TReport& report) {
                    column.filter);
         }
     }
-    if (bipolar)
-        out.Line(Key(TKey::BipolarNote), 2);
+    if (!bipolar.empty())
+        out.Note(Key(TKey::BipolarNote), std::move(bipolar));
 }
 
 TReportCell CornerCell(const TToleranceReport& t, std::size_t index) {
@@ -493,7 +503,7 @@ void StandardBlocks(Builder& out, const TReport& report) {
     TReportTable& parts = out.Table(
         TTableKind::StandardValues, std::nullopt, 2,
         {Empty(), Key(TKey::ColumnL), Key(TKey::ColumnC), Key(TKey::ColumnF0), Key(TKey::ColumnQ)});
-    std::vector<TReportLine> missing;
+    std::vector<std::pair<TReportCell, TFilterKind>> missing;
     // `layout`: the bridge's layout before each row, none for the filter.
     auto choiceRows = [&](std::optional<TKey> layout, const TSeriesChoice& choice,
                           TFilterKind filter) {
@@ -510,9 +520,9 @@ void StandardBlocks(Builder& out, const TReport& report) {
                            : Key(TKey::RowBestNeighbour),
                     *choice.bestNeighbour);
         else
-            missing.push_back(
-                {{layout ? Key(TKey::LayoutNoNeighbour, {Key(*layout)}) : Key(TKey::NoNeighbour)},
-                 2});
+            missing.emplace_back(layout ? Key(TKey::LayoutNoNeighbour, {Key(*layout)})
+                                        : Key(TKey::NoNeighbour),
+                                 filter);
     };
     choiceRows(std::nullopt, report.parts, TFilterKind::SingleEnded);
     if (report.bridge) {
@@ -524,10 +534,10 @@ void StandardBlocks(Builder& out, const TReport& report) {
                        *layout.standard, FilterOf(layout.layout));
         }
     }
-    for (TReportLine& line : missing)
-        out.Line(std::move(line.parts), line.indent);
+    for (auto& [note, filter] : missing)
+        out.Note(std::move(note), {filter});
     if (report.bridge)
-        out.Line(Key(TKey::StandardBridgeNote), 2);
+        out.Note(Key(TKey::StandardBridgeNote), {TFilterKind::BridgeSplit});
 }
 
 } // namespace

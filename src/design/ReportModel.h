@@ -210,10 +210,13 @@ enum class TTableKind {
 };
 
 // A line of prose. Its parts are joined by a space, or by a line break when
-// two parts together pass 80 bytes. `indent` spaces begin it.
+// two parts together pass 80 bytes. `indent` spaces begin it. A note speaks
+// of the table before it: of the rows of `filters`, or of all of them.
 struct TReportLine {
     std::vector<TReportCell> parts; // empty: a blank line
     int indent = 0;
+    bool note = false;
+    std::vector<TFilterKind> filters; // a note's; empty: the whole table's
 };
 
 // Rows of cells, the first row the column titles; the first column the

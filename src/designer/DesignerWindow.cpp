@@ -478,38 +478,46 @@ void TDesignerWindow::FillTables(const TEvaluation& evaluation) {
         tabs->setTabText(tab, page.title);
         QWidget* content = scroll->widget();
         auto* layout = static_cast<QVBoxLayout*>(content->layout());
+        // Each table under its heading, its notes under it.
         QList<TResultTableView*> views = content->findChildren<TResultTableView*>();
-        QList<QLabel*> headings = content->findChildren<QLabel*>();
         if (views.size() != page.tables.size()) {
+            qDeleteAll(content->findChildren<QLabel*>());
             qDeleteAll(views);
-            qDeleteAll(headings);
             views.clear();
-            headings.clear();
             for (int t = 0; t < page.tables.size(); ++t) {
+                const QString name = QStringLiteral("table%1_%2").arg(i).arg(t);
                 auto* heading = new QLabel(content);
+                heading->setObjectName(name + QStringLiteral("Heading"));
                 QFont bold = heading->font();
                 bold.setBold(true);
                 heading->setFont(bold);
                 auto* view = new TResultTableView(content);
+                view->setObjectName(name);
                 view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 heading->setBuddy(view);
-                layout->insertWidget(layout->count() - 1, heading);
-                layout->insertWidget(layout->count() - 1, view);
-                headings.append(heading);
+                auto* notes = new QLabel(content);
+                notes->setObjectName(name + QStringLiteral("Notes"));
+                notes->setWordWrap(true);
+                notes->setTextFormat(Qt::PlainText);
+                notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+                for (QWidget* widget : {static_cast<QWidget*>(heading), static_cast<QWidget*>(view),
+                                        static_cast<QWidget*>(notes)})
+                    layout->insertWidget(layout->count() - 1, widget);
                 views.append(view);
             }
         }
         for (int t = 0; t < page.tables.size(); ++t) {
             const TResultTable& table = page.tables[t];
-            headings[t]->setText(table.name);
             TResultTableView* view = views[t];
-            view->setObjectName(QStringLiteral("table%1_%2").arg(i).arg(t));
+            content->findChild<QLabel*>(view->objectName() + QStringLiteral("Heading"))
+                ->setText(table.name);
+            auto* notes = content->findChild<QLabel*>(view->objectName() + QStringLiteral("Notes"));
+            notes->setText(table.notes.join(QLatin1Char('\n')));
+            notes->setVisible(!table.notes.isEmpty());
             view->setAccessibleName(table.name);
             view->SetContents(table.columns, table.rows);
             view->setFixedHeight(view->horizontalHeader()->sizeHint().height() +
                                  view->verticalHeader()->length() + 2 * view->frameWidth());
-            if (stale)
-                view->SetStale(true);
         }
     }
     while (tabs->count() > first + pages.size()) {

@@ -1,5 +1,7 @@
 #include "designer/ResultTables.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -280,7 +282,7 @@ std::optional<TResultTable> FilterTable(const design::TReportTable& table,
             columns.push_back(c);
     if (columns.size() < 2)
         return std::nullopt;
-    TResultTable result{ReportTableName(table.kind, filter), {}, {}};
+    TResultTable result{ReportTableName(table.kind, filter), {}, {}, {}};
     for (std::size_t c : columns)
         result.columns.append(ReportCellText(table.rows.front()[c], settings));
     bool any = false;
@@ -305,7 +307,7 @@ TResultTable Summary(const design::TReport& report, const TFormatSettings& setti
     using design::TNumberStyle;
     using design::TUnit;
     TResultTable summary{
-        TTableWords::tr("Summary"), {TTableWords::tr("Figure"), TTableWords::tr("Value")}, {}};
+        TTableWords::tr("Summary"), {TTableWords::tr("Figure"), TTableWords::tr("Value")}, {}, {}};
     const auto add = [&](const QString& name, const design::TReportCell& cell) {
         summary.rows.append({name, ReportCellText(cell, settings)});
     };
@@ -390,10 +392,23 @@ QList<TResultPage> ResultPages(const design::TReport& report, const design::TRep
         TResultPage page{filter, PageTitle(filter), {}};
         if (filter == design::TFilterKind::SingleEnded)
             page.tables.append(Summary(report, settings));
-        for (const design::TReportPiece& piece : model.pieces)
-            if (piece.table)
-                if (auto table = FilterTable(*piece.table, filter, settings))
+        // A note follows the table it speaks of; a table left out of the
+        // page takes its notes with it.
+        bool shown = false;
+        for (const design::TReportPiece& piece : model.pieces) {
+            if (piece.table) {
+                auto table = FilterTable(*piece.table, filter, settings);
+                shown = table.has_value();
+                if (shown)
                     page.tables.append(std::move(*table));
+                continue;
+            }
+            for (const design::TReportLine& line : piece.lines)
+                if (shown && line.note &&
+                    (line.filters.empty() || std::find(line.filters.begin(), line.filters.end(),
+                                                       filter) != line.filters.end()))
+                    page.tables.back().notes.append(ReportLineText(line, settings));
+        }
         pages.append(std::move(page));
     }
     return pages;

@@ -33,6 +33,7 @@ struct TResultTable {
     QString name; // the heading and the table's accessible name
     QStringList columns;
     QList<QStringList> rows;
+    QStringList notes; // the report's notes on the rows shown, a line each
 };
 
 // One filter's tables, in the report's order.

@@ -590,9 +590,39 @@ TEST_F(DesignerTest, TablesAreNamedByWhatTheyHold) {
                                              : design::TTableKind::BridgeLoads;
         EXPECT_TRUE(names.contains(ReportTableName(loads, filter)));
         // Each heading names the table under it.
-        for (const QLabel* heading : tabs->widget(tab)->findChildren<QLabel*>())
-            EXPECT_EQ(heading->buddy()->accessibleName(), heading->text());
+        for (const TResultTableView* table : tabs->widget(tab)->findChildren<TResultTableView*>()) {
+            const auto* heading =
+                tabs->widget(tab)->findChild<QLabel*>(table->objectName() + "Heading");
+            ASSERT_NE(heading, nullptr);
+            EXPECT_EQ(heading->text(), table->accessibleName());
+            EXPECT_EQ(heading->buddy(), table);
+        }
     }
+    // A note goes with its table to the filter's page: the bridge's note on
+    // its parts, and without fsw the ratings' own.
+    const auto notes = [&](design::TTableKind kind, design::TFilterKind filter) {
+        for (int tab = 1; tab < tabs->count(); ++tab)
+            for (const TResultTableView* table :
+                 tabs->widget(tab)->findChildren<TResultTableView*>())
+                if (table->accessibleName() == ReportTableName(kind, filter))
+                    return tabs->widget(tab)
+                        ->findChild<QLabel*>(table->objectName() + "Notes")
+                        ->text();
+        return QStringLiteral("no table");
+    };
+    const auto note = [](design::TKey key) {
+        return ReportCellText(design::PhraseCell(key), FormatSettings);
+    };
+    EXPECT_EQ(notes(design::TTableKind::BridgeParts, design::TFilterKind::BridgeSplit),
+              note(design::TKey::BridgeF0Note));
+    EXPECT_EQ(notes(design::TTableKind::Ratings, design::TFilterKind::SingleEnded), QString());
+    window->SetInputs(WholeReports()[1]);
+    ASSERT_FALSE(window->Stale());
+    EXPECT_EQ(notes(design::TTableKind::Ratings, design::TFilterKind::SingleEnded),
+              note(design::TKey::RatingsNeedFsw));
+    EXPECT_EQ(notes(design::TTableKind::Capacitors, design::TFilterKind::SingleEnded), QString());
+    EXPECT_EQ(notes(design::TTableKind::Capacitors, design::TFilterKind::BridgeInHand),
+              note(design::TKey::BipolarNote));
     // The whole report's tables are named the same way, not by number.
     for (const TResultTableView* table : window->Report()->Tables()) {
         EXPECT_FALSE(table->accessibleName().isEmpty());
