@@ -598,6 +598,17 @@ TEST_F(DesignerTest, TablesAreNamedByWhatTheyHold) {
             EXPECT_EQ(heading->buddy(), table);
         }
     }
+    // A table that spans the filters shows each page its own columns: the
+    // ratings' single-ended one, the two splits'.
+    const auto columns = [&](design::TTableKind kind, design::TFilterKind filter) {
+        for (const QTableWidget* table : window->Tables())
+            if (table->accessibleName() == ReportTableName(kind, filter))
+                return table->columnCount();
+        return -1;
+    };
+    EXPECT_EQ(columns(design::TTableKind::Ratings, design::TFilterKind::SingleEnded), 2);
+    EXPECT_EQ(columns(design::TTableKind::Ratings, design::TFilterKind::BridgeSplit), 3);
+    EXPECT_EQ(columns(design::TTableKind::Output, design::TFilterKind::BridgeSplit), 2);
     // A note goes with its table to the filter's page: the bridge's note on
     // its parts, and without fsw the ratings' own.
     const auto notes = [&](design::TTableKind kind, design::TFilterKind filter) {
