@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "design/ExactResponse.h"
-#include "design/ReportFormat.h"
+#include "design/NumberWords.h"
 
 namespace korvane::design {
 

@@ -12,9 +12,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -578,40 +580,77 @@ void TDesignerWindow::SetStale(bool value) {
 }
 
 void TDesignerWindow::FillTables(const TEvaluation& evaluation) {
-    reportView->SetBlocks(ReportBlocks(evaluation));
-    const QList<TResultTable> tables =
-        ResultTables(*evaluation.report, evaluation.window, FormatSettings);
+    const design::TReportModel model = ReportModel(evaluation);
+    reportView->SetModel(model, FormatSettings);
+    const QList<TResultPage> pages = ResultPages(*evaluation.report, model, FormatSettings);
     QTabWidget* tabs = ui->resultTabs;
     const QString shown =
         tabs->currentIndex() >= 0 ? tabs->tabText(tabs->currentIndex()) : QString();
-    // The report's own page stays first; the parts' tables follow it.
+    // The report's own page stays first; a page per filter follows it, its
+    // tables stacked, each as tall as its rows, the page scrolling.
     constexpr int first = 1;
-    for (int i = 0; i < tables.size(); ++i) {
-        const TResultTable& table = tables[i];
+    for (int i = 0; i < pages.size(); ++i) {
+        const TResultPage& page = pages[i];
         const int tab = first + i;
         if (tab >= tabs->count()) {
-            auto* page = new QWidget;
-            auto* layout = new QVBoxLayout(page);
-            layout->setContentsMargins(2, 2, 2, 2);
-            auto* view = new TResultTableView(page);
-            auto* note = new QLabel(page);
-            note->setWordWrap(true);
-            note->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            layout->addWidget(view);
-            layout->addWidget(note);
-            tabs->addTab(page, table.name);
+            auto* scroll = new QScrollArea;
+            auto* content = new QWidget;
+            auto* layout = new QVBoxLayout(content);
+            layout->setContentsMargins(4, 4, 4, 4);
+            layout->addStretch(1);
+            scroll->setWidget(content);
+            scroll->setWidgetResizable(true);
+            tabs->addTab(scroll, page.title);
         }
-        QWidget* page = tabs->widget(tab);
-        tabs->setTabText(tab, table.name);
-        auto* view = page->findChild<TResultTableView*>();
-        view->setObjectName(QStringLiteral("table%1").arg(i));
-        view->setAccessibleName(table.name);
-        view->SetContents(table.columns, table.rows);
-        auto* note = page->findChild<QLabel*>();
-        note->setText(table.note);
-        note->setVisible(!table.note.isEmpty());
+        auto* scroll = static_cast<QScrollArea*>(tabs->widget(tab));
+        scroll->setObjectName(QStringLiteral("resultPage%1").arg(i));
+        scroll->setAccessibleName(page.title);
+        tabs->setTabText(tab, page.title);
+        QWidget* content = scroll->widget();
+        auto* layout = static_cast<QVBoxLayout*>(content->layout());
+        // Each table under its heading, its notes under it.
+        QList<TResultTableView*> views = content->findChildren<TResultTableView*>();
+        if (views.size() != page.tables.size()) {
+            qDeleteAll(content->findChildren<QLabel*>());
+            qDeleteAll(views);
+            views.clear();
+            for (int t = 0; t < page.tables.size(); ++t) {
+                const QString name = QStringLiteral("table%1_%2").arg(i).arg(t);
+                auto* heading = new QLabel(content);
+                heading->setObjectName(name + QStringLiteral("Heading"));
+                QFont bold = heading->font();
+                bold.setBold(true);
+                heading->setFont(bold);
+                auto* view = new TResultTableView(content);
+                view->setObjectName(name);
+                view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                heading->setBuddy(view);
+                auto* notes = new QLabel(content);
+                notes->setObjectName(name + QStringLiteral("Notes"));
+                notes->setWordWrap(true);
+                notes->setTextFormat(Qt::PlainText);
+                notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+                for (QWidget* widget : {static_cast<QWidget*>(heading), static_cast<QWidget*>(view),
+                                        static_cast<QWidget*>(notes)})
+                    layout->insertWidget(layout->count() - 1, widget);
+                views.append(view);
+            }
+        }
+        for (int t = 0; t < page.tables.size(); ++t) {
+            const TResultTable& table = page.tables[t];
+            TResultTableView* view = views[t];
+            content->findChild<QLabel*>(view->objectName() + QStringLiteral("Heading"))
+                ->setText(table.name);
+            auto* notes = content->findChild<QLabel*>(view->objectName() + QStringLiteral("Notes"));
+            notes->setText(table.notes.join(QLatin1Char('\n')));
+            notes->setVisible(!table.notes.isEmpty());
+            view->setAccessibleName(table.name);
+            view->SetContents(table.columns, table.rows);
+            view->setFixedHeight(view->horizontalHeader()->sizeHint().height() +
+                                 view->verticalHeader()->length() + 2 * view->frameWidth());
+        }
     }
-    while (tabs->count() > first + tables.size()) {
+    while (tabs->count() > first + pages.size()) {
         QWidget* page = tabs->widget(tabs->count() - 1);
         tabs->removeTab(tabs->count() - 1);
         delete page;
@@ -684,7 +723,8 @@ void TDesignerWindow::FillCharts(const TEvaluation& evaluation) {
 QList<QTableWidget*> TDesignerWindow::Tables() const {
     QList<QTableWidget*> tables;
     for (int i = 1; i < ui->resultTabs->count(); ++i)
-        tables.append(ui->resultTabs->widget(i)->findChild<TResultTableView*>());
+        for (TResultTableView* table : ui->resultTabs->widget(i)->findChildren<TResultTableView*>())
+            tables.append(table);
     return tables;
 }
 

@@ -119,6 +119,10 @@ std::vector<design::TReportBlock> ReportBlocks(const TEvaluation& evaluation) {
     return design::FormatReportBlocks(*evaluation.report, evaluation.window, FormatSettings);
 }
 
+design::TReportModel ReportModel(const TEvaluation& evaluation) {
+    return design::BuildReportModel(*evaluation.report, evaluation.window);
+}
+
 std::string ReportJson(const TEvaluation& evaluation) {
     return design::FormatReportJson(*evaluation.report, evaluation.window);
 }

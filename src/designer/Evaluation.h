@@ -14,6 +14,7 @@
 #include "design/FilterDesign.h"
 #include "design/PlotData.h"
 #include "design/ReportFormat.h"
+#include "design/ReportModel.h"
 #include "designer/DesignInputs.h"
 #include "reportoptions/ReportOptions.h"
 
@@ -59,6 +60,8 @@ std::string ReportText(const TEvaluation& evaluation);
 std::string ReportJson(const TEvaluation& evaluation);
 // The text report's blocks, for showing it as prose and tables.
 std::vector<design::TReportBlock> ReportBlocks(const TEvaluation& evaluation);
+// The same blocks typed, for showing them in the user's language.
+design::TReportModel ReportModel(const TEvaluation& evaluation);
 
 // The curves of the companion's plot for the same report, and the same
 // curves' phase.

@@ -1,289 +1,417 @@
 #include "designer/ResultTables.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace korvane::designer {
 
 namespace {
 
-// The tables' words, translated in their own context.
+// The tables' own words, translated in their own context.
 struct TTableWords {
     Q_DECLARE_TR_FUNCTIONS(TTableWords)
 };
 
-// A figure in the library's words; the words it writes for what has no
-// number are given in the user's language.
-QString Cell(const std::string& text) {
-    if (text == "unbounded")
+// The report's fixed wording, for lupdate: the design library's English
+// (design::KeyText) is the source text each key is translated from.
+[[maybe_unused]] constexpr const char* kReportKeys[] = {
+    QT_TRANSLATE_NOOP("ReportKeys", "Filter report for R = %1 ohm, F = %2 Hz"),
+    QT_TRANSLATE_NOOP("ReportKeys", "L (uH)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "C (uF)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Window shows"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Stored value"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Butterworth"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Stored vs Butterworth (%)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "In hand"),
+    QT_TRANSLATE_NOOP("ReportKeys", "In hand vs Butterworth (%)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Nominal load, lossless: f0 = %1 Hz, Q = %2"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Nominal load, lossless, parts in hand: f0 = %1 Hz, Q = %2"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Zobel network across the load (across a bridge): %1 ohm + %2 "
+                                    "uF, in every response below."),
+    QT_TRANSLATE_NOOP("ReportKeys", "DCR %1 ohm"),
+    QT_TRANSLATE_NOOP("ReportKeys", "no DCR"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Loads, %1:"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Loads, parts in hand, %1:"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Load (ohm)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Q"),
+    QT_TRANSLATE_NOOP("ReportKeys", "f0 (Hz)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Gain at F (dB)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "-3 dB (Hz)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Peak (dB)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Peak at (Hz)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "%1 + %2 uH"),
+    QT_TRANSLATE_NOOP("ReportKeys",
+                      "Bridge-tied load (BTL), %1 modulation: the filter split over the two "
+                      "legs,\n  L/2 per leg and C across the load or 2C from each side to ground:"),
+    QT_TRANSLATE_NOOP("ReportKeys", "L per leg (uH)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "C across (uF)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "C to ground (uF)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Split, C across"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Split, C to ground"),
+    QT_TRANSLATE_NOOP("ReportKeys", "In hand"),
+    QT_TRANSLATE_NOOP("ReportKeys",
+                      "(f0 and Q: the differential mode at the nominal load, lossless)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Loads across the bridge, either split, %1 in the two legs:"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Loads across the bridge in hand, %1 in the two legs:"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Common mode (both outputs together), %1 per leg:"),
+    QT_TRANSLATE_NOOP("ReportKeys", "f_cm (Hz)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Q_cm"),
+    QT_TRANSLATE_NOOP("ReportKeys", "%1: a capacitor across the load filters no common mode."),
+    QT_TRANSLATE_NOOP("ReportKeys", "%1: f_cm lands on f0 (%2 Hz), the top of the pass band."),
+    QT_TRANSLATE_NOOP("ReportKeys", "Standard values (%1):"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Nearest"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Best neighbour"),
+    QT_TRANSLATE_NOOP("ReportKeys", "%1, nearest"),
+    QT_TRANSLATE_NOOP("ReportKeys", "%1, best neighbour"),
+    QT_TRANSLATE_NOOP("ReportKeys", "BTL, C across"),
+    QT_TRANSLATE_NOOP("ReportKeys", "BTL, C to ground"),
+    QT_TRANSLATE_NOOP("ReportKeys", "No neighbouring pair has f0 within 10 % of F."),
+    QT_TRANSLATE_NOOP("ReportKeys", "%1: no neighbouring pair has f0 within 10 % of F."),
+    QT_TRANSLATE_NOOP(
+        "ReportKeys",
+        "(BTL: L per leg and the capacitor fitted, f0 and Q of the differential mode)"),
+    QT_TRANSLATE_NOOP("ReportKeys",
+                      "Attenuation at the switching frequency %1 Hz, nominal load: %2 dB"),
+    QT_TRANSLATE_NOOP("ReportKeys",
+                      "Across the bridge, %1: differential ripple at %2 Hz, common mode at %3 Hz:"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Differential (dB)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Common mode (dB)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "At the nominal load: the filter's output impedance seen from "
+                                    "the load, the\nresponse's phase and group delay:"),
+    QT_TRANSLATE_NOOP("ReportKeys",
+                      "At the nominal load: the filter's output impedance seen from the load, "
+                      "the\nresponse's phase and group delay (with the Zobel network):"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Single-ended"),
+    QT_TRANSLATE_NOOP("ReportKeys", "BTL, either split"),
+    QT_TRANSLATE_NOOP("ReportKeys", "BTL in hand"),
+    QT_TRANSLATE_NOOP("ReportKeys", "|Z_out| at 1,000 Hz (ohm)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "|Z_out| at %1 Hz (ohm)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Phase at F (deg)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Group delay at DC (us)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Group delay at F (us)"),
+    QT_TRANSLATE_NOOP("ReportKeys",
+                      "Ratings for a full-scale sine into %1 ohm, PVCC = %2 V, rds = %3 ohm,"),
+    QT_TRANSLATE_NOOP("ReportKeys", "%1:"),
+    QT_TRANSLATE_NOOP("ReportKeys", "%1, bridge %2:"),
+    QT_TRANSLATE_NOOP("ReportKeys", "%1; ripples peak to peak:"),
+    QT_TRANSLATE_NOOP("ReportKeys", "%1, bridge %2; ripples peak to peak:"),
+    QT_TRANSLATE_NOOP("ReportKeys", "BTL across"),
+    QT_TRANSLATE_NOOP("ReportKeys", "BTL to ground"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Peak load current (A)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Peak load voltage (V)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Sine power (W)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Differential ripple (A)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "at (Hz)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Common-mode ripple (A)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Inductor ripple (A)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Saturation, at least (A)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Inductor RMS current (A)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "DCR loss, each (W)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Zobel resistor at F (W)"),
+    QT_TRANSLATE_NOOP("ReportKeys",
+                      "(the ripple, the saturation and RMS currents and the DCR loss need --fsw)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Capacitors"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Voltage (V)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "RMS at F (A)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Ripple (V p-p)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "BTL, across"),
+    QT_TRANSLATE_NOOP("ReportKeys", "BTL, to ground (each)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "In hand, across"),
+    QT_TRANSLATE_NOOP("ReportKeys", "In hand, to ground (each)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "-%1 to %1"),
+    QT_TRANSLATE_NOOP("ReportKeys", "0 to %1"),
+    QT_TRANSLATE_NOOP("ReportKeys",
+                      "(across a bridge's load the voltage reverses: a non-polarised part)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Tolerances L +-%1 %: the four corners at the nominal load,"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Tolerances C +-%1 %: the four corners at the nominal load,"),
+    QT_TRANSLATE_NOOP("ReportKeys",
+                      "Tolerances L +-%1 %, C +-%2 %: the four corners at the nominal load,"),
+    QT_TRANSLATE_NOOP("ReportKeys", "with the DCR:"),
+    QT_TRANSLATE_NOOP("ReportKeys", "with the DCR (the gain at F with the Zobel network):"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Lowest"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Highest"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Corner"),
+    QT_TRANSLATE_NOOP("ReportKeys", "f0 (Hz)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Q"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Gain at F (dB)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "L +%1 %"),
+    QT_TRANSLATE_NOOP("ReportKeys", "L -%1 %"),
+    QT_TRANSLATE_NOOP("ReportKeys", "C +%1 %"),
+    QT_TRANSLATE_NOOP("ReportKeys", "C -%1 %"),
+    QT_TRANSLATE_NOOP("ReportKeys", "%1, %2"),
+};
+
+QString Key(design::TKey key) {
+    return QCoreApplication::translate("ReportKeys", design::KeyText(key));
+}
+
+QString Word(design::TWord word) {
+    switch (word) {
+    case design::TWord::Unbounded:
         return TTableWords::tr("unbounded");
-    if (text == "-unbounded")
+    case design::TWord::MinusUnbounded:
         return TTableWords::tr("-unbounded");
-    if (text == "n/a")
+    case design::TWord::NotAvailable:
         return TTableWords::tr("n/a");
-    if (text == "open")
+    case design::TWord::Open:
         return TTableWords::tr("open");
-    return QString::fromStdString(text);
-}
-
-QStringList LoadColumns() {
-    return {TTableWords::tr("Load (Ω)"),    TTableWords::tr("Q"),
-            TTableWords::tr("f0 (Hz)"),     TTableWords::tr("Gain at F (dB)"),
-            TTableWords::tr("−3 dB (Hz)"),  TTableWords::tr("Peak (dB)"),
-            TTableWords::tr("Peak at (Hz)")};
-}
-
-// The library's words for a peak, with "none" and "flat" in the user's
-// language.
-std::pair<QString, QString> PeakCells(const std::optional<design::TPeak>& peak,
-                                      const design::TReportWords& w) {
-    const auto [height, at] = w.PeakCells(peak);
-    const auto word = [](const std::string& text) {
-        if (text == "none")
-            return TTableWords::tr("none");
-        if (text == "flat")
-            return TTableWords::tr("flat");
-        if (text == "-")
-            return QStringLiteral("–");
-        return Cell(text);
-    };
-    return {word(height), word(at)};
-}
-
-QList<QStringList> LoadRows(const std::vector<design::TLoadResponse>& loads,
-                            const design::TReportWords& w) {
-    QList<QStringList> rows;
-    for (const design::TLoadResponse& row : loads) {
-        const auto [peak, peakAt] = PeakCells(row.peak, w);
-        rows.append({Cell(w.Load(row.load_ohm)), Cell(w.Part(row.Q)), Cell(w.Frequency(row.f0_Hz)),
-                     Cell(w.Db(row.gainAtF_dB)), Cell(w.Frequency(row.fMinus3dB_Hz)), peak,
-                     peakAt});
-    }
-    return rows;
-}
-
-QString DcrNote(double dcr_ohm, const design::TReportWords& w) {
-    return dcr_ohm > 0
-               ? TTableWords::tr("With a DCR of %1 Ω in each inductor.").arg(Cell(w.Load(dcr_ohm)))
-               : TTableWords::tr("Without DCR.");
-}
-
-QString LayoutName(design::TBridgeLayout layout) {
-    switch (layout) {
-    case design::TBridgeLayout::Across:
-        return TTableWords::tr("Split, C across the load");
-    case design::TBridgeLayout::ToGround:
-        return TTableWords::tr("Split, C from each side to ground");
-    case design::TBridgeLayout::Given:
+    case design::TWord::None:
+        return TTableWords::tr("none");
+    case design::TWord::Flat:
+        return TTableWords::tr("flat");
+    case design::TWord::NotFitted:
+    case design::TWord::Missing:
         break;
     }
-    return TTableWords::tr("In hand");
+    return QStringLiteral("–");
 }
 
-QString Fitted(double value, const design::TReportWords& w) {
-    return value > 0 ? Cell(w.Fitted(value)) : QStringLiteral("–");
+QString Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Modulation(design::TModulation modulation) {
-    const std::string_view name = design::ModulationName(modulation);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-void AddBridgeTables(QList<TResultTable>& tables, const design::TReport& report,
-                     const design::TReportWords& w) {
-    const design::TBridgeReport& bridge = *report.bridge;
-    TResultTable layouts{
-        TTableWords::tr("Bridge"),
-        {TTableWords::tr("Layout"), TTableWords::tr("L per leg (µH)"),
-         TTableWords::tr("C across (µF)"), TTableWords::tr("C to ground (µF)"),
-         TTableWords::tr("f0 (Hz)"), TTableWords::tr("Q")},
-        {},
-        TTableWords::tr("%1 modulation. The filter split over two legs is L/2 per leg and C "
-                        "across the load or 2C from each side to ground; f0 and Q are the "
-                        "differential mode's at the nominal load, lossless.")
-            .arg(Modulation(bridge.modulation))};
-    for (const design::TBridgeLayoutReport& layout : bridge.layouts) {
-        layouts.rows.append({LayoutName(layout.layout), Cell(w.Part(layout.parts.Lleg_uH)),
-                             Fitted(layout.parts.Cacross_uF, w), Fitted(layout.parts.Cground_uF, w),
-                             Cell(w.Frequency(layout.f0_Hz)), Cell(w.Part(layout.Q))});
-        if (layout.butterworth)
-            layouts.rows.append({TTableWords::tr("  Butterworth"),
-                                 Cell(w.Part(layout.butterworth->Lleg_uH)),
-                                 Fitted(layout.butterworth->Cacross_uF, w),
-                                 Fitted(layout.butterworth->Cground_uF, w), QString(), QString()});
+// A phrase's arguments in place of its %1, %2...
+QString Phrase(const design::TReportCell& cell, const TFormatSettings& settings) {
+    QString text = Key(cell.key);
+    QStringList args;
+    for (const design::TReportCell& arg : cell.args)
+        args.append(ReportCellText(arg, settings));
+    switch (args.size()) {
+    case 0:
+        return text;
+    case 1:
+        return text.arg(args[0]);
+    case 2:
+        return text.arg(args[0], args[1]);
+    default:
+        return text.arg(args[0], args[1], args[2]);
     }
-    tables.append(layouts);
-
-    const QString legs = report.dcr_ohm > 0 ? TTableWords::tr("With a DCR of %1 Ω in the two legs.")
-                                                  .arg(Cell(w.Load(2 * report.dcr_ohm)))
-                                            : TTableWords::tr("Without DCR.");
-    for (const design::TBridgeLayoutReport& layout : bridge.layouts) {
-        // The two splits share their differential mode: one table for both.
-        if (layout.layout == design::TBridgeLayout::ToGround)
-            continue;
-        const bool given = layout.layout == design::TBridgeLayout::Given;
-        tables.append(
-            {given ? TTableWords::tr("Bridge in hand: loads") : TTableWords::tr("Bridge: loads"),
-             LoadColumns(), LoadRows(layout.loads, w),
-             (given ? TTableWords::tr("Across the bridge in hand.")
-                    : TTableWords::tr("Across the bridge, either split.")) +
-                 QLatin1Char(' ') + legs});
-    }
-
-    TResultTable common{
-        TTableWords::tr("Common mode"),
-        {TTableWords::tr("Layout"), TTableWords::tr("f_cm (Hz)"), TTableWords::tr("Q_cm")},
-        {},
-        {}};
-    QStringList notes;
-    for (const design::TBridgeLayoutReport& layout : bridge.layouts) {
-        const design::TCommonModeReport& mode = layout.commonMode;
-        if (!mode.f0_Hz) {
-            common.rows.append(
-                {LayoutName(layout.layout), TTableWords::tr("none"), QStringLiteral("–")});
-            notes.append(
-                TTableWords::tr("%1: a capacitor across the load alone filters no common mode.")
-                    .arg(LayoutName(layout.layout)));
-            continue;
-        }
-        common.rows.append(
-            {LayoutName(layout.layout), Cell(w.Frequency(*mode.f0_Hz)), Cell(w.Part(*mode.Q))});
-        if (mode.atDifferentialF0)
-            notes.append(TTableWords::tr(
-                             "%1: f_cm lands on the filter's own f0, %2 Hz, at the top of its pass "
-                             "band.")
-                             .arg(LayoutName(layout.layout), Cell(w.Frequency(*mode.f0_Hz))));
-    }
-    common.note = (TTableWords::tr("Both outputs moving together.") + QLatin1Char(' ') +
-                   DcrNote(report.dcr_ohm, w) + QLatin1Char(' ') + notes.join(QLatin1Char(' ')))
-                      .trimmed();
-    tables.append(common);
 }
 
 } // namespace
 
-QList<TResultTable> ResultTables(const design::TReport& report, const design::TWindowTexts& window,
-                                 const TFormatSettings& settings) {
-    const design::TReportWords w{settings};
-    QList<TResultTable> tables;
-    const bool inHand = report.partsInHand.has_value();
+QString ReportCellText(const design::TReportCell& cell, const TFormatSettings& settings) {
+    using Kind = design::TReportCell::TKind;
+    QString text;
+    switch (cell.kind) {
+    case Kind::Empty:
+        break;
+    case Kind::Number:
+        text = Text(design::CellText(cell, settings));
+        break;
+    case Kind::Word:
+        text = Word(cell.word);
+        break;
+    case Kind::Text:
+        text = Text(cell.text);
+        break;
+    case Kind::Phrase:
+        text = Phrase(cell, settings);
+        break;
+    }
+    return QString(2 * cell.indent, QLatin1Char(' ')) + text;
+}
 
+QString ReportLineText(const design::TReportLine& line, const TFormatSettings& settings) {
+    QStringList parts;
+    for (const design::TReportCell& part : line.parts)
+        parts.append(ReportCellText(part, settings));
+    // The text's own line breaks fit its columns; a label wraps by itself.
+    static const QRegularExpression lineBreak(QStringLiteral("\n *"));
+    return parts.join(QLatin1Char(' ')).replace(lineBreak, QStringLiteral(" "));
+}
+
+namespace {
+
+QString TableTitle(design::TTableKind kind) {
+    using design::TTableKind;
+    switch (kind) {
+    case TTableKind::Values:
+        return TTableWords::tr("L and C");
+    case TTableKind::Loads:
+    case TTableKind::BridgeLoads:
+        return TTableWords::tr("Loads");
+    case TTableKind::BridgeParts:
+        return TTableWords::tr("Parts");
+    case TTableKind::CommonMode:
+        return TTableWords::tr("Common mode");
+    case TTableKind::StandardValues:
+        return TTableWords::tr("Standard values");
+    case TTableKind::Attenuation:
+        return TTableWords::tr("Attenuation at fsw");
+    case TTableKind::Output:
+        return TTableWords::tr("Output impedance, phase and delay");
+    case TTableKind::Ratings:
+        return TTableWords::tr("Ratings");
+    case TTableKind::Capacitors:
+        return TTableWords::tr("Capacitor ratings");
+    case TTableKind::Tolerances:
+        break;
+    }
+    return TTableWords::tr("Tolerances");
+}
+
+QString PageTitle(design::TFilterKind filter) {
+    switch (filter) {
+    case design::TFilterKind::SingleEnded:
+        return TTableWords::tr("Single-ended");
+    case design::TFilterKind::BridgeSplit:
+        return TTableWords::tr("Bridge, split");
+    case design::TFilterKind::BridgeInHand:
+        break;
+    }
+    return TTableWords::tr("Bridge in hand");
+}
+
+bool Belongs(const std::optional<design::TFilterKind>& mark, design::TFilterKind filter) {
+    return !mark || *mark == filter;
+}
+
+// The part of a table that is the filter's: its rows and columns, or none.
+std::optional<TResultTable> FilterTable(const design::TReportTable& table,
+                                        design::TFilterKind filter,
+                                        const TFormatSettings& settings) {
+    if (table.filter && *table.filter != filter)
+        return std::nullopt;
+    std::vector<std::size_t> columns;
+    const std::size_t width = table.rows.front().size();
+    for (std::size_t c = 0; c < width; ++c)
+        if (table.columnFilters.empty() || Belongs(table.columnFilters[c], filter))
+            columns.push_back(c);
+    if (columns.size() < 2)
+        return std::nullopt;
+    TResultTable result{ReportTableName(table.kind, filter), {}, {}, {}};
+    for (std::size_t c : columns)
+        result.columns.append(ReportCellText(table.rows.front()[c], settings));
+    bool any = false;
+    for (std::size_t r = 1; r < table.rows.size(); ++r) {
+        if (!table.rowFilters.empty() && !Belongs(table.rowFilters[r], filter))
+            continue;
+        const auto& row = table.rows[r];
+        QStringList cells;
+        for (std::size_t c : columns)
+            cells.append(c < row.size() ? ReportCellText(row[c], settings) : QString());
+        result.rows.append(cells);
+        any = true;
+    }
+    if (!any)
+        return std::nullopt;
+    return result;
+}
+
+// The report's main figures, first on the single-ended page.
+TResultTable Summary(const design::TReport& report, const TFormatSettings& settings) {
+    using design::NumberCell;
+    using design::TNumberStyle;
+    using design::TUnit;
     TResultTable summary{
         TTableWords::tr("Summary"), {TTableWords::tr("Figure"), TTableWords::tr("Value")}, {}, {}};
-    summary.rows.append({TTableWords::tr("Load resistance R (Ω)"), Cell(w.Load(report.R_ohm))});
-    summary.rows.append({TTableWords::tr("Cut-off frequency F (Hz)"), Cell(w.Load(report.F_Hz))});
-    summary.rows.append({inHand ? TTableWords::tr("f0 at R, lossless, parts in hand (Hz)")
-                                : TTableWords::tr("f0 at R, lossless (Hz)"),
-                         Cell(w.Frequency(report.f0_Hz))});
-    summary.rows.append({inHand ? TTableWords::tr("Q at R, lossless, parts in hand")
-                                : TTableWords::tr("Q at R, lossless"),
-                         Cell(w.Part(report.Q))});
+    const auto add = [&](const QString& name, const design::TReportCell& cell) {
+        summary.rows.append({name, ReportCellText(cell, settings)});
+    };
+    const bool inHand = report.partsInHand.has_value();
+    add(TTableWords::tr("Load resistance R (Ω)"),
+        NumberCell(report.R_ohm, TNumberStyle::Load, TUnit::Ohm));
+    add(TTableWords::tr("Cut-off frequency F (Hz)"),
+        NumberCell(report.F_Hz, TNumberStyle::Load, TUnit::Hz));
+    add(inHand ? TTableWords::tr("f0 at R, lossless, parts in hand (Hz)")
+               : TTableWords::tr("f0 at R, lossless (Hz)"),
+        NumberCell(report.f0_Hz, TNumberStyle::Frequency, TUnit::Hz));
+    add(inHand ? TTableWords::tr("Q at R, lossless, parts in hand")
+               : TTableWords::tr("Q at R, lossless"),
+        NumberCell(report.Q, TNumberStyle::Part, TUnit::None));
     if (report.dcr_ohm > 0) {
-        summary.rows.append(
-            {TTableWords::tr("DCR of each inductor (Ω)"), Cell(w.Load(report.dcr_ohm))});
+        add(TTableWords::tr("DCR of each inductor (Ω)"),
+            NumberCell(report.dcr_ohm, TNumberStyle::Load, TUnit::Ohm));
         // The report's own figure for the bridge's two legs in series.
         if (report.bridge)
-            summary.rows.append({TTableWords::tr("Bridge: DCR of the two legs (Ω)"),
-                                 Cell(w.Load(2 * report.dcr_ohm))});
+            add(TTableWords::tr("Bridge: DCR of the two legs (Ω)"),
+                NumberCell(2 * report.dcr_ohm, TNumberStyle::Load, TUnit::Ohm));
     }
     if (report.fsw_Hz) {
-        summary.rows.append(
-            {TTableWords::tr("Switching frequency fsw (Hz)"), Cell(w.Frequency(*report.fsw_Hz))});
-        summary.rows.append({TTableWords::tr("Attenuation at fsw, nominal load (dB)"),
-                             Cell(w.Db(*report.attenuationAtFsw_dB))});
+        add(TTableWords::tr("Switching frequency fsw (Hz)"),
+            NumberCell(*report.fsw_Hz, TNumberStyle::Frequency, TUnit::Hz));
+        add(TTableWords::tr("Attenuation at fsw, nominal load (dB)"),
+            NumberCell(*report.attenuationAtFsw_dB, TNumberStyle::Db, TUnit::dB));
         if (report.bridge)
-            summary.rows.append({TTableWords::tr("Bridge: differential ripple at (Hz)"),
-                                 Cell(w.Frequency(*report.bridge->differentialRipple_Hz))});
+            add(TTableWords::tr("Bridge: differential ripple at (Hz)"),
+                NumberCell(*report.bridge->differentialRipple_Hz, TNumberStyle::Frequency,
+                           TUnit::Hz));
     }
-    tables.append(summary);
+    return summary;
+}
 
-    TResultTable filter{TTableWords::tr("Filter"),
-                        {QString(), TTableWords::tr("L (µH)"), TTableWords::tr("C (µF)")},
-                        {},
-                        {}};
-    filter.rows.append({TTableWords::tr("Korvane's window shows"), QString::fromStdString(window.L),
-                        QString::fromStdString(window.C)});
-    filter.rows.append(
-        {TTableWords::tr("Stored value"), Cell(w.Part(report.L_uH)), Cell(w.Part(report.C_uF))});
-    filter.rows.append({TTableWords::tr("Butterworth"), Cell(w.Part(report.butterworth.L_uH)),
-                        Cell(w.Part(report.butterworth.C_uF))});
-    filter.rows.append({TTableWords::tr("Stored vs Butterworth (%)"),
-                        Cell(w.Part(report.Ldeviation_percent)),
-                        Cell(w.Part(report.Cdeviation_percent))});
-    if (const auto& given = report.partsInHand) {
-        filter.rows.append({TTableWords::tr("In hand"), Cell(w.Part(given->parts.L_uH)),
-                            Cell(w.Part(given->parts.C_uF))});
-        filter.rows.append({TTableWords::tr("In hand vs Butterworth (%)"),
-                            Cell(w.Part(given->Ldeviation_percent)),
-                            Cell(w.Part(given->Cdeviation_percent))});
-    }
-    tables.append(filter);
+} // namespace
 
-    tables.append({TTableWords::tr("Loads"), LoadColumns(), LoadRows(report.loads, w),
-                   (inHand ? TTableWords::tr("The parts in hand.") + QLatin1Char(' ') : QString()) +
-                       DcrNote(report.dcr_ohm, w)});
-
-    if (report.bridge)
-        AddBridgeTables(tables, report, w);
-
-    const std::string_view series = design::SeriesName(report.parts.series);
-    TResultTable standard{
-        TTableWords::tr("Standard values"),
-        {QString(), TTableWords::tr("L (µH)"), TTableWords::tr("C (µF)"),
-         TTableWords::tr("f0 (Hz)"), TTableWords::tr("Q")},
-        {},
-        TTableWords::tr("Series %1.")
-            .arg(QString::fromLatin1(series.data(), static_cast<qsizetype>(series.size())))};
-    auto choiceRows = [&](const QString& prefix, const design::TSeriesChoice& choice) {
-        auto pairRow = [&](const QString& name, const design::TPartPair& pair) {
-            standard.rows.append({prefix.isEmpty() ? name : prefix + QStringLiteral(", ") + name,
-                                  Cell(w.Part(pair.L_uH)), Cell(w.Part(pair.C_uF)),
-                                  Cell(w.Frequency(pair.f0_Hz)), Cell(w.Part(pair.Q))});
-        };
-        pairRow(TTableWords::tr("nearest"), choice.nearest);
-        if (choice.bestNeighbour)
-            pairRow(TTableWords::tr("best neighbour"), *choice.bestNeighbour);
-        else
-            standard.note +=
-                QLatin1Char(' ') +
-                (prefix.isEmpty()
-                     ? TTableWords::tr("No neighbouring pair has f0 within 10 % of F.")
-                     : TTableWords::tr("%1: no neighbouring pair has f0 within 10 % of F.")
-                           .arg(prefix));
-    };
-    choiceRows(QString(), report.parts);
-    if (report.bridge) {
-        for (const design::TBridgeLayoutReport& layout : report.bridge->layouts) {
-            if (layout.standard)
-                choiceRows(layout.layout == design::TBridgeLayout::Across
-                               ? TTableWords::tr("BTL, C across")
-                               : TTableWords::tr("BTL, C to ground"),
-                           *layout.standard);
+QString ReportTableName(design::TTableKind kind, std::optional<design::TFilterKind> filter) {
+    if (!filter) {
+        // The bridge's own tables, which hold its splits and the bridge in
+        // hand together.
+        switch (kind) {
+        case design::TTableKind::BridgeParts:
+            return TTableWords::tr("Parts of the bridge, layout by layout");
+        case design::TTableKind::CommonMode:
+            return TTableWords::tr("Common mode of the bridge");
+        case design::TTableKind::Attenuation:
+            return TTableWords::tr("Attenuation at fsw across the bridge");
+        default:
+            return TableTitle(kind);
         }
-        standard.note +=
-            QLatin1Char(' ') + TTableWords::tr("BTL: L per leg and the capacitor fitted, f0 and Q "
-                                               "of the differential mode.");
     }
-    tables.append(standard);
+    const QString title = TableTitle(kind);
+    switch (*filter) {
+    case design::TFilterKind::SingleEnded:
+        return TTableWords::tr("%1 of the single-ended filter").arg(title);
+    case design::TFilterKind::BridgeSplit:
+        return TTableWords::tr("%1 of the bridge's split filter").arg(title);
+    case design::TFilterKind::BridgeInHand:
+        break;
+    }
+    return TTableWords::tr("%1 of the bridge in hand").arg(title);
+}
 
-    if (report.fsw_Hz && report.bridge) {
-        const design::TBridgeReport& bridge = *report.bridge;
-        TResultTable switching{
-            TTableWords::tr("Switching"),
-            {TTableWords::tr("Layout"), TTableWords::tr("Differential (dB)"),
-             TTableWords::tr("Common mode (dB)")},
-            {},
-            TTableWords::tr(
-                "Across the bridge, %1: differential ripple at %2 Hz, common mode at %3 Hz.")
-                .arg(Modulation(bridge.modulation),
-                     Cell(w.Frequency(*bridge.differentialRipple_Hz)),
-                     Cell(w.Frequency(*report.fsw_Hz)))};
-        for (const design::TBridgeLayoutReport& layout : bridge.layouts)
-            switching.rows.append({LayoutName(layout.layout),
-                                   Cell(w.Db(*layout.differentialAttenuation_dB)),
-                                   Cell(w.Db(*layout.commonMode.attenuationAtFsw_dB))});
-        tables.append(switching);
+QList<TResultPage> ResultPages(const design::TReport& report, const design::TReportModel& model,
+                               const TFormatSettings& settings) {
+    QList<TResultPage> pages;
+    std::vector<design::TFilterKind> filters{design::TFilterKind::SingleEnded};
+    if (report.bridge) {
+        for (const auto filter :
+             {design::TFilterKind::BridgeSplit, design::TFilterKind::BridgeInHand}) {
+            for (const design::TBridgeLayoutReport& layout : report.bridge->layouts) {
+                const bool given = layout.layout == design::TBridgeLayout::Given;
+                if (given == (filter == design::TFilterKind::BridgeInHand)) {
+                    filters.push_back(filter);
+                    break;
+                }
+            }
+        }
     }
-    return tables;
+    for (const design::TFilterKind filter : filters) {
+        TResultPage page{filter, PageTitle(filter), {}};
+        if (filter == design::TFilterKind::SingleEnded)
+            page.tables.append(Summary(report, settings));
+        // A note follows the table it speaks of; a table left out of the
+        // page takes its notes with it.
+        bool shown = false;
+        for (const design::TReportPiece& piece : model.pieces) {
+            if (piece.table) {
+                auto table = FilterTable(*piece.table, filter, settings);
+                shown = table.has_value();
+                if (shown)
+                    page.tables.append(std::move(*table));
+                continue;
+            }
+            for (const design::TReportLine& line : piece.lines)
+                if (shown && line.note &&
+                    (line.filters.empty() || std::find(line.filters.begin(), line.filters.end(),
+                                                       filter) != line.filters.end()))
+                    page.tables.back().notes.append(ReportLineText(line, settings));
+        }
+        pages.append(std::move(page));
+    }
+    return pages;
 }
 
 } // namespace korvane::designer

@@ -116,12 +116,9 @@ protected:
         return cells;
     }
 
-    // The cell of a table found by its tab's title, in a row found by its
-    // first cell.
-    // The table's name is given in English and looked for in the user's
-    // language.
-    QString Cell(const char* tableName, const QString& rowName, int column) const {
-        const QString name = QCoreApplication::translate("TTableWords", tableName);
+    // The cell of a table found by its accessible name (in the user's
+    // language), in a row found by its first cell.
+    QString Cell(const QString& name, const QString& rowName, int column) const {
         for (QTableWidget* table : window->Tables()) {
             if (table->accessibleName() != name)
                 continue;
@@ -129,7 +126,7 @@ protected:
                 if (table->item(row, 0) != nullptr && table->item(row, 0)->text() == rowName)
                     return table->item(row, column)->text();
         }
-        ADD_FAILURE() << "no row " << rowName.toStdString() << " in " << tableName;
+        ADD_FAILURE() << "no row " << rowName.toStdString() << " in " << name.toStdString();
         return {};
     }
 

@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QValueAxis>
 
 #include "core/Exceptions.h"
@@ -37,6 +38,7 @@
 #include "designer/LoadList.h"
 #include "designer/Program.h"
 #include "designer/ResponseChart.h"
+#include "designer/ResultTables.h"
 #include "designer/Translations.h"
 #include "reportoptions/ReportOptions.h"
 
@@ -55,7 +57,8 @@ QString Words(const std::string& text) {
 }
 
 // The figures of a report text: every number that is not a part of the
-// report's fixed wording ("E12", "L/2", "2C", "-3 dB", "10 %").
+// report's fixed wording ("E12", "L/2", "2C", "-3 dB", "10 %", "|Z_out| at
+// 1,000 Hz", which a translation may word its own way).
 QStringList Figures(const QString& report) {
     static const QRegularExpression number(
         QStringLiteral(R"((?<![\w/])-?\d(?:[\d.,\x{00A0}\x{202F}]*\d)?(?:E-?\d+)?(?![\w%]| %))"));
@@ -64,7 +67,7 @@ QStringList Figures(const QString& report) {
         auto matches = number.globalMatch(line);
         while (matches.hasNext()) {
             const QString figure = matches.next().captured();
-            if (figure != QLatin1String("-3"))
+            if (figure != QLatin1String("-3") && figure != QLatin1String("1,000"))
                 figures.append(figure);
         }
     }
@@ -92,10 +95,12 @@ TEST_F(DesignerTest, TypingUpdatesTablesAndChartsWithTheLibrarysFigures) {
         const design::TLoadResponse row = design::AnalyseLoad({L, C, 0.05}, c.R, 20000);
         const design::TReportWords w{FormatSettings};
         const QString load = Words(w.Load(c.R));
-        EXPECT_EQ(Cell("Loads", load, 1), Words(w.Part(row.Q)));
-        EXPECT_EQ(Cell("Loads", load, 2), Words(w.Frequency(row.f0_Hz)));
-        EXPECT_EQ(Cell("Loads", load, 3), Words(w.Db(row.gainAtF_dB)));
-        EXPECT_EQ(Cell("Loads", load, 4), Words(w.Frequency(row.fMinus3dB_Hz)));
+        const QString loads =
+            ReportTableName(design::TTableKind::Loads, design::TFilterKind::SingleEnded);
+        EXPECT_EQ(Cell(loads, load, 1), Words(w.Part(row.Q)));
+        EXPECT_EQ(Cell(loads, load, 2), Words(w.Frequency(row.f0_Hz)));
+        EXPECT_EQ(Cell(loads, load, 3), Words(w.Db(row.gainAtF_dB)));
+        EXPECT_EQ(Cell(loads, load, 4), Words(w.Frequency(row.fMinus3dB_Hz)));
 
         // Every figure of korvane-calc's report for the same inputs is in a
         // table.
@@ -797,13 +802,15 @@ TEST_F(DesignerTest, RussianTextsUnderARussianLocale) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Korvane — проектировщик"));
     EXPECT_EQ(Child<QGroupBox>("filterGroup")->title(), QStringLiteral("Фильтр"));
     EXPECT_EQ(Child<QLabel>("fUnit")->text(), QStringLiteral("Гц"));
-    EXPECT_EQ(window->Tables().at(2)->accessibleName(), QStringLiteral("Нагрузки"));
+    EXPECT_EQ(window->Tables().at(2)->accessibleName(),
+              QStringLiteral("Нагрузки однотактного фильтра"));
     Type(Child<QLineEdit>("rEdit"), QStringLiteral("0"));
     EXPECT_EQ(Child<QLabel>("rMessage")->text(), QStringLiteral("Должно быть больше нуля."));
     // Numbers keep the locale's separators.
     Type(Child<QLineEdit>("rEdit"), InForce("4.7"));
     EXPECT_FALSE(window->Stale());
-    EXPECT_EQ(Cell("Summary", QStringLiteral("Сопротивление нагрузки R (Ом)"), 1), InForce("4.7"));
+    EXPECT_EQ(Cell(QStringLiteral("Сводка"), QStringLiteral("Сопротивление нагрузки R (Ом)"), 1),
+              InForce("4.7"));
     // The charts in Russian: their titles, legends, tick units and choices.
     Child<QComboBox>("outputCombo")->setCurrentIndex(1);
     const TChartData& data = window->MagnitudeChart()->Data();
@@ -827,6 +834,200 @@ TEST_F(DesignerTest, RussianTextsUnderARussianLocale) {
     ASSERT_EQ(panels->count(), 2);
     EXPECT_EQ(panels->itemText(0), QStringLiteral("Однотактный"));
     EXPECT_EQ(panels->itemText(1), QStringLiteral("Мост, дифференциальный"));
+}
+
+// Designs that bring every table, row and note of the report: the bridge's
+// splits and the bridge in hand, loudspeaker and open loads, ratings with
+// and without fsw, a Zobel network, tolerances, parts in hand.
+std::vector<TDesignInputs> WholeReports() {
+    std::vector<TDesignInputs> designs(3);
+    reportoptions::TOptionTexts& full = designs[0].options;
+    full.btl = true;
+    full.loads = {"8", "8+68uH", "open"};
+    full.dcr = InForce("0.05").toStdString();
+    full.fsw = "400000";
+    full.supply = "24";
+    full.zobelR = "4";
+    full.zobelC = InForce("2.2").toStdString();
+    full.lTolerance = "20";
+    full.cTolerance = "10";
+    reportoptions::TOptionTexts& inHand = designs[1].options;
+    inHand.inductor = "22";
+    inHand.capacitor = InForce("2.2").toStdString();
+    inHand.legInductor = "10";
+    inHand.across = InForce("0.47").toStdString();
+    inHand.modulation = "BD";
+    inHand.supply = "30";
+    inHand.cTolerance = "5";
+    reportoptions::TOptionTexts& toGround = designs[2].options;
+    toGround.legInductor = "10";
+    toGround.toGround = InForce("0.47").toStdString();
+    toGround.fsw = "10000";
+    toGround.lTolerance = "5";
+    return designs;
+}
+
+// Every text of the report's tables, as a user sees them.
+QStringList TableTexts(const QTableWidget* table) {
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column)
+        if (const QTableWidgetItem* heading = table->horizontalHeaderItem(column))
+            texts.append(heading->text());
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column)
+            if (const QTableWidgetItem* item = table->item(row, column))
+                texts.append(item->text());
+    return texts;
+}
+
+TEST_F(DesignerTest, RussianReportHasNoEnglishWords) {
+    if (!RussianMessages())
+        GTEST_SKIP() << "runs under LANG=ru_RU.UTF-8 (ctest runs it as designer.Russian)";
+    // Symbols and names that are the same in every language.
+    static const QStringList allowed{"AD",  "BD",   "BTL", "DCR",   "Q",   "Q_cm", "f0", "f_cm",
+                                     "L",   "C",    "F",   "R",     "fsw", "E",    "E6", "E12",
+                                     "E24", "PVCC", "rds", "Z_out", "uH",  "uF"};
+    static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z0-9_]*"));
+    for (const TDesignInputs& inputs : WholeReports()) {
+        SCOPED_TRACE(CompanionCommand(inputs, FormatSettings));
+        window->SetInputs(inputs);
+        ASSERT_FALSE(window->Stale());
+        QStringList texts = window->Report()->Prose();
+        for (const TResultTableView* table : window->Report()->Tables())
+            texts += TableTexts(table) << table->accessibleName();
+        for (QTableWidget* table : window->Tables())
+            texts += TableTexts(table) << table->accessibleName();
+        auto* tabs = Child<QTabWidget>("resultTabs");
+        for (int i = 0; i < tabs->count(); ++i)
+            texts.append(tabs->tabText(i));
+        for (const QLabel* label : tabs->findChildren<QLabel*>())
+            texts.append(label->text());
+        for (const QString& text : texts) {
+            auto matches = word.globalMatch(text);
+            while (matches.hasNext()) {
+                const QString found = matches.next().captured();
+                EXPECT_TRUE(allowed.contains(found))
+                    << found.toStdString() << " in " << text.toStdString();
+            }
+        }
+    }
+}
+
+// Every wording of the report has its Russian, with the same arguments: a
+// translation that loses a %2 loses a figure.
+TEST_F(DesignerTest, RussianReportWordingsKeepTheirArguments) {
+    if (!RussianMessages())
+        GTEST_SKIP() << "runs under LANG=ru_RU.UTF-8 (ctest runs it as designer.Russian)";
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    const auto placeholders = [](const QString& text) {
+        QStringList found;
+        auto matches = placeholder.globalMatch(text);
+        while (matches.hasNext())
+            found.append(matches.next().captured());
+        found.sort();
+        found.removeDuplicates();
+        return found;
+    };
+    for (int i = static_cast<int>(design::TKey::Title);
+         i <= static_cast<int>(design::TKey::CornerBoth); ++i) {
+        const char* english = design::KeyText(static_cast<design::TKey>(i));
+        if (*english == '\0')
+            continue;
+        const QString russian = QCoreApplication::translate("ReportKeys", english);
+        SCOPED_TRACE(english);
+        EXPECT_EQ(placeholders(russian), placeholders(QString::fromUtf8(english)));
+        // Only wordings of symbols alone read the same in both languages.
+        if (russian == QString::fromUtf8(english)) {
+            EXPECT_FALSE(QString::fromUtf8(english).contains(
+                QRegularExpression(QStringLiteral("[a-z]{3,}"))));
+        }
+    }
+}
+
+// Each table is found by what it holds: its accessible name, also its
+// heading, names the table's kind and, on a filter's page, the filter; no two
+// tables of a page share a name, and the ratings, output and tolerances
+// stand as tables of their own beside the loads.
+TEST_F(DesignerTest, TablesAreNamedByWhatTheyHold) {
+    window->SetInputs(WholeReports()[0]);
+    ASSERT_FALSE(window->Stale());
+    auto* tabs = Child<QTabWidget>("resultTabs");
+    // The whole report, the single-ended filter, the bridge's splits.
+    ASSERT_EQ(tabs->count(), 3);
+    const std::pair<design::TFilterKind, int> pages[] = {{design::TFilterKind::SingleEnded, 1},
+                                                         {design::TFilterKind::BridgeSplit, 2}};
+    for (const auto& [filter, tab] : pages) {
+        SCOPED_TRACE(tab);
+        QStringList names;
+        for (const TResultTableView* table : tabs->widget(tab)->findChildren<TResultTableView*>()) {
+            EXPECT_FALSE(names.contains(table->accessibleName()))
+                << table->accessibleName().toStdString();
+            names.append(table->accessibleName());
+            EXPECT_GT(table->rowCount(), 0);
+        }
+        for (const design::TTableKind kind :
+             {design::TTableKind::StandardValues, design::TTableKind::Output,
+              design::TTableKind::Ratings, design::TTableKind::Capacitors,
+              design::TTableKind::Tolerances})
+            EXPECT_TRUE(names.contains(ReportTableName(kind, filter)))
+                << ReportTableName(kind, filter).toStdString();
+        const design::TTableKind loads = filter == design::TFilterKind::SingleEnded
+                                             ? design::TTableKind::Loads
+                                             : design::TTableKind::BridgeLoads;
+        EXPECT_TRUE(names.contains(ReportTableName(loads, filter)));
+        // Each heading names the table under it.
+        for (const TResultTableView* table : tabs->widget(tab)->findChildren<TResultTableView*>()) {
+            const auto* heading =
+                tabs->widget(tab)->findChild<QLabel*>(table->objectName() + "Heading");
+            ASSERT_NE(heading, nullptr);
+            EXPECT_EQ(heading->text(), table->accessibleName());
+            EXPECT_EQ(heading->buddy(), table);
+        }
+    }
+    // A table that spans the filters shows each page its own columns: the
+    // ratings' single-ended one, the two splits'.
+    const auto columns = [&](design::TTableKind kind, design::TFilterKind filter) {
+        for (const QTableWidget* table : window->Tables())
+            if (table->accessibleName() == ReportTableName(kind, filter))
+                return table->columnCount();
+        return -1;
+    };
+    EXPECT_EQ(columns(design::TTableKind::Ratings, design::TFilterKind::SingleEnded), 2);
+    EXPECT_EQ(columns(design::TTableKind::Ratings, design::TFilterKind::BridgeSplit), 3);
+    EXPECT_EQ(columns(design::TTableKind::Output, design::TFilterKind::BridgeSplit), 2);
+    // A note goes with its table to the filter's page: the bridge's note on
+    // its parts, and without fsw the ratings' own.
+    const auto notes = [&](design::TTableKind kind, design::TFilterKind filter) {
+        for (int tab = 1; tab < tabs->count(); ++tab)
+            for (const TResultTableView* table :
+                 tabs->widget(tab)->findChildren<TResultTableView*>())
+                if (table->accessibleName() == ReportTableName(kind, filter))
+                    return tabs->widget(tab)
+                        ->findChild<QLabel*>(table->objectName() + "Notes")
+                        ->text();
+        return QStringLiteral("no table");
+    };
+    const auto note = [](design::TKey key) {
+        return ReportCellText(design::PhraseCell(key), FormatSettings);
+    };
+    EXPECT_EQ(notes(design::TTableKind::BridgeParts, design::TFilterKind::BridgeSplit),
+              note(design::TKey::BridgeF0Note));
+    EXPECT_EQ(notes(design::TTableKind::Ratings, design::TFilterKind::SingleEnded), QString());
+    window->SetInputs(WholeReports()[1]);
+    ASSERT_FALSE(window->Stale());
+    EXPECT_EQ(notes(design::TTableKind::Ratings, design::TFilterKind::SingleEnded),
+              note(design::TKey::RatingsNeedFsw));
+    EXPECT_EQ(notes(design::TTableKind::Capacitors, design::TFilterKind::SingleEnded), QString());
+    EXPECT_EQ(notes(design::TTableKind::Capacitors, design::TFilterKind::BridgeInHand),
+              note(design::TKey::BipolarNote));
+    // The whole report's tables are named the same way, not by number.
+    for (const TResultTableView* table : window->Report()->Tables()) {
+        EXPECT_FALSE(table->accessibleName().isEmpty());
+        EXPECT_FALSE(table->accessibleName().contains(QRegularExpression(QStringLiteral("\\d"))));
+    }
+    EXPECT_EQ(ReportTableName(design::TTableKind::Loads, design::TFilterKind::SingleEnded),
+              QCoreApplication::translate("TTableWords", "%1 of the single-ended filter")
+                  .arg(QCoreApplication::translate("TTableWords", "Loads")));
 }
 
 // Settings files as the designer may meet them.

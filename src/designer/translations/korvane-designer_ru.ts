@@ -361,7 +361,19 @@
     </message>
 </context>
 <context>
-    <name>ReportWords</name>
+    <name>ReportKeys</name>
+    <message>
+        <source>Filter report for R = %1 ohm, F = %2 Hz</source>
+        <translation>Отчёт о фильтре для R = %1 Ом, F = %2 Гц</translation>
+    </message>
+    <message>
+        <source>L (uH)</source>
+        <translation>L (мкГн)</translation>
+    </message>
+    <message>
+        <source>C (uF)</source>
+        <translation>C (мкФ)</translation>
+    </message>
     <message>
         <source>Window shows</source>
         <translation>Окно показывает</translation>
@@ -387,16 +399,40 @@
         <translation>В наличии к Баттерворту (%)</translation>
     </message>
     <message>
-        <source>L (uH)</source>
-        <translation>L (мкГн)</translation>
+        <source>Nominal load, lossless: f0 = %1 Hz, Q = %2</source>
+        <translation>Номинальная нагрузка, без потерь: f0 = %1 Гц, Q = %2</translation>
     </message>
     <message>
-        <source>C (uF)</source>
-        <translation>C (мкФ)</translation>
+        <source>Nominal load, lossless, parts in hand: f0 = %1 Hz, Q = %2</source>
+        <translation>Номинальная нагрузка, без потерь, детали в наличии: f0 = %1 Гц, Q = %2</translation>
+    </message>
+    <message>
+        <source>Zobel network across the load (across a bridge): %1 ohm + %2 uF, in every response below.</source>
+        <translation>Цепь Зобеля параллельно нагрузке (и мосту): %1 Ом + %2 мкФ, во всех характеристиках ниже.</translation>
+    </message>
+    <message>
+        <source>DCR %1 ohm</source>
+        <translation>DCR %1 Ом</translation>
+    </message>
+    <message>
+        <source>no DCR</source>
+        <translation>без DCR</translation>
+    </message>
+    <message>
+        <source>Loads, %1:</source>
+        <translation>Нагрузки, %1:</translation>
+    </message>
+    <message>
+        <source>Loads, parts in hand, %1:</source>
+        <translation>Нагрузки, детали в наличии, %1:</translation>
     </message>
     <message>
         <source>Load (ohm)</source>
         <translation>Нагрузка (Ом)</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
     </message>
     <message>
         <source>f0 (Hz)</source>
@@ -419,6 +455,15 @@
         <translation>Пик на (Гц)</translation>
     </message>
     <message>
+        <source>%1 + %2 uH</source>
+        <translation>%1 + %2 мкГн</translation>
+    </message>
+    <message>
+        <source>Bridge-tied load (BTL), %1 modulation: the filter split over the two legs,
+  L/2 per leg and C across the load or 2C from each side to ground:</source>
+        <translation>Мостовая нагрузка (BTL), модуляция %1: фильтр разделён на два плеча, L/2 на плечо и C параллельно нагрузке или 2C с каждой стороны на землю:</translation>
+    </message>
+    <message>
         <source>L per leg (uH)</source>
         <translation>L на плечо (мкГн)</translation>
     </message>
@@ -431,12 +476,28 @@
         <translation>C на землю (мкФ)</translation>
     </message>
     <message>
-        <source>Split, C across the load</source>
-        <translation>Разделение, C параллельно нагрузке</translation>
+        <source>Split, C across</source>
+        <translation>Разделение, C параллельно</translation>
     </message>
     <message>
-        <source>Split, C from each side to ground</source>
-        <translation>Разделение, C с каждой стороны на землю</translation>
+        <source>Split, C to ground</source>
+        <translation>Разделение, C на землю</translation>
+    </message>
+    <message>
+        <source>(f0 and Q: the differential mode at the nominal load, lossless)</source>
+        <translation>(f0 и Q: дифференциальный режим при номинальной нагрузке, без потерь)</translation>
+    </message>
+    <message>
+        <source>Loads across the bridge, either split, %1 in the two legs:</source>
+        <translation>Нагрузки на мосту, при любом разделении, %1 в двух плечах:</translation>
+    </message>
+    <message>
+        <source>Loads across the bridge in hand, %1 in the two legs:</source>
+        <translation>Нагрузки на мосту из деталей в наличии, %1 в двух плечах:</translation>
+    </message>
+    <message>
+        <source>Common mode (both outputs together), %1 per leg:</source>
+        <translation>Синфазный режим (оба выхода вместе), %1 на плечо:</translation>
     </message>
     <message>
         <source>f_cm (Hz)</source>
@@ -447,12 +508,60 @@
         <translation>Q_cm</translation>
     </message>
     <message>
+        <source>%1: a capacitor across the load filters no common mode.</source>
+        <translation>%1: конденсатор параллельно нагрузке не фильтрует синфазную составляющую.</translation>
+    </message>
+    <message>
+        <source>%1: f_cm lands on f0 (%2 Hz), the top of the pass band.</source>
+        <translation>%1: f_cm совпадает с f0 (%2 Гц), верхним краем полосы пропускания.</translation>
+    </message>
+    <message>
+        <source>Standard values (%1):</source>
+        <translation>Стандартные номиналы (%1):</translation>
+    </message>
+    <message>
         <source>Nearest</source>
         <translation>Ближайшие</translation>
     </message>
     <message>
         <source>Best neighbour</source>
         <translation>Лучшие соседние</translation>
+    </message>
+    <message>
+        <source>%1, nearest</source>
+        <translation>%1, ближайшие</translation>
+    </message>
+    <message>
+        <source>%1, best neighbour</source>
+        <translation>%1, лучшие соседние</translation>
+    </message>
+    <message>
+        <source>BTL, C across</source>
+        <translation>BTL, C параллельно</translation>
+    </message>
+    <message>
+        <source>BTL, C to ground</source>
+        <translation>BTL, C на землю</translation>
+    </message>
+    <message>
+        <source>No neighbouring pair has f0 within 10 % of F.</source>
+        <translation>Ни у одной соседней пары f0 не в пределах 10 % от F.</translation>
+    </message>
+    <message>
+        <source>%1: no neighbouring pair has f0 within 10 % of F.</source>
+        <translation>%1: ни у одной соседней пары f0 не в пределах 10 % от F.</translation>
+    </message>
+    <message>
+        <source>(BTL: L per leg and the capacitor fitted, f0 and Q of the differential mode)</source>
+        <translation>(BTL: L на плечо и установленный конденсатор, f0 и Q дифференциального режима)</translation>
+    </message>
+    <message>
+        <source>Attenuation at the switching frequency %1 Hz, nominal load: %2 dB</source>
+        <translation>Ослабление на частоте переключения %1 Гц, номинальная нагрузка: %2 дБ</translation>
+    </message>
+    <message>
+        <source>Across the bridge, %1: differential ripple at %2 Hz, common mode at %3 Hz:</source>
+        <translation>На мосту, %1: дифференциальные пульсации на %2 Гц, синфазные на %3 Гц:</translation>
     </message>
     <message>
         <source>Differential (dB)</source>
@@ -463,76 +572,34 @@
         <translation>Синфазное (дБ)</translation>
     </message>
     <message>
+        <source>At the nominal load: the filter&apos;s output impedance seen from the load, the
+response&apos;s phase and group delay:</source>
+        <translation>При номинальной нагрузке: выходное сопротивление фильтра со стороны нагрузки, фаза и групповая задержка:</translation>
+    </message>
+    <message>
+        <source>At the nominal load: the filter&apos;s output impedance seen from the load, the
+response&apos;s phase and group delay (with the Zobel network):</source>
+        <translation>При номинальной нагрузке: выходное сопротивление фильтра со стороны нагрузки, фаза и групповая задержка (с цепью Зобеля):</translation>
+    </message>
+    <message>
         <source>Single-ended</source>
         <translation>Однотактный</translation>
     </message>
     <message>
-        <source>Lowest</source>
-        <translation>Наименьшее</translation>
+        <source>BTL, either split</source>
+        <translation>BTL, любое разделение</translation>
     </message>
     <message>
-        <source>Highest</source>
-        <translation>Наибольшее</translation>
+        <source>BTL in hand</source>
+        <translation>BTL из деталей в наличии</translation>
     </message>
     <message>
-        <source>Corner</source>
-        <translation>Случай</translation>
+        <source>|Z_out| at 1,000 Hz (ohm)</source>
+        <translation>|Z_out| на 1 кГц (Ом)</translation>
     </message>
     <message>
-        <source>Voltage (V)</source>
-        <translation>Напряжение (В)</translation>
-    </message>
-    <message>
-        <source>Polarity</source>
-        <translation>Полярность</translation>
-    </message>
-    <message>
-        <source>RMS at F (A)</source>
-        <translation>Действующий ток на F (А)</translation>
-    </message>
-    <message>
-        <source>Ripple (V p-p)</source>
-        <translation>Пульсации (В размах)</translation>
-    </message>
-    <message>
-        <source>Peak load current (A)</source>
-        <translation>Пиковый ток нагрузки (А)</translation>
-    </message>
-    <message>
-        <source>Peak load voltage (V)</source>
-        <translation>Пиковое напряжение нагрузки (В)</translation>
-    </message>
-    <message>
-        <source>Sine power (W)</source>
-        <translation>Мощность синуса (Вт)</translation>
-    </message>
-    <message>
-        <source>Differential ripple (A p-p)</source>
-        <translation>Дифференциальные пульсации (А размах)</translation>
-    </message>
-    <message>
-        <source>Common-mode ripple (A p-p)</source>
-        <translation>Синфазные пульсации (А размах)</translation>
-    </message>
-    <message>
-        <source>Inductor ripple (A p-p)</source>
-        <translation>Пульсации тока дросселя (А размах)</translation>
-    </message>
-    <message>
-        <source>Saturation current, at least (A)</source>
-        <translation>Ток насыщения, не менее (А)</translation>
-    </message>
-    <message>
-        <source>Inductor RMS current (A)</source>
-        <translation>Действующий ток дросселя (А)</translation>
-    </message>
-    <message>
-        <source>DCR loss, each inductor (W)</source>
-        <translation>Потери в DCR, каждый дроссель (Вт)</translation>
-    </message>
-    <message>
-        <source>Zobel resistor at F (W)</source>
-        <translation>Резистор Зобеля на F (Вт)</translation>
+        <source>|Z_out| at %1 Hz (ohm)</source>
+        <translation>|Z_out| на %1 Гц (Ом)</translation>
     </message>
     <message>
         <source>Phase at F (deg)</source>
@@ -547,20 +614,379 @@
         <translation>Групповая задержка на F (мкс)</translation>
     </message>
     <message>
+        <source>Ratings for a full-scale sine into %1 ohm, PVCC = %2 V, rds = %3 ohm,</source>
+        <translation>Предельные параметры для синуса полной амплитуды на %1 Ом, PVCC = %2 В, rds = %3 Ом,</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1, bridge %2:</source>
+        <translation>%1, мост %2:</translation>
+    </message>
+    <message>
+        <source>%1; ripples peak to peak:</source>
+        <translation>%1; пульсации от пика до пика:</translation>
+    </message>
+    <message>
+        <source>%1, bridge %2; ripples peak to peak:</source>
+        <translation>%1, мост %2; пульсации от пика до пика:</translation>
+    </message>
+    <message>
+        <source>BTL across</source>
+        <translation>BTL, C параллельно</translation>
+    </message>
+    <message>
+        <source>BTL to ground</source>
+        <translation>BTL, C на землю</translation>
+    </message>
+    <message>
+        <source>Peak load current (A)</source>
+        <translation>Пиковый ток нагрузки (А)</translation>
+    </message>
+    <message>
+        <source>Peak load voltage (V)</source>
+        <translation>Пиковое напряжение нагрузки (В)</translation>
+    </message>
+    <message>
+        <source>Sine power (W)</source>
+        <translation>Мощность синуса (Вт)</translation>
+    </message>
+    <message>
+        <source>Differential ripple (A)</source>
+        <translation>Дифференциальные пульсации (А)</translation>
+    </message>
+    <message>
+        <source>at (Hz)</source>
+        <translation>на (Гц)</translation>
+    </message>
+    <message>
+        <source>Common-mode ripple (A)</source>
+        <translation>Синфазные пульсации (А)</translation>
+    </message>
+    <message>
+        <source>Inductor ripple (A)</source>
+        <translation>Пульсации тока дросселя (А)</translation>
+    </message>
+    <message>
+        <source>Saturation, at least (A)</source>
+        <translation>Ток насыщения, не менее (А)</translation>
+    </message>
+    <message>
+        <source>Inductor RMS current (A)</source>
+        <translation>Действующий ток дросселя (А)</translation>
+    </message>
+    <message>
+        <source>DCR loss, each (W)</source>
+        <translation>Потери в DCR, каждый (Вт)</translation>
+    </message>
+    <message>
+        <source>Zobel resistor at F (W)</source>
+        <translation>Резистор Зобеля на F (Вт)</translation>
+    </message>
+    <message>
+        <source>(the ripple, the saturation and RMS currents and the DCR loss need --fsw)</source>
+        <translation>(для пульсаций, тока насыщения, действующего тока и потерь в DCR нужна fsw)</translation>
+    </message>
+    <message>
+        <source>Capacitors</source>
+        <translation>Конденсаторы</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation>Напряжение (В)</translation>
+    </message>
+    <message>
+        <source>RMS at F (A)</source>
+        <translation>Действующий ток на F (А)</translation>
+    </message>
+    <message>
+        <source>Ripple (V p-p)</source>
+        <translation>Пульсации (В размах)</translation>
+    </message>
+    <message>
+        <source>BTL, across</source>
+        <translation>BTL, параллельно</translation>
+    </message>
+    <message>
+        <source>BTL, to ground (each)</source>
+        <translation>BTL, на землю (каждый)</translation>
+    </message>
+    <message>
+        <source>In hand, across</source>
+        <translation>В наличии, параллельно</translation>
+    </message>
+    <message>
+        <source>In hand, to ground (each)</source>
+        <translation>В наличии, на землю (каждый)</translation>
+    </message>
+    <message>
+        <source>-%1 to %1</source>
+        <translation>от −%1 до %1</translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation>от 0 до %1</translation>
+    </message>
+    <message>
+        <source>(across a bridge&apos;s load the voltage reverses: a non-polarised part)</source>
+        <translation>(на нагрузке моста напряжение меняет знак: нужен неполярный конденсатор)</translation>
+    </message>
+    <message>
+        <source>Tolerances L +-%1 %: the four corners at the nominal load,</source>
+        <translation>Допуски L ±%1 %: четыре крайних случая при номинальной нагрузке,</translation>
+    </message>
+    <message>
+        <source>Tolerances C +-%1 %: the four corners at the nominal load,</source>
+        <translation>Допуски C ±%1 %: четыре крайних случая при номинальной нагрузке,</translation>
+    </message>
+    <message>
+        <source>Tolerances L +-%1 %, C +-%2 %: the four corners at the nominal load,</source>
+        <translation>Допуски L ±%1 %, C ±%2 %: четыре крайних случая при номинальной нагрузке,</translation>
+    </message>
+    <message>
+        <source>with the DCR:</source>
+        <translation>с DCR:</translation>
+    </message>
+    <message>
+        <source>with the DCR (the gain at F with the Zobel network):</source>
+        <translation>с DCR (усиление на F — с цепью Зобеля):</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Наименьшее</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Наибольшее</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Случай</translation>
+    </message>
+    <message>
+        <source>L +%1 %</source>
+        <translation>L +%1 %</translation>
+    </message>
+    <message>
+        <source>L -%1 %</source>
+        <translation>L −%1 %</translation>
+    </message>
+    <message>
+        <source>C +%1 %</source>
+        <translation>C +%1 %</translation>
+    </message>
+    <message>
+        <source>C -%1 %</source>
+        <translation>C −%1 %</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWords</name>
+    <message>
+        <source>Window shows</source>
+        <translation type="vanished">Окно показывает</translation>
+    </message>
+    <message>
+        <source>Stored value</source>
+        <translation type="vanished">Сохранённое значение</translation>
+    </message>
+    <message>
+        <source>Butterworth</source>
+        <translation type="vanished">Баттерворт</translation>
+    </message>
+    <message>
+        <source>Stored vs Butterworth (%)</source>
+        <translation type="vanished">Сохранённое к Баттерворту (%)</translation>
+    </message>
+    <message>
+        <source>In hand</source>
+        <translation type="vanished">В наличии</translation>
+    </message>
+    <message>
+        <source>In hand vs Butterworth (%)</source>
+        <translation type="vanished">В наличии к Баттерворту (%)</translation>
+    </message>
+    <message>
+        <source>L (uH)</source>
+        <translation type="vanished">L (мкГн)</translation>
+    </message>
+    <message>
+        <source>C (uF)</source>
+        <translation type="vanished">C (мкФ)</translation>
+    </message>
+    <message>
+        <source>Load (ohm)</source>
+        <translation type="vanished">Нагрузка (Ом)</translation>
+    </message>
+    <message>
+        <source>f0 (Hz)</source>
+        <translation type="vanished">f0 (Гц)</translation>
+    </message>
+    <message>
+        <source>Gain at F (dB)</source>
+        <translation type="vanished">Усиление на F (дБ)</translation>
+    </message>
+    <message>
+        <source>-3 dB (Hz)</source>
+        <translation type="vanished">−3 дБ (Гц)</translation>
+    </message>
+    <message>
+        <source>Peak (dB)</source>
+        <translation type="vanished">Пик (дБ)</translation>
+    </message>
+    <message>
+        <source>Peak at (Hz)</source>
+        <translation type="vanished">Пик на (Гц)</translation>
+    </message>
+    <message>
+        <source>L per leg (uH)</source>
+        <translation type="vanished">L на плечо (мкГн)</translation>
+    </message>
+    <message>
+        <source>C across (uF)</source>
+        <translation type="vanished">C параллельно (мкФ)</translation>
+    </message>
+    <message>
+        <source>C to ground (uF)</source>
+        <translation type="vanished">C на землю (мкФ)</translation>
+    </message>
+    <message>
+        <source>Split, C across the load</source>
+        <translation type="vanished">Разделение, C параллельно нагрузке</translation>
+    </message>
+    <message>
+        <source>Split, C from each side to ground</source>
+        <translation type="vanished">Разделение, C с каждой стороны на землю</translation>
+    </message>
+    <message>
+        <source>f_cm (Hz)</source>
+        <translation type="vanished">f_cm (Гц)</translation>
+    </message>
+    <message>
+        <source>Q_cm</source>
+        <translation type="vanished">Q_cm</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation type="vanished">Ближайшие</translation>
+    </message>
+    <message>
+        <source>Best neighbour</source>
+        <translation type="vanished">Лучшие соседние</translation>
+    </message>
+    <message>
+        <source>Differential (dB)</source>
+        <translation type="vanished">Дифференциальное (дБ)</translation>
+    </message>
+    <message>
+        <source>Common mode (dB)</source>
+        <translation type="vanished">Синфазное (дБ)</translation>
+    </message>
+    <message>
+        <source>Single-ended</source>
+        <translation type="vanished">Однотактный</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation type="vanished">Наименьшее</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation type="vanished">Наибольшее</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation type="vanished">Случай</translation>
+    </message>
+    <message>
+        <source>Voltage (V)</source>
+        <translation type="vanished">Напряжение (В)</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation type="vanished">Полярность</translation>
+    </message>
+    <message>
+        <source>RMS at F (A)</source>
+        <translation type="vanished">Действующий ток на F (А)</translation>
+    </message>
+    <message>
+        <source>Ripple (V p-p)</source>
+        <translation type="vanished">Пульсации (В размах)</translation>
+    </message>
+    <message>
+        <source>Peak load current (A)</source>
+        <translation type="vanished">Пиковый ток нагрузки (А)</translation>
+    </message>
+    <message>
+        <source>Peak load voltage (V)</source>
+        <translation type="vanished">Пиковое напряжение нагрузки (В)</translation>
+    </message>
+    <message>
+        <source>Sine power (W)</source>
+        <translation type="vanished">Мощность синуса (Вт)</translation>
+    </message>
+    <message>
+        <source>Differential ripple (A p-p)</source>
+        <translation type="vanished">Дифференциальные пульсации (А размах)</translation>
+    </message>
+    <message>
+        <source>Common-mode ripple (A p-p)</source>
+        <translation type="vanished">Синфазные пульсации (А размах)</translation>
+    </message>
+    <message>
+        <source>Inductor ripple (A p-p)</source>
+        <translation type="vanished">Пульсации тока дросселя (А размах)</translation>
+    </message>
+    <message>
+        <source>Saturation current, at least (A)</source>
+        <translation type="vanished">Ток насыщения, не менее (А)</translation>
+    </message>
+    <message>
+        <source>Inductor RMS current (A)</source>
+        <translation type="vanished">Действующий ток дросселя (А)</translation>
+    </message>
+    <message>
+        <source>DCR loss, each inductor (W)</source>
+        <translation type="vanished">Потери в DCR, каждый дроссель (Вт)</translation>
+    </message>
+    <message>
+        <source>Zobel resistor at F (W)</source>
+        <translation type="vanished">Резистор Зобеля на F (Вт)</translation>
+    </message>
+    <message>
+        <source>Phase at F (deg)</source>
+        <translation type="vanished">Фаза на F (град)</translation>
+    </message>
+    <message>
+        <source>Group delay at DC (us)</source>
+        <translation type="vanished">Групповая задержка на постоянном токе (мкс)</translation>
+    </message>
+    <message>
+        <source>Group delay at F (us)</source>
+        <translation type="vanished">Групповая задержка на F (мкс)</translation>
+    </message>
+    <message>
         <source>none</source>
-        <translation>нет</translation>
+        <translation type="vanished">нет</translation>
     </message>
     <message>
         <source>flat</source>
-        <translation>плоская</translation>
+        <translation type="vanished">плоская</translation>
     </message>
     <message>
         <source>open</source>
-        <translation>обрыв</translation>
+        <translation type="vanished">обрыв</translation>
     </message>
     <message>
         <source>unbounded</source>
-        <translation>не ограничено</translation>
+        <translation type="vanished">не ограничено</translation>
     </message>
 </context>
 <context>
@@ -750,31 +1176,31 @@
     </message>
     <message>
         <source>Load (Ω)</source>
-        <translation>Нагрузка (Ом)</translation>
+        <translation type="vanished">Нагрузка (Ом)</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation>Q</translation>
+        <translation type="vanished">Q</translation>
     </message>
     <message>
         <source>f0 (Hz)</source>
-        <translation>f0 (Гц)</translation>
+        <translation type="vanished">f0 (Гц)</translation>
     </message>
     <message>
         <source>Gain at F (dB)</source>
-        <translation>Усиление на F (дБ)</translation>
+        <translation type="vanished">Усиление на F (дБ)</translation>
     </message>
     <message>
         <source>−3 dB (Hz)</source>
-        <translation>−3 дБ (Гц)</translation>
+        <translation type="vanished">−3 дБ (Гц)</translation>
     </message>
     <message>
         <source>Peak (dB)</source>
-        <translation>Пик (дБ)</translation>
+        <translation type="vanished">Пик (дБ)</translation>
     </message>
     <message>
         <source>Peak at (Hz)</source>
-        <translation>Пик на (Гц)</translation>
+        <translation type="vanished">Пик на (Гц)</translation>
     </message>
     <message>
         <source>none</source>
@@ -786,71 +1212,71 @@
     </message>
     <message>
         <source>With a DCR of %1 Ω in each inductor.</source>
-        <translation>С DCR %1 Ом в каждом дросселе.</translation>
+        <translation type="vanished">С DCR %1 Ом в каждом дросселе.</translation>
     </message>
     <message>
         <source>Without DCR.</source>
-        <translation>Без DCR.</translation>
+        <translation type="vanished">Без DCR.</translation>
     </message>
     <message>
         <source>Split, C across the load</source>
-        <translation>Разделение, C параллельно нагрузке</translation>
+        <translation type="vanished">Разделение, C параллельно нагрузке</translation>
     </message>
     <message>
         <source>Split, C from each side to ground</source>
-        <translation>Разделение, C с каждой стороны на землю</translation>
+        <translation type="vanished">Разделение, C с каждой стороны на землю</translation>
     </message>
     <message>
         <source>In hand</source>
-        <translation>В наличии</translation>
+        <translation type="vanished">В наличии</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation>Мост</translation>
+        <translation type="vanished">Мост</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation>Схема</translation>
+        <translation type="vanished">Схема</translation>
     </message>
     <message>
         <source>L per leg (µH)</source>
-        <translation>L на плечо (мкГн)</translation>
+        <translation type="vanished">L на плечо (мкГн)</translation>
     </message>
     <message>
         <source>C across (µF)</source>
-        <translation>C параллельно (мкФ)</translation>
+        <translation type="vanished">C параллельно (мкФ)</translation>
     </message>
     <message>
         <source>C to ground (µF)</source>
-        <translation>C на землю (мкФ)</translation>
+        <translation type="vanished">C на землю (мкФ)</translation>
     </message>
     <message>
         <source>%1 modulation. The filter split over two legs is L/2 per leg and C across the load or 2C from each side to ground; f0 and Q are the differential mode&apos;s at the nominal load, lossless.</source>
-        <translation>Модуляция %1. Фильтр, разделённый на два плеча: L/2 на плечо и C параллельно нагрузке или 2C с каждой стороны на землю; f0 и Q — дифференциального режима при номинальной нагрузке, без потерь.</translation>
+        <translation type="vanished">Модуляция %1. Фильтр, разделённый на два плеча: L/2 на плечо и C параллельно нагрузке или 2C с каждой стороны на землю; f0 и Q — дифференциального режима при номинальной нагрузке, без потерь.</translation>
     </message>
     <message>
         <source>  Butterworth</source>
-        <translation>  Баттерворт</translation>
+        <translation type="vanished">  Баттерворт</translation>
     </message>
     <message>
         <source>With a DCR of %1 Ω in the two legs.</source>
-        <translation>С DCR %1 Ом в двух плечах.</translation>
+        <translation type="vanished">С DCR %1 Ом в двух плечах.</translation>
     </message>
     <message>
         <source>Bridge in hand: loads</source>
-        <translation>Мост в наличии: нагрузки</translation>
+        <translation type="vanished">Мост в наличии: нагрузки</translation>
     </message>
     <message>
         <source>Bridge: loads</source>
-        <translation>Мост: нагрузки</translation>
+        <translation type="vanished">Мост: нагрузки</translation>
     </message>
     <message>
         <source>Across the bridge in hand.</source>
-        <translation>На мосту в наличии.</translation>
+        <translation type="vanished">На мосту в наличии.</translation>
     </message>
     <message>
         <source>Across the bridge, either split.</source>
-        <translation>На мосту, при любом разделении.</translation>
+        <translation type="vanished">На мосту, при любом разделении.</translation>
     </message>
     <message>
         <source>Common mode</source>
@@ -858,23 +1284,23 @@
     </message>
     <message>
         <source>f_cm (Hz)</source>
-        <translation>f_cm (Гц)</translation>
+        <translation type="vanished">f_cm (Гц)</translation>
     </message>
     <message>
         <source>Q_cm</source>
-        <translation>Q_cm</translation>
+        <translation type="vanished">Q_cm</translation>
     </message>
     <message>
         <source>%1: a capacitor across the load alone filters no common mode.</source>
-        <translation>%1: конденсатор параллельно нагрузке сам по себе не фильтрует синфазную составляющую.</translation>
+        <translation type="vanished">%1: конденсатор параллельно нагрузке сам по себе не фильтрует синфазную составляющую.</translation>
     </message>
     <message>
         <source>%1: f_cm lands on the filter&apos;s own f0, %2 Hz, at the top of its pass band.</source>
-        <translation>%1: f_cm совпадает с собственной f0 фильтра, %2 Гц, на верхнем краю полосы пропускания.</translation>
+        <translation type="vanished">%1: f_cm совпадает с собственной f0 фильтра, %2 Гц, на верхнем краю полосы пропускания.</translation>
     </message>
     <message>
         <source>Both outputs moving together.</source>
-        <translation>Оба выхода движутся вместе.</translation>
+        <translation type="vanished">Оба выхода движутся вместе.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -934,35 +1360,35 @@
     </message>
     <message>
         <source>Filter</source>
-        <translation>Фильтр</translation>
+        <translation type="vanished">Фильтр</translation>
     </message>
     <message>
         <source>L (µH)</source>
-        <translation>L (мкГн)</translation>
+        <translation type="vanished">L (мкГн)</translation>
     </message>
     <message>
         <source>C (µF)</source>
-        <translation>C (мкФ)</translation>
+        <translation type="vanished">C (мкФ)</translation>
     </message>
     <message>
         <source>Korvane&apos;s window shows</source>
-        <translation>Окно Korvane показывает</translation>
+        <translation type="vanished">Окно Korvane показывает</translation>
     </message>
     <message>
         <source>Stored value</source>
-        <translation>Сохранённое значение</translation>
+        <translation type="vanished">Сохранённое значение</translation>
     </message>
     <message>
         <source>Butterworth</source>
-        <translation>Баттерворт</translation>
+        <translation type="vanished">Баттерворт</translation>
     </message>
     <message>
         <source>Stored vs Butterworth (%)</source>
-        <translation>Сохранённое к Баттерворту (%)</translation>
+        <translation type="vanished">Сохранённое к Баттерворту (%)</translation>
     </message>
     <message>
         <source>In hand vs Butterworth (%)</source>
-        <translation>В наличии к Баттерворту (%)</translation>
+        <translation type="vanished">В наличии к Баттерворту (%)</translation>
     </message>
     <message>
         <source>Loads</source>
@@ -970,7 +1396,7 @@
     </message>
     <message>
         <source>The parts in hand.</source>
-        <translation>Детали в наличии.</translation>
+        <translation type="vanished">Детали в наличии.</translation>
     </message>
     <message>
         <source>Standard values</source>
@@ -978,51 +1404,115 @@
     </message>
     <message>
         <source>Series %1.</source>
-        <translation>Ряд %1.</translation>
+        <translation type="vanished">Ряд %1.</translation>
     </message>
     <message>
         <source>nearest</source>
-        <translation>ближайшие</translation>
+        <translation type="vanished">ближайшие</translation>
     </message>
     <message>
         <source>best neighbour</source>
-        <translation>лучшие соседние</translation>
+        <translation type="vanished">лучшие соседние</translation>
     </message>
     <message>
         <source>No neighbouring pair has f0 within 10 % of F.</source>
-        <translation>Ни у одной соседней пары f0 не в пределах 10 % от F.</translation>
+        <translation type="vanished">Ни у одной соседней пары f0 не в пределах 10 % от F.</translation>
     </message>
     <message>
         <source>%1: no neighbouring pair has f0 within 10 % of F.</source>
-        <translation>%1: ни у одной соседней пары f0 не в пределах 10 % от F.</translation>
+        <translation type="vanished">%1: ни у одной соседней пары f0 не в пределах 10 % от F.</translation>
     </message>
     <message>
         <source>BTL, C across</source>
-        <translation>BTL, C параллельно</translation>
+        <translation type="vanished">BTL, C параллельно</translation>
     </message>
     <message>
         <source>BTL, C to ground</source>
-        <translation>BTL, C на землю</translation>
+        <translation type="vanished">BTL, C на землю</translation>
     </message>
     <message>
         <source>BTL: L per leg and the capacitor fitted, f0 and Q of the differential mode.</source>
-        <translation>BTL: L на плечо и установленный конденсатор, f0 и Q дифференциального режима.</translation>
+        <translation type="vanished">BTL: L на плечо и установленный конденсатор, f0 и Q дифференциального режима.</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation>Переключение</translation>
+        <translation type="vanished">Переключение</translation>
     </message>
     <message>
         <source>Differential (dB)</source>
-        <translation>Дифференциальное (дБ)</translation>
+        <translation type="vanished">Дифференциальное (дБ)</translation>
     </message>
     <message>
         <source>Common mode (dB)</source>
-        <translation>Синфазное (дБ)</translation>
+        <translation type="vanished">Синфазное (дБ)</translation>
     </message>
     <message>
         <source>Across the bridge, %1: differential ripple at %2 Hz, common mode at %3 Hz.</source>
-        <translation>На мосту, %1: дифференциальные пульсации на %2 Гц, синфазные на %3 Гц.</translation>
+        <translation type="vanished">На мосту, %1: дифференциальные пульсации на %2 Гц, синфазные на %3 Гц.</translation>
+    </message>
+    <message>
+        <source>L and C</source>
+        <translation>L и C</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Детали</translation>
+    </message>
+    <message>
+        <source>Attenuation at fsw</source>
+        <translation>Ослабление на fsw</translation>
+    </message>
+    <message>
+        <source>Output impedance, phase and delay</source>
+        <translation>Выходное сопротивление, фаза и задержка</translation>
+    </message>
+    <message>
+        <source>Ratings</source>
+        <translation>Предельные параметры</translation>
+    </message>
+    <message>
+        <source>Capacitor ratings</source>
+        <translation>Параметры конденсаторов</translation>
+    </message>
+    <message>
+        <source>Tolerances</source>
+        <translation>Допуски</translation>
+    </message>
+    <message>
+        <source>Single-ended</source>
+        <translation>Однотактный</translation>
+    </message>
+    <message>
+        <source>Bridge, split</source>
+        <translation>Мост, разделение</translation>
+    </message>
+    <message>
+        <source>Bridge in hand</source>
+        <translation>Мост из деталей в наличии</translation>
+    </message>
+    <message>
+        <source>Parts of the bridge, layout by layout</source>
+        <translation>Детали моста по схемам</translation>
+    </message>
+    <message>
+        <source>Common mode of the bridge</source>
+        <translation>Синфазный режим моста</translation>
+    </message>
+    <message>
+        <source>Attenuation at fsw across the bridge</source>
+        <translation>Ослабление на fsw на мосту</translation>
+    </message>
+    <message>
+        <source>%1 of the single-ended filter</source>
+        <translation>%1 однотактного фильтра</translation>
+    </message>
+    <message>
+        <source>%1 of the bridge&apos;s split filter</source>
+        <translation>%1 разделённого фильтра моста</translation>
+    </message>
+    <message>
+        <source>%1 of the bridge in hand</source>
+        <translation>%1 моста из деталей в наличии</translation>
     </message>
 </context>
 <context>
@@ -1323,7 +1813,7 @@
     <name>korvane::designer::TReportView</name>
     <message>
         <source>Report table %1</source>
-        <translation>Таблица отчёта %1</translation>
+        <translation type="vanished">Таблица отчёта %1</translation>
     </message>
 </context>
 <context>

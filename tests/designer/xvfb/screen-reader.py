@@ -99,9 +99,11 @@ def main():
                             table_rows(summary)), 10)
         if ["Cut-off frequency F (Hz)", "20,000"] not in rows:
             fail(f"the Summary table reads {rows}")
-        report = find(app, lambda a: a.getRoleName() == "table" and a.name == "Report table 1")
+        # Tables are named by what they hold, in the whole report too.
+        report = find(app, lambda a: a.getRoleName() == "table"
+                      and a.name == "L and C of the single-ended filter")
         if report is None:
-            fail("no table of the whole report")
+            fail("no table of the filter's L and C")
 
         # A bad value: its reason is the field's description.
         r.queryEditableText().setTextContents("0")

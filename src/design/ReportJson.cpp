@@ -1,0 +1,288 @@
+#include <cmath>
+
+#include "design/JsonWriter.h"
+#include "design/ReportFormat.h"
+
+namespace korvane::design {
+
+namespace {
+
+using Json = TJsonWriter;
+
+void OutputJson(Json& json, const TOutputResponse& output) {
+    json.Open("output", '{');
+    json.Number("Z_out_at_1kHz_ohm", output.zOutAt1kHz_ohm);
+    json.Number("Z_out_at_half_F_ohm", output.zOutAtHalfF_ohm);
+    json.Number("Z_out_at_F_ohm", output.zOutAtF_ohm);
+    json.Number("phase_at_F_deg", output.phaseAtF_deg);
+    json.Number("group_delay_at_DC_s", output.groupDelayAtDc_s);
+    json.Number("group_delay_at_F_s", output.groupDelayAtF_s);
+    json.Close('}');
+}
+
+const char* CapacitorPlaceKey(TCapacitorPlace place) {
+    switch (place) {
+    case TCapacitorPlace::Output:
+        return "output";
+    case TCapacitorPlace::AcrossLoad:
+        return "across_load";
+    case TCapacitorPlace::ToGround:
+        break;
+    }
+    return "to_ground";
+}
+
+void RatingsJson(Json& json, const std::optional<TRatings>& ratings) {
+    if (!ratings) {
+        json.Null("ratings");
+        return;
+    }
+    const TRatings& r = *ratings;
+    json.Open("ratings", '{');
+    json.Number("peak_current_A", r.peakCurrent_A);
+    json.Number("full_scale_voltage_V", r.fullScaleVoltage_V);
+    json.Number("full_scale_power_W", r.fullScalePower_W);
+    if (r.ripple) {
+        json.Open("ripple", '{');
+        json.Number("differential_App", r.ripple->differential_App);
+        json.Number("differential_at_Hz", r.ripple->differentialAt_Hz);
+        json.Number("common_mode_App", r.ripple->commonMode_App);
+        json.Number("inductor_App", r.ripple->inductor_App);
+        json.Close('}');
+    } else {
+        json.Null("ripple");
+    }
+    json.Number("saturation_current_A", r.saturationCurrent_A);
+    json.Number("rms_current_A", r.rmsCurrent_A);
+    json.Number("dcr_loss_W", r.dcrLoss_W);
+    json.Open("capacitors", '[');
+    for (const TCapacitorRating& c : r.capacitors) {
+        json.Open(nullptr, '{');
+        json.String("place", CapacitorPlaceKey(c.place));
+        json.Number("C_uF", c.C_uF);
+        json.Number("peak_voltage_V", c.peakVoltage_V);
+        json.Bool("bipolar", c.bipolar);
+        json.Number("rms_current_at_F_A", c.rmsCurrentAtF_A);
+        json.Number("ripple_voltage_Vpp", c.rippleVoltage_Vpp);
+        json.Close('}');
+    }
+    json.Close(']');
+    json.Number("zobel_power_W", r.zobelPower_W);
+    json.Close('}');
+}
+
+void TolerancesJson(Json& json, const std::optional<TToleranceReport>& tolerances) {
+    if (!tolerances) {
+        json.Null("tolerances");
+        return;
+    }
+    const TToleranceReport& t = *tolerances;
+    const auto limit = [](TLimit l) { return std::string(l == TLimit::High ? "high" : "low"); };
+    json.Open("tolerances", '{');
+    json.Number("L_percent", t.tolerance.L_percent);
+    json.Number("C_percent", t.tolerance.C_percent);
+    json.Open("corners", '[');
+    for (const TCorner& corner : t.corners) {
+        json.Open(nullptr, '{');
+        json.String("L", limit(corner.L));
+        json.String("C", limit(corner.C));
+        json.Number("L_uH", corner.filter.L_uH);
+        json.Number("C_uF", corner.filter.C_uF);
+        json.Number("f0_Hz", corner.f0_Hz);
+        json.Number("Q", corner.Q);
+        json.Number("gain_at_F_dB", corner.gainAtF_dB);
+        json.Close('}');
+    }
+    json.Close(']');
+    const std::pair<const char*, const TToleranceRange*> ranges[] = {
+        {"f0_Hz", &t.f0_Hz}, {"Q", &t.Q}, {"gain_at_F_dB", &t.gainAtF_dB}};
+    for (const auto& [key, range] : ranges) {
+        json.Open(key, '{');
+        json.Number("lowest", range->lowest.value);
+        json.Number("lowest_corner", static_cast<double>(range->lowest.corner));
+        json.Number("highest", range->highest.value);
+        json.Number("highest_corner", static_cast<double>(range->highest.corner));
+        json.Close('}');
+    }
+    json.Close('}');
+}
+
+// A bridge layout's part of the above.
+void LayoutPartsToBuyJson(Json& json, const TBridgeLayoutReport& layout) {
+    OutputJson(json, layout.output);
+    RatingsJson(json, layout.ratings);
+    TolerancesJson(json, layout.tolerances);
+}
+
+void PartsToBuyJson(Json& json, const TReport& report) {
+    if (report.zobel) {
+        json.Open("zobel", '{');
+        json.Number("R_ohm", report.zobel->R_ohm);
+        json.Number("C_uF", report.zobel->C_uF);
+        json.Close('}');
+    } else {
+        json.Null("zobel");
+    }
+    json.Number("supply_V", report.supply_V);
+    json.Number("rdson_ohm", report.rdson_ohm);
+    OutputJson(json, report.output);
+    RatingsJson(json, report.ratings);
+    TolerancesJson(json, report.tolerances);
+}
+
+void LoadsJson(Json& json, const std::vector<TLoadResponse>& rows) {
+    json.Open("loads", '[');
+    for (const TLoadResponse& row : rows) {
+        json.Open(nullptr, '{');
+        json.Load("load_ohm", row.load_ohm);
+        // A load with no single f0 or Q has none: null.
+        json.Number("Q", row.secondOrder ? std::optional(row.Q) : std::nullopt);
+        json.Number("f0_Hz", row.secondOrder ? std::optional(row.f0_Hz) : std::nullopt);
+        json.Number("dc_gain_dB", row.dcGain_dB);
+        json.Number("gain_at_F_dB", row.gainAtF_dB);
+        json.Number("f_minus3dB_Hz", row.fMinus3dB_Hz);
+        if (row.peak && std::isnan(row.peak->height_dB))
+            json.String("peak", "n/a");
+        else
+            json.Bool("peak", IsPeaked(row.peak));
+        json.Number("peak_dB", row.peak ? std::optional(row.peak->height_dB) : std::nullopt);
+        json.Number("peak_Hz", row.peak ? std::optional(row.peak->f_Hz) : std::nullopt);
+        json.Number("Le_uH", row.loadLe_uH);
+        json.Close('}');
+    }
+    json.Close(']');
+}
+
+void PairJson(Json& json, const char* key, const TPartPair& pair) {
+    json.Open(key, '{');
+    json.Number("L_uH", pair.L_uH);
+    json.Number("C_uF", pair.C_uF);
+    json.Number("f0_Hz", pair.f0_Hz);
+    json.Number("Q", pair.Q);
+    json.Close('}');
+}
+
+void ChoiceJson(Json& json, const TSeriesChoice& choice) {
+    PairJson(json, "nearest", choice.nearest);
+    if (choice.bestNeighbour)
+        PairJson(json, "best_neighbour", *choice.bestNeighbour);
+    else
+        json.Null("best_neighbour");
+}
+
+void BridgePartsJson(Json& json, const TBridge& parts) {
+    json.Number("L_per_leg_uH", parts.Lleg_uH);
+    json.Fitted("C_across_load_uF", parts.Cacross_uF);
+    json.Fitted("C_each_side_to_ground_uF", parts.Cground_uF);
+}
+
+const char* LayoutKey(TBridgeLayout layout) {
+    switch (layout) {
+    case TBridgeLayout::Across:
+        return "across";
+    case TBridgeLayout::ToGround:
+        return "to_ground";
+    case TBridgeLayout::Given:
+        break;
+    }
+    return "in_hand";
+}
+
+void BridgeJson(Json& json, const TBridgeReport& bridge) {
+    json.Open("btl", '{');
+    json.String("modulation", std::string(ModulationName(bridge.modulation)));
+    json.Number("differential_ripple_Hz", bridge.differentialRipple_Hz);
+    json.Open("layouts", '[');
+    for (const TBridgeLayoutReport& layout : bridge.layouts) {
+        json.Open(nullptr, '{');
+        json.String("layout", LayoutKey(layout.layout));
+        BridgePartsJson(json, layout.parts);
+        if (layout.butterworth) {
+            json.Open("butterworth", '{');
+            BridgePartsJson(json, *layout.butterworth);
+            json.Close('}');
+        } else {
+            json.Null("butterworth");
+        }
+        if (layout.standard) {
+            json.Open("standard", '{');
+            ChoiceJson(json, *layout.standard);
+            json.Close('}');
+        } else {
+            json.Null("standard");
+        }
+        json.Open("differential", '{');
+        json.Number("f0_Hz", layout.f0_Hz);
+        json.Number("Q", layout.Q);
+        LoadsJson(json, layout.loads);
+        json.Number("attenuation_dB", layout.differentialAttenuation_dB);
+        json.Close('}');
+        json.Open("common_mode", '{');
+        json.Number("f0_Hz", layout.commonMode.f0_Hz);
+        json.Number("Q", layout.commonMode.Q);
+        json.Number("attenuation_at_fsw_dB", layout.commonMode.attenuationAtFsw_dB);
+        json.Bool("at_differential_f0", layout.commonMode.atDifferentialF0);
+        json.Close('}');
+        LayoutPartsToBuyJson(json, layout);
+        json.Close('}');
+    }
+    json.Close(']');
+    json.Close('}');
+}
+
+} // namespace
+
+std::string FormatReportJson(const TReport& report, const TWindowTexts& window) {
+    Json json;
+    json.Open(nullptr, '{');
+    json.Number("format_version", kReportFormatVersion);
+    json.Number("R_ohm", report.R_ohm);
+    json.Number("F_Hz", report.F_Hz);
+    json.Number("dcr_ohm", report.dcr_ohm);
+    json.Open("window", '{');
+    json.String("L_text", window.L);
+    json.String("C_text", window.C);
+    json.Number("L_uH", report.L_uH);
+    json.Number("C_uF", report.C_uF);
+    json.Close('}');
+    json.Open("butterworth", '{');
+    json.Number("L_uH", report.butterworth.L_uH);
+    json.Number("C_uF", report.butterworth.C_uF);
+    json.Number("L_deviation_percent", report.Ldeviation_percent);
+    json.Number("C_deviation_percent", report.Cdeviation_percent);
+    json.Close('}');
+    if (const auto& given = report.partsInHand) {
+        json.Open("parts_in_hand", '{');
+        json.Number("L_uH", given->parts.L_uH);
+        json.Number("C_uF", given->parts.C_uF);
+        json.Number("L_deviation_percent", given->Ldeviation_percent);
+        json.Number("C_deviation_percent", given->Cdeviation_percent);
+        json.Close('}');
+    } else {
+        json.Null("parts_in_hand");
+    }
+    json.Open("nominal", '{');
+    json.Number("f0_Hz", report.f0_Hz);
+    json.Number("Q", report.Q);
+    json.Close('}');
+    LoadsJson(json, report.loads);
+    if (report.bridge)
+        BridgeJson(json, *report.bridge);
+    else
+        json.Null("btl");
+    json.Open("series", '{');
+    json.String("name", std::string(SeriesName(report.parts.series)));
+    ChoiceJson(json, report.parts);
+    json.Close('}');
+    json.Number("fsw_Hz", report.fsw_Hz);
+    json.Number("attenuation_at_fsw_dB", report.attenuationAtFsw_dB);
+    if (report.fsw_Hz)
+        json.Bool("fsw_not_above_F", report.fswNotAboveF);
+    else
+        json.Null("fsw_not_above_F");
+    PartsToBuyJson(json, report);
+    json.Close('}');
+    return json.Text();
+}
+
+} // namespace korvane::design
