@@ -4,26 +4,21 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
-#include <optional>
 #include <vector>
 
 #include "cli/Diagnostics.h"
+#include "filewriter/FileWriter.h"
 
 extern char** environ;
 
 namespace korvane::cli {
 
 namespace {
-
-// As many links as the kernel follows in one path (its ELOOP limit).
-constexpr int kMaxLinks = 40;
 
 bool EndsWithPng(const std::string& path) {
     if (path.size() < 4)
@@ -34,33 +29,12 @@ bool EndsWithPng(const std::string& path) {
     return tail == ".png";
 }
 
-std::string CannotWrite(const std::string& path, int error) {
-    return "korvane-calc: cannot write the plot file " + Quoted(path) + ": " + std::strerror(error);
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// Writes all of `data` to `fd`; 0, or the errno of the write that failed.
-int WriteAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return EIO;
-        done += static_cast<std::size_t>(n);
-    }
-    return 0;
+std::string CannotWrite(const std::string& path, const std::string& reason) {
+    return "korvane-calc: cannot write the plot file " + Quoted(path) + ": " + reason;
 }
 
 // Ignores SIGPIPE while it lives: a helper that dies early must not kill
-// korvane-calc, and neither must a FIFO whose reader went away.
+// korvane-calc.
 class NoSigpipe {
 public:
     NoSigpipe() {
@@ -158,139 +132,6 @@ int RunHelper(const std::string& helper, const char* format, const std::string& 
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Where the plot goes, decided before it is drawn.
-struct Target {
-    enum Kind { StandardOutput, WriteThrough, NewFile, Replace, InPlace } kind;
-    std::string name; // after the links, for NewFile, Replace and InPlace
-    struct stat old {};
-};
-
-bool IsStandardOutput(const struct stat& info) {
-    struct stat output {};
-    return fstat(STDOUT_FILENO, &output) == 0 && output.st_dev == info.st_dev &&
-           output.st_ino == info.st_ino;
-}
-
-// The name that `path`'s chain of symbolic links finally gives; errno on
-// failure.
-std::optional<std::string> FollowLinks(std::string path, int& error) {
-    for (int hops = 0; hops <= kMaxLinks; ++hops) {
-        struct stat info {};
-        if (lstat(path.c_str(), &info) != 0) {
-            if (errno == ENOENT)
-                return path; // nothing there (yet): the name to make
-            error = errno;
-            return std::nullopt;
-        }
-        if (!S_ISLNK(info.st_mode))
-            return path;
-        std::vector<char> target(static_cast<std::size_t>(PATH_MAX) + 1);
-        const ssize_t n = readlink(path.c_str(), target.data(), target.size());
-        if (n < 0 || static_cast<std::size_t>(n) >= target.size()) {
-            error = n < 0 ? errno : ENAMETOOLONG;
-            return std::nullopt;
-        }
-        std::string next(target.data(), static_cast<std::size_t>(n));
-        path = next.starts_with('/') ? next : FolderOf(path) + next;
-    }
-    error = ELOOP;
-    return std::nullopt;
-}
-
-std::optional<Target> FindTarget(const std::string& path, int& error) {
-    if (path.empty() || path.ends_with('/')) {
-        error = EISDIR;
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (stat(path.c_str(), &info) == 0) {
-        if (IsStandardOutput(info))
-            return Target{Target::StandardOutput, path};
-        if (S_ISDIR(info.st_mode)) {
-            error = EISDIR;
-            return std::nullopt;
-        }
-        if (!S_ISREG(info.st_mode))
-            return Target{Target::WriteThrough, path};
-    } else if (errno != ENOENT) {
-        error = errno;
-        return std::nullopt;
-    }
-    const auto name = FollowLinks(path, error);
-    if (!name)
-        return std::nullopt;
-    Target target{Target::NewFile, *name};
-    if (lstat(name->c_str(), &target.old) == 0)
-        target.kind = target.old.st_nlink > 1 ? Target::InPlace : Target::Replace;
-    return target;
-}
-
-// Opens `name` for writing without making it; the written bytes, or errno.
-int WriteInto(const std::string& name, int flags, const std::string& bytes) {
-    const int fd = open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | flags);
-    if (fd < 0)
-        return errno;
-    int error = WriteAll(fd, bytes);
-    if (close(fd) != 0 && error == 0 && errno != EINTR)
-        error = errno;
-    return error;
-}
-
-// A new file beside `target.name`, renamed over it once complete; errno on
-// failure, with nothing left behind. EACCES and friends mean the folder
-// takes no new file.
-int ReplaceWith(const Target& target, const std::string& bytes) {
-    const std::string folder = FolderOf(target.name);
-    std::string temporary = folder + "." + target.name.substr(folder.size()) + ".XXXXXX";
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    mode_t mode = 0;
-    if (target.kind == Target::Replace) {
-        // Owner first: changing it clears the set-user and set-group bits
-        // that the mode then puts back. Only root may give a file away, so
-        // a failure here is no failure of the plot.
-        if (fchown(fd, target.old.st_uid, target.old.st_gid) != 0) {
-        }
-        mode = target.old.st_mode & 07777;
-    } else {
-        // mkostemp makes the file private; a new plot gets the usual
-        // permissions.
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    int error = fchmod(fd, mode) != 0 ? errno : WriteAll(fd, bytes);
-    if (close(fd) != 0 && error == 0 && errno != EINTR)
-        error = errno;
-    if (error == 0 && rename(temporary.c_str(), target.name.c_str()) != 0)
-        error = errno;
-    if (error != 0)
-        unlink(temporary.c_str());
-    return error;
-}
-
-int WriteTarget(const Target& target, const std::string& bytes) {
-    const NoSigpipe noSigpipe;
-    switch (target.kind) {
-    case Target::StandardOutput:
-        return WriteAll(STDOUT_FILENO, bytes);
-    case Target::WriteThrough:
-        return WriteInto(target.name, 0, bytes);
-    case Target::InPlace:
-        return WriteInto(target.name, O_TRUNC, bytes);
-    case Target::NewFile:
-    case Target::Replace:
-        break;
-    }
-    const int error = ReplaceWith(target, bytes);
-    // A file that may be written in a folder that takes no new one is
-    // written in place, as any other program would.
-    if ((error == EACCES || error == EPERM) && target.kind == Target::Replace)
-        return WriteInto(target.name, O_TRUNC, bytes);
-    return error;
-}
-
 } // namespace
 
 std::string PlotHelperPath(const std::string& relativeDir) {
@@ -304,34 +145,23 @@ std::string PlotHelperPath(const std::string& relativeDir) {
 }
 
 bool PlotGoesToStandardOutput(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && IsStandardOutput(info);
+    return filewriter::IsStandardOutput(path);
 }
 
 std::string WritePlotFile(const std::string& helper, const std::string& path,
                           const std::string& curves) {
     if (helper.empty() || access(helper.c_str(), X_OK) != 0)
         return "korvane-calc: cannot draw the plot: the helper " + Quoted(helper) + " is missing";
-    int error = 0;
-    const auto target = FindTarget(path, error);
-    if (!target)
-        return CannotWrite(path, error);
-    if (target->kind == Target::NewFile || target->kind == Target::Replace) {
-        // A folder that is not there fails now rather than after drawing.
-        const std::string folder = FolderOf(target->name);
-        struct stat info {};
-        if (stat(folder.empty() ? "." : folder.c_str(), &info) != 0)
-            return CannotWrite(path, errno);
-        if (!S_ISDIR(info.st_mode))
-            return CannotWrite(path, ENOTDIR);
-    }
+    // A name that cannot take the plot fails now rather than after drawing.
+    if (const std::string failure = filewriter::CheckTarget(path); !failure.empty())
+        return CannotWrite(path, failure);
 
     std::string image;
     const int status = RunHelper(helper, EndsWithPng(path) ? "png" : "svg", curves, image);
     if (status != 0 || image.empty())
         return "korvane-calc: cannot draw the plot: the helper " + Quoted(helper) + " failed";
-    error = WriteTarget(*target, image);
-    return error != 0 ? CannotWrite(path, error) : std::string();
+    const std::string failure = filewriter::WriteFile(path, image);
+    return failure.empty() ? std::string() : CannotWrite(path, failure);
 }
 
 } // namespace korvane::cli
