@@ -288,7 +288,8 @@ TEST_F(FileWriter, HardLinksAreWrittenInPlace) {
 
 // Devices made here, as the tests run as root: one that takes every byte
 // (as /dev/null) and one that is always full (as /dev/full). Both stay
-// devices; the full one is a write error. /dev/full itself too.
+// devices; the full one is a write error. (Never the system's own: a
+// writer that replaced devices would break the machine's /dev.)
 TEST_F(FileWriter, DevicesAreWrittenThrough) {
     struct Case {
         const char* name;
@@ -304,8 +305,6 @@ TEST_F(FileWriter, DevicesAreWrittenThrough) {
         EXPECT_EQ(Lstat(At(c.name)).st_rdev, c.device);
     }
     EXPECT_EQ(Left(), (std::vector<std::string>{"full", "null"}));
-    EXPECT_EQ(WriteFile("/dev/full", "bytes"), Reason(ENOSPC));
-    EXPECT_TRUE(S_ISCHR(Lstat("/dev/full").st_mode));
 }
 
 // What a FIFO's reader gets until its writer closes, or until ten seconds
@@ -477,7 +476,12 @@ std::string Observe(const std::string& outcome, const std::string& folder,
 }
 
 // How the file stands before a write.
-enum class Before { Absent, Single, HardLinked };
+enum class Before {
+    Absent,
+    Single,
+    HardLinked,
+    SparseHardLinked // all a hole: overwriting it takes room too
+};
 
 struct SpaceCase {
     const char* what;
@@ -492,7 +496,12 @@ std::vector<std::string> Prepare(const std::string& folder, const SpaceCase& c,
                                  const std::string& oldBytes) {
     if (c.before == Before::Absent)
         return {"a.txt"};
-    Put(folder + "/a.txt", oldBytes);
+    if (c.before == Before::SparseHardLinked) {
+        Put(folder + "/a.txt", "");
+        fs::resize_file(folder + "/a.txt", oldBytes.size());
+    } else {
+        Put(folder + "/a.txt", oldBytes);
+    }
     if (c.before == Before::Single)
         return {"a.txt"};
     fs::create_hard_link(folder + "/a.txt", folder + "/b.txt");
@@ -561,12 +570,15 @@ TEST_F(FileWriter, FullDiskLeavesTheOldContent) {
         {"hard-linked, too big", Before::HardLinked, 30 * K, 80 * K, ENOSPC},
         {"hard-linked, fits in place", Before::HardLinked, 30 * K, 40 * K, 0},
         {"hard-linked, shorter", Before::HardLinked, 30 * K, 10 * K, 0},
+        {"hard-linked hole, no room to fill it", Before::SparseHardLinked, 100 * K, 100 * K,
+         ENOSPC},
+        {"hard-linked hole, room to fill it", Before::SparseHardLinked, 100 * K, 40 * K, 0},
     };
     const std::string disk = At("disk");
     for (const SpaceCase& c : cases) {
         SCOPED_TRACE(c.what);
         fs::create_directory(disk);
-        const std::string oldBytes(c.oldSize, 'o');
+        const std::string oldBytes(c.oldSize, c.before == Before::SparseHardLinked ? '\0' : 'o');
         const std::string newBytes(c.newSize, 'n');
         const ChildOutcome outcome = InChild([&]() -> std::string {
             // The mount is the child's own, and goes with it.
@@ -653,7 +665,27 @@ TEST_F(FileWriter, EndingSignalsTakeTheTemporaryFile) {
         }
         EXPECT_EQ(Read(At("a.txt")), "old");
         EXPECT_EQ(Left(), std::vector<std::string>{"a.txt"});
+        fs::remove_all(folder_);
+        fs::create_directory(folder_);
     }
+
+    // Without a signal: each disposition, default, handled or ignored, is
+    // as it was once the file is written.
+    const ChildOutcome plain = InChild([&] {
+        std::signal(SIGINT, Caught);
+        std::signal(SIGHUP, SIG_IGN);
+        std::string report = WriteFile(At("a.txt"), "new");
+        struct sigaction now[3]{};
+        sigaction(SIGINT, nullptr, &now[0]);
+        sigaction(SIGTERM, nullptr, &now[1]);
+        sigaction(SIGHUP, nullptr, &now[2]);
+        report += now[0].sa_handler == Caught ? " handled" : " changed";
+        report += now[1].sa_handler == SIG_DFL ? " default" : " changed";
+        report += now[2].sa_handler == SIG_IGN ? " ignored" : " changed";
+        return report;
+    });
+    EXPECT_EQ(plain.report, " handled default ignored");
+    EXPECT_EQ(Read(At("a.txt")), "new");
 }
 
 } // namespace
