@@ -7,12 +7,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -25,6 +25,7 @@
 #include "designer/ResponseChart.h"
 #include "designer/ResultTableView.h"
 #include "designer/ResultTables.h"
+#include "filewriter/FileWriter.h"
 #include "plot/PlotRenderer.h"
 #include "ui_DesignerWindow.h"
 
@@ -574,10 +575,15 @@ void TDesignerWindow::ShowStatus(const QString& message) {
 }
 
 bool TDesignerWindow::WriteFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        ShowStatus(
-            tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    // The companion's way of writing a file (filewriter/FileWriter.h): a
+    // device or a FIFO is written through, a hard-linked file in place, and
+    // a failure, a full disk too, leaves the old file whole.
+    const std::string failure = filewriter::WriteFile(
+        QFile::encodeName(path).toStdString(),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!failure.empty()) {
+        ShowStatus(tr("Could not write %1: %2")
+                       .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(failure)));
         return false;
     }
     ShowStatus(tr("Written: %1").arg(QDir::toNativeSeparators(path)));
