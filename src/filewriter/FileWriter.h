@@ -24,14 +24,16 @@
 //   new, never a part. Replacing needs room for both at once;
 // - a regular file with other hard links, one whose owner or group this
 //   process may not give a new file (another user's file that it may
-//   write), or one in a folder where no new file may be made: written in
-//   place, so that every name sees the new content and the owner stays. The
-//   room the new content needs is taken first (fallocate) and the part past
-//   the old end is written before the rest, so a full disk or a file size
-//   limit fails before any old byte is touched and leaves the old content
-//   as it was. What remains: a reader during the write can see a mix of old
-//   and new, and on a copy-on-write file system (btrfs) even overwriting
-//   takes new room, so a full disk there can still leave a mix;
+//   write; one it may not write is the error "Permission denied", not
+//   taken over), or one in a folder where no new file may be made: written
+//   in place, so that every name sees the new content and the owner
+//   stays. The room the new content needs is taken first (fallocate) and
+//   the part past the old end is written before the rest, so a full disk
+//   or a file size limit fails before any old byte is touched and leaves
+//   the old content as it was. What remains: a reader during the write can
+//   see a mix of old and new, and on a copy-on-write file system (btrfs)
+//   even overwriting takes new room, so a full disk there can still leave
+//   a mix; a signal that ends the process mid-write leaves a mix too;
 // - nothing yet: a new file with the usual permissions (0666 less the
 //   umask, or the folder's default ACL), made as above;
 // - a folder, an empty name, or a name whose folder is missing or is no
