@@ -192,8 +192,10 @@ int OverwriteInPlace(int fd, std::string_view bytes) {
     const off_t size = static_cast<off_t>(bytes.size());
     // KEEP_SIZE: the file's length, and so what its readers see, is not
     // changed by the reservation. It also fills the holes of a sparse file.
-    if (size > 0 && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP &&
-        errno != ENOSYS) {
+    // Only a want of room stops the write here; a file system that cannot
+    // reserve still has the order of the writes below.
+    if (size > 0 && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
+        (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
         const int error = errno;
         // Gives back whatever part was taken past the end.
         if (ftruncate(fd, old) != 0) {
