@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "cli/PlotFile.h"
 #include "core/NumberText.h"
 #include "design/FilterDesign.h"
 #include "design/PlotData.h"
 #include "design/ReportFormat.h"
 #include "reportrun/CommandLine.h"
 #include "reportrun/Diagnostics.h"
+#include "reportrun/PlotFile.h"
 #include "reportrun/ReportRun.h"
 
 #ifndef KORVANE_PLOT_RELATIVE_DIR
@@ -18,7 +18,10 @@
 namespace korvane::cli {
 
 using reportrun::ErrorLine;
+using reportrun::PlotGoesToStandardOutput;
+using reportrun::PlotHelperPath;
 using reportrun::ProgramError;
+using reportrun::WritePlotFile;
 
 int RunReport(const std::string& rText, const std::string& fText,
               const reportoptions::TOptionTexts& options, reportrun::Writer& output) {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -15,7 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
@@ -29,6 +29,7 @@
 #include "designer/ResponseChart.h"
 #include "designer/ResultTableView.h"
 #include "designer/ResultTables.h"
+#include "filewriter/FileWriter.h"
 #include "plotrender/PlotRenderer.h"
 #include "ui_DesignerWindow.h"
 
@@ -769,10 +770,15 @@ void TDesignerWindow::ShowStatus(const QString& message) {
 }
 
 bool TDesignerWindow::WriteFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        ShowStatus(
-            tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    // The companion's way of writing a file (filewriter/FileWriter.h): a
+    // device or a FIFO is written through, a hard-linked file in place, and
+    // a failure, a full disk too, leaves the old file whole.
+    const std::string failure = filewriter::WriteFile(
+        QFile::encodeName(path).toStdString(),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!failure.empty()) {
+        ShowStatus(tr("Could not write %1: %2")
+                       .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(failure)));
         return false;
     }
     ShowStatus(tr("Written: %1").arg(QDir::toNativeSeparators(path)));

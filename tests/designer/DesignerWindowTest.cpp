@@ -2,10 +2,18 @@
 // types: its tables against the design library and the companion's report,
 // bad values, exports, the command line, the language and the settings.
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <sys/stat.h>
 
@@ -655,6 +663,67 @@ TEST_F(DesignerTest, TheChartExportsAsSvgAndPng) {
     // A folder that is not there: said in the status bar, nothing left.
     EXPECT_FALSE(window->ExportChart(config.filePath("missing/chart.svg")));
     EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("missing")));
+}
+
+// The exports write as the companion does: a FIFO's reader gets the
+// report and the FIFO stays; a device that is full (made here, never the
+// system's own) is a failure said in the status bar, never "Written"; a
+// hard-linked file is written under both names.
+TEST_F(DesignerTest, ExportsWriteThroughFifosAndDevicesAndSayWhatFailed) {
+    const std::string fifo = QFile::encodeName(config.filePath("report.fifo")).toStdString();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // Reads until the writer closes, or until ten seconds pass without one,
+    // so that a FIFO replaced by a file cannot hang the test.
+    auto reader = std::async(std::launch::async, [&] {
+        QByteArray got;
+        const int fd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        bool writerSeen = false;
+        for (pollfd ready{fd, POLLIN, 0}; fd >= 0 && poll(&ready, 1, 10000) > 0;) {
+            char chunk[65536];
+            const ssize_t n = read(fd, chunk, sizeof chunk);
+            if (n > 0) {
+                writerSeen = true;
+                got.append(chunk, static_cast<qsizetype>(n));
+            } else if ((n == 0 && writerSeen) || (n < 0 && errno != EAGAIN)) {
+                break;
+            } else if (n == 0) {
+                usleep(1000); // no writer yet
+            }
+        }
+        if (fd >= 0)
+            close(fd);
+        return got;
+    });
+    const bool fifoWritten = window->ExportReportText(config.filePath("report.fifo"));
+    EXPECT_TRUE(fifoWritten) << window->statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(reader.get(), CompanionOutput(window->Inputs()));
+    struct stat info {};
+    EXPECT_EQ(lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QCoreApplication::translate("korvane::designer::TDesignerWindow", "Written: %1")
+                  .arg(config.filePath("report.fifo")));
+
+    const QString first = config.filePath("first.json");
+    ASSERT_TRUE(window->ExportReportText(first));
+    ASSERT_EQ(link(QFile::encodeName(first).constData(),
+                   QFile::encodeName(config.filePath("second.json")).constData()),
+              0);
+    ASSERT_TRUE(window->ExportReportJson(first));
+    QFile second(config.filePath("second.json"));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.readAll(), CompanionOutput(window->Inputs(), {"--json"}));
+
+    const QString full = config.filePath("full.svg");
+    if (mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "no device nodes here: " << std::strerror(errno);
+    EXPECT_FALSE(window->ExportChart(full));
+    EXPECT_EQ(
+        window->statusBar()->currentMessage(),
+        QCoreApplication::translate("korvane::designer::TDesignerWindow", "Could not write %1: %2")
+            .arg(full, QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    EXPECT_EQ(lstat(QFile::encodeName(full).constData(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
 TEST_F(DesignerTest, TheCommandLinePrefillsTheFieldsAndCopyAsCommandGivesItBack) {

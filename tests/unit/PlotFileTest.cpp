@@ -23,9 +23,9 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/PlotFile.h"
+#include "reportrun/PlotFile.h"
 
-namespace korvane::cli {
+namespace korvane::reportrun {
 namespace {
 
 namespace fs = std::filesystem;
@@ -283,4 +283,4 @@ TEST_F(PlotFile, UnwritablePlacesAndAMissingHelper) {
 }
 
 } // namespace
-} // namespace korvane::cli
+} // namespace korvane::reportrun
