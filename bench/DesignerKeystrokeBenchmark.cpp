@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     korvane::designer::TDesignerWindow designer;
     window = &designer;
-    korvane::designer::TDesignInputs inputs;
+    korvane::reportrun::TDesignInputs inputs;
     inputs.options.loads = {"4", "2", "8", "open"};
     inputs.options.btl = true;
     inputs.options.fsw = "400000";

@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "ExactReference.h"
 #include "core/Exceptions.h"
 #include "core/NumberText.h"
+#include "support/ExactReference.h"
 
 namespace {
 

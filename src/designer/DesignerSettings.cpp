@@ -91,7 +91,7 @@ TRememberedInputs ReadRememberedInputs(QSettings& settings) {
     const QString loadsKey = Key(reportoptions::Info(TOption::Load));
     const QString btlKey = Key(reportoptions::Info(TOption::Btl));
 
-    TDesignInputs inputs;
+    reportrun::TDesignInputs inputs;
     std::optional<std::string> r;
     std::optional<std::string> f;
     if (!ReadText(settings, kR, r) || !ReadText(settings, kF, f) || !r || !f)
@@ -143,7 +143,7 @@ TRememberedInputs ReadRememberedInputs(QSettings& settings) {
     return result;
 }
 
-void RememberInputs(QSettings& settings, const TDesignInputs& inputs,
+void RememberInputs(QSettings& settings, const reportrun::TDesignInputs& inputs,
                     const TRememberedInputs& more) {
     using reportoptions::TArgument;
     using reportoptions::TOption;

@@ -10,16 +10,16 @@
 #include <QByteArray>
 #include <QString>
 
-#include "designer/DesignInputs.h"
+#include "reportrun/DesignInputs.h"
 
 class QSettings;
 
 namespace korvane::designer {
 
 struct TRememberedInputs {
-    std::optional<TDesignInputs> inputs; // nothing remembered, or ignored
-    bool damaged = false;                // the file was there but unusable
-    bool unsaved = false;                // the inputs cannot be kept for the next run
+    std::optional<reportrun::TDesignInputs> inputs; // nothing remembered, or ignored
+    bool damaged = false;                           // the file was there but unusable
+    bool unsaved = false;                           // the inputs cannot be kept for the next run
     // The bridge's fields as they stood while the output was single-ended.
     reportoptions::TOptionTexts idleBridge;
     // The window as it was left: its geometry (QWidget::saveGeometry, the
@@ -44,7 +44,7 @@ TRememberedInputs ReadRememberedInputs(QSettings& settings);
 // Writes the inputs (the separators given on the command line are not
 // remembered: they belong to that run), and what else TRememberedInputs
 // holds when given.
-void RememberInputs(QSettings& settings, const TDesignInputs& inputs,
+void RememberInputs(QSettings& settings, const reportrun::TDesignInputs& inputs,
                     const TRememberedInputs& more = {});
 
 } // namespace korvane::designer

@@ -244,7 +244,7 @@ TDesignerWindow::TDesignerWindow(QWidget* parent)
     reportView->setAccessibleName(tr("Report"));
     ui->resultTabs->insertTab(0, reportView, tr("Report"));
     Connect();
-    SetInputs(TDesignInputs{});
+    SetInputs(reportrun::TDesignInputs{});
 }
 
 void TDesignerWindow::showEvent(QShowEvent* event) {
@@ -334,7 +334,7 @@ void TDesignerWindow::EnableBridgeFields() {
     }
 }
 
-void TDesignerWindow::SetInputs(const TDesignInputs& inputs) {
+void TDesignerWindow::SetInputs(const reportrun::TDesignInputs& inputs) {
     filling = true;
     ui->rEdit->setText(FromStd(inputs.r));
     ui->fEdit->setText(FromStd(inputs.f));
@@ -365,8 +365,8 @@ void TDesignerWindow::SetInputs(const TDesignInputs& inputs) {
     Recompute();
 }
 
-TDesignInputs TDesignerWindow::Inputs() const {
-    TDesignInputs inputs;
+reportrun::TDesignInputs TDesignerWindow::Inputs() const {
+    reportrun::TDesignInputs inputs;
     inputs.r = ui->rEdit->text().toStdString();
     inputs.f = ui->fEdit->text().toStdString();
     // An empty load field is no load yet, as an empty option field is no
@@ -433,7 +433,7 @@ void TDesignerWindow::Recompute() {
         return;
     }
     resultsPending = false;
-    current = Evaluate(Inputs());
+    current = reportrun::Evaluate(Inputs());
     ShowProblems(current);
     if (current.problems.empty()) {
         ShowResults(current);
@@ -444,22 +444,22 @@ void TDesignerWindow::Recompute() {
     }
 }
 
-QString TDesignerWindow::Reason(const TInputProblem& problem) const {
+QString TDesignerWindow::Reason(const reportrun::TInputProblem& problem) const {
     const QString decimal = QString::fromStdString(EncodeUtf8(FormatSettings.DecimalSeparator));
     switch (problem.kind) {
-    case TProblemKind::NotANumber:
+    case reportrun::TProblemKind::NotANumber:
         return tr("Not a number: write digits with “%1” as the decimal separator, without "
                   "grouping.")
             .arg(decimal);
-    case TProblemKind::NotPositive:
+    case reportrun::TProblemKind::NotPositive:
         return tr("Must be above zero.");
-    case TProblemKind::OutOfRange:
+    case reportrun::TProblemKind::OutOfRange:
         return tr("Out of range.");
-    case TProblemKind::Calculation:
+    case reportrun::TProblemKind::Calculation:
         return tr("Korvane cannot compute this R and F: %1").arg(FromStd(problem.detail));
-    case TProblemKind::Pairing:
+    case reportrun::TProblemKind::Pairing:
         return PairingReason(problem.option);
-    case TProblemKind::Option:
+    case reportrun::TProblemKind::Option:
         break;
     }
     // The option library judged it; what the option's argument needs, in
@@ -518,30 +518,31 @@ QString TDesignerWindow::PairingReason(reportoptions::TOption option) const {
     return tr("Give %1 too.", "the field an option needs").arg(partners.value(0));
 }
 
-void TDesignerWindow::ShowProblems(const TEvaluation& evaluation) {
+void TDesignerWindow::ShowProblems(const reportrun::TEvaluation& evaluation) {
     ui->loadList->ClearMarks();
-    std::map<std::pair<TInput, reportoptions::TOption>, QString> reasons;
-    for (const TInputProblem& problem : evaluation.problems) {
+    std::map<std::pair<reportrun::TInput, reportoptions::TOption>, QString> reasons;
+    for (const reportrun::TInputProblem& problem : evaluation.problems) {
         if (problem.load)
             ui->loadList->Mark(LoadField(*problem.load), Reason(problem));
         else
             reasons.try_emplace({problem.input, problem.option}, Reason(problem));
     }
-    const auto mark = [&](TInput input, reportoptions::TOption option, QWidget* field,
+    const auto mark = [&](reportrun::TInput input, reportoptions::TOption option, QWidget* field,
                           QLabel* message) {
         const auto reason = reasons.find({input, option});
         MarkField(field, message, reason != reasons.end() ? reason->second : QString());
     };
     using reportoptions::TOption;
-    mark(TInput::R, TOption::Report, ui->rEdit, ui->rMessage);
-    mark(TInput::F, TOption::Report, ui->fEdit, ui->fMessage);
-    mark(TInput::Option, TOption::Series, ui->seriesCombo, ui->seriesMessage);
-    mark(TInput::Option, TOption::Modulation, ui->modulationCombo, ui->modulationMessage);
+    mark(reportrun::TInput::R, TOption::Report, ui->rEdit, ui->rMessage);
+    mark(reportrun::TInput::F, TOption::Report, ui->fEdit, ui->fMessage);
+    mark(reportrun::TInput::Option, TOption::Series, ui->seriesCombo, ui->seriesMessage);
+    mark(reportrun::TInput::Option, TOption::Modulation, ui->modulationCombo,
+         ui->modulationMessage);
     for (const TOptionField& field : OptionFields())
-        mark(TInput::Option, field.info->option, field.edit, field.message);
+        mark(reportrun::TInput::Option, field.info->option, field.edit, field.message);
 }
 
-void TDesignerWindow::ShowResults(const TEvaluation& evaluation) {
+void TDesignerWindow::ShowResults(const reportrun::TEvaluation& evaluation) {
     FillTables(evaluation);
     FillCharts(evaluation);
     if (pendingTab >= 0 && pendingTab < ui->resultTabs->count()) {
@@ -580,8 +581,8 @@ void TDesignerWindow::SetStale(bool value) {
         action->setEnabled(!stale);
 }
 
-void TDesignerWindow::FillTables(const TEvaluation& evaluation) {
-    const design::TReportModel model = ReportModel(evaluation);
+void TDesignerWindow::FillTables(const reportrun::TEvaluation& evaluation) {
+    const design::TReportModel model = reportrun::ReportModel(evaluation);
     reportView->SetModel(model, FormatSettings);
     const QList<TResultPage> pages = ResultPages(*evaluation.report, model, FormatSettings);
     QTabWidget* tabs = ui->resultTabs;
@@ -662,9 +663,9 @@ void TDesignerWindow::FillTables(const TEvaluation& evaluation) {
     }
 }
 
-void TDesignerWindow::FillCharts(const TEvaluation& evaluation) {
-    const design::TPlot gain = ResponsePlot(evaluation);
-    const design::TPlot phase = PhasePlot(evaluation);
+void TDesignerWindow::FillCharts(const reportrun::TEvaluation& evaluation) {
+    const design::TPlot gain = reportrun::ResponsePlot(evaluation);
+    const design::TPlot phase = reportrun::PhasePlot(evaluation);
     // One panel at a time: the single-ended filter, the bridge, the bridge
     // in hand, whose curves would otherwise lie on each other.
     QStringList panels;
@@ -790,7 +791,7 @@ bool TDesignerWindow::ExportReportText(const QString& path) {
         ShowStatus(tr("Nothing exported: correct the marked fields first."));
         return false;
     }
-    return WriteFile(path, QByteArray::fromStdString(ReportText(current)));
+    return WriteFile(path, QByteArray::fromStdString(reportrun::ReportText(current)));
 }
 
 bool TDesignerWindow::ExportReportJson(const QString& path) {
@@ -798,7 +799,7 @@ bool TDesignerWindow::ExportReportJson(const QString& path) {
         ShowStatus(tr("Nothing exported: correct the marked fields first."));
         return false;
     }
-    return WriteFile(path, QByteArray::fromStdString(ReportJson(current)));
+    return WriteFile(path, QByteArray::fromStdString(reportrun::ReportJson(current)));
 }
 
 bool TDesignerWindow::ExportChart(const QString& path) {
@@ -809,7 +810,7 @@ bool TDesignerWindow::ExportChart(const QString& path) {
     const auto format = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
                             ? plot::TImageFormat::Png
                             : plot::TImageFormat::Svg;
-    const QByteArray bytes = plot::RenderPlot(ResponsePlot(current), format);
+    const QByteArray bytes = plot::RenderPlot(reportrun::ResponsePlot(current), format);
     if (bytes.isEmpty()) {
         ShowStatus(tr("The chart could not be drawn."));
         return false;
@@ -818,7 +819,7 @@ bool TDesignerWindow::ExportChart(const QString& path) {
 }
 
 void TDesignerWindow::CopyCommand() {
-    const QString command = FromStd(CompanionCommand(Inputs(), FormatSettings));
+    const QString command = FromStd(reportrun::CompanionCommand(Inputs(), FormatSettings));
     QGuiApplication::clipboard()->setText(command);
     ShowStatus(tr("Copied: %1").arg(command));
 }

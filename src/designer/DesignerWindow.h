@@ -12,8 +12,8 @@
 
 #include <QMainWindow>
 
-#include "designer/DesignInputs.h"
-#include "designer/Evaluation.h"
+#include "reportrun/DesignInputs.h"
+#include "reportrun/Evaluation.h"
 
 class QComboBox;
 class QLabel;
@@ -38,9 +38,9 @@ public:
     ~TDesignerWindow() override;
 
     // Fills the fields and shows the design they make.
-    void SetInputs(const TDesignInputs& inputs);
+    void SetInputs(const reportrun::TDesignInputs& inputs);
     // What the fields hold now.
-    TDesignInputs Inputs() const;
+    reportrun::TDesignInputs Inputs() const;
     // The bridge's fields while the output is single-ended: they count for
     // nothing then, but are kept for when the bridge is chosen again.
     reportoptions::TOptionTexts IdleBridge() const;
@@ -49,7 +49,7 @@ public:
     void SetIdleBridge(const reportoptions::TOptionTexts& texts);
 
     // The evaluation on screen: the last one made, good or bad.
-    const TEvaluation& Current() const { return current; }
+    const reportrun::TEvaluation& Current() const { return current; }
     // True while the results shown are those of earlier inputs.
     bool Stale() const { return stale; }
 
@@ -84,12 +84,12 @@ protected:
 private:
     void Connect();
     void Recompute();
-    void ShowProblems(const TEvaluation& evaluation);
-    void ShowResults(const TEvaluation& evaluation);
+    void ShowProblems(const reportrun::TEvaluation& evaluation);
+    void ShowResults(const reportrun::TEvaluation& evaluation);
     void SetStale(bool value);
-    void FillTables(const TEvaluation& evaluation);
-    void FillCharts(const TEvaluation& evaluation);
-    QString Reason(const TInputProblem& problem) const;
+    void FillTables(const reportrun::TEvaluation& evaluation);
+    void FillCharts(const reportrun::TEvaluation& evaluation);
+    QString Reason(const reportrun::TInputProblem& problem) const;
     QString PairingReason(reportoptions::TOption option) const;
 
     // A field that holds one option's text.
@@ -111,8 +111,8 @@ private:
     std::unique_ptr<Ui::DesignerWindow> ui;
     TReportView* reportView = nullptr;
     QComboBox* panelCombo = nullptr;
-    TEvaluation current;
-    std::optional<TEvaluation> lastGood;
+    reportrun::TEvaluation current;
+    std::optional<reportrun::TEvaluation> lastGood;
     bool stale = false;
     bool filling = false;        // SetInputs is writing the fields
     bool resultsPending = false; // inputs set while hidden, not yet evaluated

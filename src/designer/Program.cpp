@@ -80,15 +80,15 @@ bool DisplayMissing() {
 
 } // namespace
 
-TDesignInputs StartingInputs(const TDesignerCommandLine& line,
-                             const TRememberedInputs& remembered) {
-    TDesignInputs inputs = line.inputs;
+reportrun::TDesignInputs StartingInputs(const reportrun::TDesignerCommandLine& line,
+                                        const TRememberedInputs& remembered) {
+    reportrun::TDesignInputs inputs = line.inputs;
     if (!line.textsGiven && !line.companion.report.requested)
-        inputs = remembered.inputs.value_or(TDesignInputs{});
+        inputs = remembered.inputs.value_or(reportrun::TDesignInputs{});
     return inputs;
 }
 
-void Prepare(TDesignerWindow& window, const TDesignerCommandLine& line,
+void Prepare(TDesignerWindow& window, const reportrun::TDesignerCommandLine& line,
              const TRememberedInputs& remembered) {
     window.SetInputs(StartingInputs(line, remembered));
     if (!line.textsGiven && !line.companion.report.requested) {
@@ -107,15 +107,15 @@ void Prepare(TDesignerWindow& window, const TDesignerCommandLine& line,
 }
 
 int RunDesigner(int argc, char** argv) {
-    const TDesignerCommandLine line = ParseDesignerCommandLine(argc, argv);
+    const reportrun::TDesignerCommandLine line = reportrun::ParseDesignerCommandLine(argc, argv);
     switch (line.action) {
-    case TDesignerCommandLine::Action::Help:
+    case reportrun::TDesignerCommandLine::Action::Help:
         return Print(std::string(kUsage) + "\n" + kHelp + reportoptions::HelpText() + kHelpEnd);
-    case TDesignerCommandLine::Action::Version:
+    case reportrun::TDesignerCommandLine::Action::Version:
         return Print("korvane-designer " KORVANE_VERSION "\n");
-    case TDesignerCommandLine::Action::UsageError:
+    case reportrun::TDesignerCommandLine::Action::UsageError:
         return UsageError(line.error);
-    case TDesignerCommandLine::Action::Open:
+    case reportrun::TDesignerCommandLine::Action::Open:
         break;
     }
     LoadFormatSettings();

@@ -21,10 +21,10 @@
 
 #include "core/Calculate.h"
 #include "core/NumberText.h"
-#include "designer/DesignInputs.h"
 #include "designer/DesignerWindow.h"
 #include "designer/ReportView.h"
 #include "designer/ResultTableView.h"
+#include "reportrun/DesignInputs.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -53,15 +53,15 @@ inline QByteArray ShellOutput(const std::string& command) {
 inline QByteArray Shell(const std::vector<std::string>& arguments) {
     std::string command;
     for (const std::string& argument : arguments)
-        command += ShellWord(argument) + ' ';
+        command += reportrun::ShellWord(argument) + ' ';
     return ShellOutput(command);
 }
 
 // The companion's run for the same options, as a process in the same
 // locale; returns its standard output's bytes.
-inline QByteArray CompanionOutput(const TDesignInputs& inputs,
+inline QByteArray CompanionOutput(const reportrun::TDesignInputs& inputs,
                                   const QStringList& extraOptions = {}) {
-    std::vector<std::string> arguments = CompanionArguments(inputs, FormatSettings);
+    std::vector<std::string> arguments = reportrun::CompanionArguments(inputs, FormatSettings);
     arguments[0] = KORVANE_CALC;
     for (const QString& option : extraOptions)
         arguments.insert(arguments.begin() + 1, option.toStdString());

@@ -42,13 +42,13 @@
 #include "design/FilterDesign.h"
 #include "design/ReportFormat.h"
 #include "designer/DesignerSettings.h"
-#include "designer/Evaluation.h"
 #include "designer/LoadList.h"
 #include "designer/Program.h"
 #include "designer/ResponseChart.h"
 #include "designer/ResultTables.h"
 #include "designer/Translations.h"
 #include "reportoptions/ReportOptions.h"
+#include "reportrun/Evaluation.h"
 
 #include "../support/InForce.h"
 #include "../support/SeparatorsInForce.h"
@@ -132,8 +132,8 @@ TEST_F(DesignerTest, TypingUpdatesTablesAndChartsWithTheLibrarysFigures) {
         // Both charts of the same design, panel by panel as korvane-calc's
         // plot has them: the curves of the plot's data, the phase beside the
         // gain, titled with the new R.
-        const design::TPlot gain = ResponsePlot(window->Current());
-        const design::TPlot phase = PhasePlot(window->Current());
+        const design::TPlot gain = reportrun::ResponsePlot(window->Current());
+        const design::TPlot phase = reportrun::PhasePlot(window->Current());
         auto* panels = Child<QComboBox>("panelCombo");
         ASSERT_EQ(panels->count(), 2);
         for (int panel = 0; panel < panels->count(); ++panel) {
@@ -329,7 +329,7 @@ TEST_F(DesignerTest, AChartRefusesRangesItCannotLayOut) {
 TEST_F(DesignerTest, ChartsTakeThePlotsLooks) {
     Type(Child<QLineEdit>("fswEdit"), QStringLiteral("400000"));
     const TResponseChart* chart = window->MagnitudeChart();
-    const design::TPlot plot = ResponsePlot(window->Current());
+    const design::TPlot plot = reportrun::ResponsePlot(window->Current());
     for (const design::TPlotCurve& curve : plot.panels[0].curves)
         EXPECT_GE(SeriesOfColour(chart, design::CurveLook(curve.style).rgb), 1) << curve.label;
     for (const design::TLineKind kind :
@@ -388,7 +388,7 @@ TEST_F(DesignerTest, EachChartIsTitledWithItsOwnParts) {
 // However many loads are given, a chart draws at most the plot's bound and
 // says how many it left out.
 TEST_F(DesignerTest, ChartsDrawAtMostTheBoundOfCurves) {
-    TDesignInputs inputs = window->Inputs();
+    reportrun::TDesignInputs inputs = window->Inputs();
     for (int i = 1; i <= 40; ++i)
         inputs.options.loads.push_back(std::to_string(i));
     window->SetInputs(inputs);
@@ -409,7 +409,7 @@ TEST_F(DesignerTest, ChartsDrawAtMostTheBoundOfCurves) {
 // each curve's gain at F and its highest point, kept up with the inputs.
 TEST_F(DesignerTest, ChartsDescribeTheirCurves) {
     Type(Child<QLineEdit>("rEdit"), QStringLiteral("8"));
-    const design::TPlot plot = ResponsePlot(window->Current());
+    const design::TPlot plot = reportrun::ResponsePlot(window->Current());
     const design::TReportWords w{FormatSettings};
     for (TResponseChart* chart : {window->MagnitudeChart(), window->PhaseChart()}) {
         const QString description = chart->accessibleDescription();
@@ -502,14 +502,14 @@ TEST_F(DesignerTest, EveryFieldTypedIntoRemakesTheCompanionsReport) {
         {"zobelCEdit", "2.2", false},    {"lToleranceEdit", "20", false},
         {"cToleranceEdit", "10", false},
     };
-    std::string before = ReportText(window->Current());
+    std::string before = reportrun::ReportText(window->Current());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         Type(Child<QLineEdit>(c.field), InForce(c.text));
         EXPECT_EQ(window->Stale(), c.waitsForPartner);
         if (c.waitsForPartner)
             continue;
-        const std::string now = ReportText(window->Current());
+        const std::string now = reportrun::ReportText(window->Current());
         EXPECT_NE(now, before);
         EXPECT_EQ(QByteArray::fromStdString(now), CompanionOutput(window->Inputs()));
         before = now;
@@ -527,9 +527,9 @@ TEST_F(DesignerTest, EveryFieldTypedIntoRemakesTheCompanionsReport) {
     }
     // Clearing the supply takes its ratings away again.
     Type(Child<QLineEdit>("supplyEdit"), QString());
-    EXPECT_EQ(QByteArray::fromStdString(ReportText(window->Current())),
+    EXPECT_EQ(QByteArray::fromStdString(reportrun::ReportText(window->Current())),
               CompanionOutput(window->Inputs()));
-    EXPECT_EQ(ReportText(window->Current()).find("PVCC"), std::string::npos);
+    EXPECT_EQ(reportrun::ReportText(window->Current()).find("PVCC"), std::string::npos);
 }
 
 // A load just added is empty, and no load yet: nothing to mark. A bad load
@@ -605,17 +605,17 @@ TEST_F(DesignerTest, ABadValueMarksItsFieldAndDimsTheResults) {
 TEST_F(DesignerTest, ExportsAreTheCompanionsBytes) {
     struct Case {
         const char* name;
-        TDesignInputs inputs;
+        reportrun::TDesignInputs inputs;
     };
     std::vector<Case> cases;
     cases.push_back({"defaults", {}});
-    TDesignInputs bridge;
+    reportrun::TDesignInputs bridge;
     bridge.options.btl = true;
     bridge.options.fsw = "400000";
     bridge.options.dcr = InForce("0.05").toStdString();
     bridge.options.loads = {"8", "open", InForce("2.7").toStdString()};
     cases.push_back({"bridge", bridge});
-    TDesignInputs parts;
+    reportrun::TDesignInputs parts;
     parts.options.btl = true;
     parts.options.modulation = "BD";
     parts.options.fsw = "400000";
@@ -624,7 +624,7 @@ TEST_F(DesignerTest, ExportsAreTheCompanionsBytes) {
     parts.options.legInductor = "10";
     parts.options.toGround = InForce("0.68").toStdString();
     cases.push_back({"parts in hand, BD", parts});
-    TDesignInputs series;
+    reportrun::TDesignInputs series;
     series.r = InForce("6.8").toStdString();
     series.f = "35000";
     series.options.series = "E24";
@@ -730,9 +730,9 @@ TEST_F(DesignerTest, TheCommandLinePrefillsTheFieldsAndCopyAsCommandGivesItBack)
     const char* argv[] = {
         "korvane-designer", "--btl", "--load",       "8",      "--load", "open", "--dcr", "0.05",
         "--series",         "e24",   "--fsw=400000", "--json", "--",     "3.3",  "25000"};
-    const TDesignerCommandLine line =
-        ParseDesignerCommandLine(static_cast<int>(std::size(argv)), argv);
-    ASSERT_EQ(line.action, TDesignerCommandLine::Action::Open) << line.error;
+    const reportrun::TDesignerCommandLine line =
+        reportrun::ParseDesignerCommandLine(static_cast<int>(std::size(argv)), argv);
+    ASSERT_EQ(line.action, reportrun::TDesignerCommandLine::Action::Open) << line.error;
     Prepare(*window, line, {});
     EXPECT_EQ(Child<QLineEdit>("rEdit")->text(), QStringLiteral("3.3"));
     EXPECT_EQ(Child<QLineEdit>("fEdit")->text(), QStringLiteral("25000"));
@@ -755,9 +755,9 @@ TEST_F(DesignerTest, TheCommandLinePrefillsTheFieldsAndCopyAsCommandGivesItBack)
     std::vector<const char*> again;
     for (const std::string& word : storage)
         again.push_back(word.c_str());
-    const TDesignerCommandLine back =
-        ParseDesignerCommandLine(static_cast<int>(again.size()), again.data());
-    ASSERT_EQ(back.action, TDesignerCommandLine::Action::Open) << back.error;
+    const reportrun::TDesignerCommandLine back =
+        reportrun::ParseDesignerCommandLine(static_cast<int>(again.size()), again.data());
+    ASSERT_EQ(back.action, reportrun::TDesignerCommandLine::Action::Open) << back.error;
     EXPECT_EQ(back.inputs.options.loads, window->Inputs().options.loads);
     EXPECT_EQ(back.inputs, window->Inputs());
 }
@@ -777,7 +777,7 @@ TEST_F(DesignerTest, CopyAsCommandGivesTheSameReportUnderTheCLocale) {
     const std::string program =
         command.mid(static_cast<qsizetype>(std::strlen("korvane-calc"))).toStdString();
     EXPECT_EQ(ShellOutput("LC_ALL=C LANG=C " + std::string(KORVANE_CALC) + program),
-              QByteArray::fromStdString(ReportText(window->Current())));
+              QByteArray::fromStdString(reportrun::ReportText(window->Current())));
 }
 
 TEST_F(DesignerTest, EveryControlHasAnAccessibleNameAndTabFollowsTheForm) {
@@ -908,8 +908,8 @@ TEST_F(DesignerTest, RussianTextsUnderARussianLocale) {
 // Designs that bring every table, row and note of the report: the bridge's
 // splits and the bridge in hand, loudspeaker and open loads, ratings with
 // and without fsw, a Zobel network, tolerances, parts in hand.
-std::vector<TDesignInputs> WholeReports() {
-    std::vector<TDesignInputs> designs(3);
+std::vector<reportrun::TDesignInputs> WholeReports() {
+    std::vector<reportrun::TDesignInputs> designs(3);
     reportoptions::TOptionTexts& full = designs[0].options;
     full.btl = true;
     full.loads = {"8", "8+68uH", "open"};
@@ -957,8 +957,8 @@ TEST_F(DesignerTest, RussianReportHasNoEnglishWords) {
                                      "L",   "C",    "F",   "R",     "fsw", "E",    "E6", "E12",
                                      "E24", "PVCC", "rds", "Z_out", "uH",  "uF"};
     static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z0-9_]*"));
-    for (const TDesignInputs& inputs : WholeReports()) {
-        SCOPED_TRACE(CompanionCommand(inputs, FormatSettings));
+    for (const reportrun::TDesignInputs& inputs : WholeReports()) {
+        SCOPED_TRACE(reportrun::CompanionCommand(inputs, FormatSettings));
         window->SetInputs(inputs);
         ASSERT_FALSE(window->Stale());
         QStringList texts = window->Report()->Prose();
@@ -1133,7 +1133,7 @@ TEST_F(SettingsTest, ADamagedFileIsIgnoredAndSaidOnce) {
         EXPECT_FALSE(remembered.inputs.has_value());
         window->ShowStatus(QString());
         Prepare(*window, {}, remembered);
-        EXPECT_EQ(window->Inputs(), TDesignInputs{});
+        EXPECT_EQ(window->Inputs(), reportrun::TDesignInputs{});
         EXPECT_FALSE(window->Stale());
         const QString said = window->statusBar()->currentMessage();
         EXPECT_FALSE(said.isEmpty());
@@ -1150,7 +1150,7 @@ TEST_F(SettingsTest, ADamagedFileIsIgnoredAndSaidOnce) {
 }
 
 TEST_F(SettingsTest, TheLastInputsComeBack) {
-    TDesignInputs inputs;
+    reportrun::TDesignInputs inputs;
     inputs.r = "6,8 x"; // kept as typed, bad or not
     inputs.f = "30000";
     inputs.options.loads = {"8"};
@@ -1190,7 +1190,7 @@ TEST_F(SettingsTest, TheLastInputsComeBack) {
 // another with the same values in that locale's separators.
 TEST_F(SettingsTest, NumbersReadBackUnderAnotherLocale) {
     SeparatorsInForce separators({U',', U'\u00A0'});
-    TDesignInputs inputs;
+    reportrun::TDesignInputs inputs;
     inputs.r = "4,7";
     inputs.f = "20000";
     inputs.options.loads = {"8", "6,8+68,5uH", "open", "8 x"};
@@ -1256,7 +1256,7 @@ TEST_F(SettingsTest, TheWindowComesBackAsItWasLeft) {
     auto* output = again.findChild<QComboBox*>(QStringLiteral("outputCombo"));
     EXPECT_EQ(output->currentIndex(), 0);
     output->setCurrentIndex(1);
-    const TDesignInputs bridge = again.Inputs();
+    const reportrun::TDesignInputs bridge = again.Inputs();
     EXPECT_EQ(bridge.options.legInductor, "10");
     EXPECT_EQ(bridge.options.across, InForce("0.68").toStdString());
     EXPECT_EQ(bridge.options.modulation, "BD");

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "CaseName.h"
+#include "support/CaseName.h"
 
 #include "app/Project.h"
 #include "window/Unit1.h"
