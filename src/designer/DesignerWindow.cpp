@@ -262,7 +262,13 @@ TDesignerWindow::~TDesignerWindow() = default;
 
 void TDesignerWindow::Connect() {
     for (QLineEdit* edit : TextFields())
-        connect(edit, &QLineEdit::textChanged, this, &TDesignerWindow::Recompute);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+            // The character typed is on the screen before the design is
+            // made again, however long that takes.
+            if (edit->isVisible() && !filling)
+                edit->repaint();
+            Recompute();
+        });
     for (QComboBox* combo : {ui->seriesCombo, ui->outputCombo, ui->modulationCombo})
         connect(combo, &QComboBox::currentIndexChanged, this, &TDesignerWindow::Recompute);
     connect(ui->outputCombo, &QComboBox::currentIndexChanged, this,

@@ -91,12 +91,14 @@ TLoadList::TRow TLoadList::MakeRow(const QString& text) {
     auto* field = new QLineEdit(text, line);
     auto* unit = new QLabel(tr("Ω"), line);
     field->setObjectName(QStringLiteral("loadEdit"));
-    auto* remove = new QToolButton(line);
-    remove->setObjectName(QStringLiteral("removeLoadButton"));
-    remove->setText(QStringLiteral("−"));
+    // Made before the remove button, so that the row's last widget in the
+    // focus chain is one that takes the focus and the row moves whole.
     auto* message = new QLabel(line);
     message->setWordWrap(true);
     message->setVisible(false);
+    auto* remove = new QToolButton(line);
+    remove->setObjectName(QStringLiteral("removeLoadButton"));
+    remove->setText(QStringLiteral("−"));
     grid->addWidget(field, 0, 0);
     grid->addWidget(unit, 0, 1);
     grid->addWidget(remove, 0, 2);
@@ -105,14 +107,22 @@ TLoadList::TRow TLoadList::MakeRow(const QString& text) {
     // At once, not when the layout gets to it: the next keystroke may be
     // for this field.
     line->show();
-    // The field, then its remove button, just before the button that adds
-    // one: setTabOrder puts its second widget right after its first, and
-    // orders only widgets that take the focus.
-    QWidget* before = addButton->previousInFocusChain();
-    while (before->focusPolicy() == Qt::NoFocus && before != addButton)
-        before = before->previousInFocusChain();
-    setTabOrder(before, field);
-    setTabOrder(field, remove);
+    // The row, with its field and remove button in it, just before the
+    // button that adds one. The row is moved into place as a whole (its
+    // field is its focus proxy): moved field by field, the rows' labels
+    // would gather at the end of the chain, and each new row would walk
+    // them all, so that a long list took quadratic time.
+    line->setFocusProxy(field);
+    line->setFocusPolicy(Qt::StrongFocus);
+    QWidget* before = nullptr;
+    if (!rows.empty()) {
+        before = rows.back().line;
+    } else {
+        before = addButton->previousInFocusChain();
+        while (before->focusPolicy() == Qt::NoFocus && before != addButton)
+            before = before->previousInFocusChain();
+    }
+    setTabOrder(before, line);
 
     connect(field, &QLineEdit::textChanged, this, &TLoadList::Changed);
     connect(remove, &QToolButton::clicked, this, [this, line] {

@@ -69,6 +69,11 @@ QString TResultTableView::WholeText() const {
 }
 
 void TResultTableView::SetContents(const QStringList& columns, const QList<QStringList>& rows) {
+    // The columns are fitted to their contents once, when every cell is
+    // set: fitted at each cell, a keystroke's new design measured every
+    // column again for every cell it changed.
+    QHeaderView* header = horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
     if (columnCount() != columns.size())
         setColumnCount(static_cast<int>(columns.size()));
     setHorizontalHeaderLabels(columns);
@@ -90,6 +95,7 @@ void TResultTableView::SetContents(const QStringList& columns, const QList<QStri
                 cell->setText(text);
         }
     }
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 void TResultTableView::SetStale(bool stale) {
