@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -261,6 +262,12 @@ void TDesignerWindow::showEvent(QShowEvent* event) {
 TDesignerWindow::~TDesignerWindow() = default;
 
 void TDesignerWindow::Connect() {
+    // A field reached by its mnemonic or by Tab is scrolled into view, with
+    // the line under it, where its problem is said.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && ui->inputs->isAncestorOf(now))
+            ui->inputsArea->ensureWidgetVisible(now, 10, 40);
+    });
     for (QLineEdit* edit : TextFields())
         connect(edit, &QLineEdit::textChanged, this, [this, edit] {
             // The character typed is on the screen before the design is

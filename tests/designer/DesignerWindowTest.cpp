@@ -31,9 +31,11 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QValueAxis>
 
@@ -863,6 +865,73 @@ TEST_F(DesignerTest, MnemonicsAndShortcutsReachTheirControls) {
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("korvane-calc")));
     QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(window->isVisible());
+}
+
+// In a window too short for every field, a field reached by its mnemonic
+// is scrolled into view.
+TEST_F(DesignerTest, AFieldReachedByItsMnemonicIsScrolledIntoView) {
+    window->resize(1000, 420);
+    QApplication::processEvents();
+    auto* area = Child<QScrollArea>("inputsArea");
+    auto* field = Child<QLineEdit>("cToleranceEdit");
+    const auto shown = [&] {
+        const QRect place(field->mapTo(area->viewport(), QPoint(0, 0)), field->size());
+        return area->viewport()->rect().contains(place);
+    };
+    ASSERT_FALSE(shown());
+    const QLabel* caption = nullptr;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() == field)
+            caption = label;
+    ASSERT_NE(caption, nullptr);
+    const QKeySequence mnemonic = QKeySequence::mnemonic(caption->text());
+    const Qt::Key key = mnemonic[0].key();
+    QTest::sendKeyEvent(QTest::Click, window.get(), key,
+                        QString(QChar(static_cast<char16_t>(key))).toLower(),
+                        mnemonic[0].keyboardModifiers());
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    EXPECT_TRUE(shown());
+}
+
+// At the first window size, with the most the window shows (a bridge in
+// hand), no label, tab or heading is cut, in whatever language is in force.
+TEST_F(DesignerTest, NothingIsCutAtTheFirstSize) {
+    reportrun::TDesignInputs inputs;
+    inputs.options.loads = {"4", "2", "8", "open", "8+68uH"};
+    inputs.options.fsw = "400000";
+    inputs.options.supply = "24";
+    inputs.options.dcr = InForce("0.05").toStdString();
+    inputs.options.modulation = "BD";
+    inputs.options.legInductor = "10";
+    inputs.options.across = InForce("0.68").toStdString();
+    inputs.options.toGround = InForce("0.47").toStdString();
+    inputs.options.zobelR = "4";
+    inputs.options.zobelC = InForce("2.2").toStdString();
+    inputs.options.lTolerance = "10";
+    inputs.options.cTolerance = "10";
+    window->SetInputs(inputs);
+    window->resize(1000, 700);
+    ASSERT_FALSE(window->Stale());
+    auto* tabs = Child<QTabWidget>("resultTabs");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        SCOPED_TRACE(tabs->tabText(tab).toStdString());
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
+                continue;
+            EXPECT_GE(label->width(), label->sizeHint().width())
+                << label->objectName().toStdString() << " '" << label->text().toStdString() << "'";
+        }
+    }
+    // Every tab's title whole, without scrolling the tab bar: the last tab
+    // ends within the bar, and no tab is narrower than its title.
+    const QTabBar* bar = tabs->tabBar();
+    for (int tab = 0; tab < bar->count(); ++tab)
+        EXPECT_GE(bar->tabRect(tab).width(),
+                  bar->fontMetrics().horizontalAdvance(bar->tabText(tab).remove(u'&')))
+            << bar->tabText(tab).toStdString();
+    EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width());
 }
 
 TEST_F(DesignerTest, RussianTextsUnderARussianLocale) {
