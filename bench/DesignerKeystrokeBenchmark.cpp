@@ -119,8 +119,15 @@ void Keystrokes(benchmark::State& state, bool maximised) {
         QCoreApplication::postEvent(r,
                                     new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
         typed = !typed;
-        while (!watch.All())
+        QElapsedTimer patience;
+        patience.start();
+        while (!watch.All()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (patience.elapsed() > 5000) {
+                state.SkipWithError("the window was not repainted within 5 s");
+                break;
+            }
+        }
         fieldShown_ms += watch.firstPainted_ms;
     }
     qApp->removeEventFilter(&watch);
