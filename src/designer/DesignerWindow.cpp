@@ -340,9 +340,8 @@ void TDesignerWindow::EnableBridgeFields() {
             continue;
         if (auto* field = findChild<QWidget*>(QLatin1String(info.field))) {
             field->setEnabled(bridge);
-            for (QLabel* label : findChildren<QLabel*>())
-                if (label->buddy() == field)
-                    label->setEnabled(bridge);
+            if (QLabel* label = LabelOf(field))
+                label->setEnabled(bridge);
         }
     }
 }
@@ -515,14 +514,12 @@ QString TDesignerWindow::PairingReason(reportoptions::TOption option) const {
     QStringList partners;
     for (const reportoptions::TOption partner : reportoptions::Info(option).partners) {
         const auto* field = findChild<QWidget*>(QLatin1String(reportoptions::Info(partner).field));
-        for (const QLabel* label : findChildren<QLabel*>()) {
-            if (field != nullptr && label->buddy() == field) {
-                QString name = label->text();
-                name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-                if (name.endsWith(u':'))
-                    name.chop(1);
-                partners.append(tr("“%1”", "a field's name").arg(name.trimmed()));
-            }
+        if (const QLabel* label = field != nullptr ? LabelOf(field) : nullptr) {
+            QString name = label->text();
+            name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            if (name.endsWith(u':'))
+                name.chop(1);
+            partners.append(tr("“%1”", "a field's name").arg(name.trimmed()));
         }
     }
     if (partners.size() > 1)
@@ -745,6 +742,13 @@ QList<QTableWidget*> TDesignerWindow::Tables() const {
 
 TReportView* TDesignerWindow::Report() const {
     return reportView;
+}
+
+QLabel* TDesignerWindow::LabelOf(const QWidget* field) const {
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->buddy() == field)
+            return label;
+    return nullptr;
 }
 
 int TDesignerWindow::ShownTab() const {

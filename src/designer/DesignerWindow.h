@@ -91,6 +91,8 @@ private:
     void FillCharts(const reportrun::TEvaluation& evaluation);
     QString Reason(const reportrun::TInputProblem& problem) const;
     QString PairingReason(reportoptions::TOption option) const;
+    // The label that names `field` in the form (its buddy); nullptr for none.
+    QLabel* LabelOf(const QWidget* field) const;
 
     // A field that holds one option's text.
     struct TOptionField {

@@ -35,29 +35,16 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// Writes all of `data` to `fd` at its offset; 0, or the errno of the write
-// that failed.
-int WriteAll(int fd, std::string_view data) {
+// Writes all of `data` to `fd`, at its file offset, or at `at` without
+// moving it (pwrite, for a regular file written in place); 0, or the errno
+// of the write that failed.
+int WriteAll(int fd, std::string_view data, std::optional<off_t> at = std::nullopt) {
     std::size_t done = 0;
     while (done < data.size()) {
-        const ssize_t n = write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return EIO;
-        done += static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
-// The same at `offset`, leaving the file offset alone.
-int WriteAllAt(int fd, std::string_view data, off_t offset) {
-    std::size_t done = 0;
-    while (done < data.size()) {
+        const char* from = data.data() + done;
+        const std::size_t count = data.size() - done;
         const ssize_t n =
-            pwrite(fd, data.data() + done, data.size() - done, offset + static_cast<off_t>(done));
+            at ? pwrite(fd, from, count, *at + static_cast<off_t>(done)) : write(fd, from, count);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -76,24 +63,6 @@ int Close(int fd, int error) {
         return errno;
     return error;
 }
-
-// Ignores SIGPIPE while it lives: a FIFO whose reader went away is an
-// error to report, not the end of the program.
-class NoSigpipe {
-public:
-    NoSigpipe() {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        sigaction(SIGPIPE, &ignore, &previous_);
-    }
-    ~NoSigpipe() { sigaction(SIGPIPE, &previous_, nullptr); }
-    NoSigpipe(const NoSigpipe&) = delete;
-    NoSigpipe& operator=(const NoSigpipe&) = delete;
-
-private:
-    struct sigaction previous_ {};
-};
 
 // Where the bytes go, decided before they are written.
 struct Target {
@@ -203,14 +172,14 @@ int OverwriteInPlace(int fd, std::string_view bytes) {
         return error;
     }
     if (size > old) {
-        const int error = WriteAllAt(fd, bytes.substr(static_cast<std::size_t>(old)), old);
+        const int error = WriteAll(fd, bytes.substr(static_cast<std::size_t>(old)), old);
         if (error != 0) {
             if (ftruncate(fd, old) != 0) {
             }
             return error;
         }
     }
-    int error = WriteAllAt(fd, bytes.substr(0, static_cast<std::size_t>(std::min(old, size))), 0);
+    int error = WriteAll(fd, bytes.substr(0, static_cast<std::size_t>(std::min(old, size))), 0);
     if (error == 0 && size < old && ftruncate(fd, size) != 0)
         error = errno;
     if (error == 0 && fsync(fd) != 0)
@@ -425,7 +394,7 @@ Replaced ReplaceWith(const Target& target, std::string_view bytes, int& error) {
 }
 
 int WriteTarget(const Target& target, std::string_view bytes) {
-    const NoSigpipe noSigpipe;
+    const SigpipeIgnored sigpipeIgnored;
     switch (target.kind) {
     case Target::StandardOutput:
         return WriteAll(STDOUT_FILENO, bytes);

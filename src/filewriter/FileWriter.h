@@ -54,10 +54,32 @@
 // The calls may be made from any thread; writes that replace a file are
 // made one at a time, since the signal handlers are the process's.
 
+#include <signal.h>
+
 #include <string>
 #include <string_view>
 
 namespace korvane::filewriter {
+
+// Ignores SIGPIPE while it lives, and gives the previous disposition back:
+// a pipe or FIFO whose reader went away is an error to report (EPIPE), not
+// the end of the program. For every writer into a pipe: WriteFile, and the
+// companion feeding its plot helper.
+class SigpipeIgnored {
+public:
+    SigpipeIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGPIPE, &ignore, &previous_);
+    }
+    ~SigpipeIgnored() { sigaction(SIGPIPE, &previous_, nullptr); }
+    SigpipeIgnored(const SigpipeIgnored&) = delete;
+    SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
+
+private:
+    struct sigaction previous_ {};
+};
 
 // True when `path` names the file standard output already is.
 bool IsStandardOutput(const std::string& path);

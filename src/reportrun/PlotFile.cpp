@@ -33,24 +33,6 @@ std::string CannotWrite(const std::string& path, const std::string& reason) {
     return "korvane-calc: cannot write the plot file " + Quoted(path) + ": " + reason;
 }
 
-// Ignores SIGPIPE while it lives: a helper that dies early must not kill
-// korvane-calc.
-class NoSigpipe {
-public:
-    NoSigpipe() {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        sigaction(SIGPIPE, &ignore, &previous_);
-    }
-    ~NoSigpipe() { sigaction(SIGPIPE, &previous_, nullptr); }
-    NoSigpipe(const NoSigpipe&) = delete;
-    NoSigpipe& operator=(const NoSigpipe&) = delete;
-
-private:
-    struct sigaction previous_ {};
-};
-
 // Runs the helper with `curves` on its standard input and collects its
 // standard output into `image`; its exit status, or -1 when it could not be
 // started or did not exit normally. Both pipes are served together, so
@@ -86,7 +68,8 @@ int RunHelper(const std::string& helper, const char* format, const std::string& 
         return -1;
     }
 
-    const NoSigpipe noSigpipe;
+    // A helper that dies early must not take korvane-calc with it.
+    const filewriter::SigpipeIgnored sigpipeIgnored;
     fcntl(in[1], F_SETFL, O_NONBLOCK);
     std::size_t sent = 0;
     int writeEnd = in[1];

@@ -431,22 +431,38 @@ TEST_F(DesignerTest, ChartsDescribeTheirCurves) {
     EXPECT_NE(window->MagnitudeChart()->accessibleDescription(), description);
 }
 
-// A part given without the one it goes with: its own value is good, so the
-// message asks for the partner rather than for a better value.
+// The label that names `field` in the form (its buddy); nullptr for none.
+const QLabel* CaptionOf(const QWidget* field) {
+    for (const QLabel* label : field->window()->findChildren<QLabel*>())
+        if (label->buddy() == field)
+            return label;
+    return nullptr;
+}
+
 // A field's label as the form shows it, without its mnemonic's "&" and
 // its colon: what a message names the field by.
 QString LabelOf(const QWidget* field) {
-    for (const QLabel* label : field->window()->findChildren<QLabel*>()) {
-        if (label->buddy() == field) {
-            QString name = label->text();
-            name.remove(QLatin1Char('&'));
-            if (name.endsWith(QLatin1Char(':')))
-                name.chop(1);
-            return name.trimmed();
-        }
-    }
-    return {};
+    const QLabel* caption = CaptionOf(field);
+    if (caption == nullptr)
+        return {};
+    QString name = caption->text();
+    name.remove(QLatin1Char('&'));
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
 }
+
+// Presses `mnemonic` as the keyboard gives it: with the letter's text, so
+// that a Cyrillic key goes through as typed.
+void PressMnemonic(QWidget* window, const QKeySequence& mnemonic) {
+    const Qt::Key key = mnemonic[0].key();
+    QTest::sendKeyEvent(QTest::Click, window, key,
+                        QString(QChar(static_cast<char16_t>(key))).toLower(),
+                        mnemonic[0].keyboardModifiers());
+}
+
+// A part given without the one it goes with: its own value is good, so the
+// message asks for the partner rather than for a better value.
 
 TEST_F(DesignerTest, APartWithoutItsPartnerAsksForIt) {
     struct Case {
@@ -827,21 +843,14 @@ TEST_F(DesignerTest, MnemonicsAndShortcutsReachTheirControls) {
     QList<QKeySequence> seen;
     for (const QWidget* field : fields) {
         SCOPED_TRACE(field->objectName().toStdString());
-        const QLabel* caption = nullptr;
-        for (const QLabel* label : window->findChildren<QLabel*>())
-            if (label->buddy() == field)
-                caption = label;
+        const QLabel* caption = CaptionOf(field);
         ASSERT_NE(caption, nullptr);
         const QKeySequence mnemonic = QKeySequence::mnemonic(caption->text());
         ASSERT_FALSE(mnemonic.isEmpty());
         EXPECT_FALSE(seen.contains(mnemonic)) << mnemonic.toString().toStdString();
         seen.append(mnemonic);
-        // With the letter's text given, a Cyrillic key goes through as typed.
-        const Qt::Key key = mnemonic[0].key();
-        QTest::sendKeyEvent(QTest::Click, window.get(), key,
-                            QString(QChar(static_cast<char16_t>(key))).toLower(),
-                            mnemonic[0].keyboardModifiers());
-        EXPECT_EQ(QApplication::focusWidget(), caption->buddy());
+        PressMnemonic(window.get(), mnemonic);
+        EXPECT_EQ(QApplication::focusWidget(), field);
     }
     // The English form's letters are the option table's.
     for (const reportoptions::TOptionInfo& info : reportoptions::Options()) {
@@ -879,16 +888,9 @@ TEST_F(DesignerTest, AFieldReachedByItsMnemonicIsScrolledIntoView) {
         return area->viewport()->rect().contains(place);
     };
     ASSERT_FALSE(shown());
-    const QLabel* caption = nullptr;
-    for (const QLabel* label : window->findChildren<QLabel*>())
-        if (label->buddy() == field)
-            caption = label;
+    const QLabel* caption = CaptionOf(field);
     ASSERT_NE(caption, nullptr);
-    const QKeySequence mnemonic = QKeySequence::mnemonic(caption->text());
-    const Qt::Key key = mnemonic[0].key();
-    QTest::sendKeyEvent(QTest::Click, window.get(), key,
-                        QString(QChar(static_cast<char16_t>(key))).toLower(),
-                        mnemonic[0].keyboardModifiers());
+    PressMnemonic(window.get(), QKeySequence::mnemonic(caption->text()));
     ASSERT_EQ(QApplication::focusWidget(), field);
     EXPECT_TRUE(shown());
 }
