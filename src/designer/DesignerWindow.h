@@ -85,6 +85,8 @@ private:
     void Connect();
     void Recompute();
     void ShowProblems(const reportrun::TEvaluation& evaluation);
+    // The note that nothing is wrong, where no problem is listed.
+    void ShowProblemsNote();
     void ShowResults(const reportrun::TEvaluation& evaluation);
     void SetStale(bool value);
     void FillTables(const reportrun::TEvaluation& evaluation);
@@ -93,6 +95,8 @@ private:
     QString PairingReason(reportoptions::TOption option) const;
     // The label that names `field` in the form (its buddy); nullptr for none.
     QLabel* LabelOf(const QWidget* field) const;
+    // A field's name as its label gives it, without mnemonic and colon.
+    QString FieldName(const QWidget* field) const;
 
     // A field that holds one option's text.
     struct TOptionField {

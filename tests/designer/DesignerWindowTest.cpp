@@ -30,6 +30,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -602,7 +603,8 @@ TEST_F(DesignerTest, ABadValueMarksItsFieldAndDimsTheResults) {
         EXPECT_TRUE(field->property("invalid").toBool());
         EXPECT_TRUE(message->isVisible());
         EXPECT_FALSE(message->text().isEmpty());
-        EXPECT_EQ(field->accessibleDescription(), message->text());
+        EXPECT_TRUE(message->text().endsWith(QStringLiteral(": ") + field->accessibleDescription()))
+            << message->text().toStdString();
         // The last good values stay, dimmed, and are not exported.
         EXPECT_EQ(Cells(), lastGood);
         for (QTableWidget* table : window->Tables())
@@ -617,6 +619,53 @@ TEST_F(DesignerTest, ABadValueMarksItsFieldAndDimsTheResults) {
         EXPECT_FALSE(field->property("invalid").toBool());
         EXPECT_FALSE(message->isVisible());
         EXPECT_EQ(window->MagnitudeChart()->chart()->opacity(), 1.0);
+    }
+}
+
+// A problem is listed under the form, in a box of its own height: the
+// fields stay where they are while messages come and go, which matters to
+// a user who is about to click the next one, and a click on a message
+// takes the user to its field.
+TEST_F(DesignerTest, AProblemMovesNoFieldAndItsMessageLeadsToTheField) {
+    window->Loads()->AddLoad();
+    Type(window->Loads()->Field(0), QStringLiteral("8"));
+    auto* inputs = Child<QWidget>("inputs");
+    QList<QWidget*> fields;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        if (edit->isVisibleTo(window.get()) && inputs->isAncestorOf(edit))
+            fields.append(edit);
+    ASSERT_GE(fields.size(), 15);
+    const auto places = [&] {
+        QList<QPoint> found;
+        for (QWidget* field : fields)
+            found.append(field->mapTo(inputs, QPoint()));
+        return found;
+    };
+    const QList<QPoint> before = places();
+    const QString bad = QStringLiteral("x");
+    for (QWidget* widget : fields) {
+        auto* field = static_cast<QLineEdit*>(widget);
+        if (!field->isEnabled())
+            continue;
+        SCOPED_TRACE(field->objectName().toStdString() + " " +
+                     field->accessibleName().toStdString());
+        const QString text = field->text();
+        Type(field, bad);
+        ASSERT_TRUE(field->property("invalid").toBool());
+        EXPECT_EQ(places(), before);
+        // The message names the field, and leads to it.
+        QLabel* message = nullptr;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (label->isVisibleTo(window.get()) &&
+                label->text().endsWith(QStringLiteral(": ") + field->accessibleDescription()))
+                message = label;
+        ASSERT_NE(message, nullptr);
+        window->Loads()->AddButton()->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(message, Qt::LeftButton);
+        EXPECT_TRUE(field->hasFocus());
+        Type(field, text);
+        EXPECT_FALSE(message->isVisibleTo(window.get()));
+        EXPECT_EQ(places(), before);
     }
 }
 
@@ -945,7 +994,7 @@ TEST_F(DesignerTest, RussianTextsUnderARussianLocale) {
     EXPECT_EQ(window->Tables().at(2)->accessibleName(),
               QStringLiteral("Нагрузки однотактного фильтра"));
     Type(Child<QLineEdit>("rEdit"), QStringLiteral("0"));
-    EXPECT_EQ(Child<QLabel>("rMessage")->text(), QStringLiteral("Должно быть больше нуля."));
+    EXPECT_EQ(Child<QLabel>("rMessage")->text(), QStringLiteral("R: Должно быть больше нуля."));
     // Numbers keep the locale's separators.
     Type(Child<QLineEdit>("rEdit"), InForce("4.7"));
     EXPECT_FALSE(window->Stale());

@@ -359,6 +359,22 @@
         <source>C tolerance (&amp;k):</source>
         <translation>Допуск C (&amp;т):</translation>
     </message>
+    <message>
+        <source>Problems with the inputs</source>
+        <translation>Ошибки ввода</translation>
+    </message>
+    <message>
+        <source>Every input is good.</source>
+        <translation>Все значения в порядке.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMark</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a field&apos;s name and its problem</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportKeys</name>
@@ -1807,6 +1823,10 @@ response&apos;s phase and group delay (with the Zobel network):</source>
     <message>
         <source>Add a load</source>
         <translation>Добавить нагрузку</translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation>Нагрузка %1</translation>
     </message>
 </context>
 <context>
