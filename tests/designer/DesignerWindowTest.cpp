@@ -1069,6 +1069,37 @@ QStringList TableTexts(const QTableWidget* table) {
     return texts;
 }
 
+// What the report's tab shows in words: the whole report's prose, every
+// table's cells and name, the tabs' titles and the notes.
+QStringList ShownReportTexts(const TDesignerWindow& window) {
+    QStringList texts = window.Report()->Prose();
+    for (const TResultTableView* table : window.Report()->Tables())
+        texts += TableTexts(table) << table->accessibleName();
+    for (QTableWidget* table : window.Tables())
+        texts += TableTexts(table) << table->accessibleName();
+    const auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("resultTabs"));
+    for (int i = 0; i < tabs->count(); ++i)
+        texts.append(tabs->tabText(i));
+    for (const QLabel* label : tabs->findChildren<QLabel*>())
+        texts.append(label->text());
+    return texts;
+}
+
+// The report's wordings keep ASCII units for the companion's text, which
+// scripts read; the window shows their symbols, in either language.
+TEST_F(DesignerTest, TheReportShowsUnitSymbols) {
+    static const QRegularExpression ascii(QStringLiteral("\\b(uH|uF|ohm|us|deg)\\b|\\+-"));
+    for (const reportrun::TDesignInputs& inputs : WholeReports()) {
+        SCOPED_TRACE(reportrun::CompanionCommand(inputs, FormatSettings));
+        window->SetInputs(inputs);
+        ASSERT_FALSE(window->Stale());
+        const QStringList texts = ShownReportTexts(*window);
+        EXPECT_TRUE(texts.join(u'\n').contains(QStringLiteral("µH")));
+        for (const QString& text : texts)
+            EXPECT_FALSE(text.contains(ascii)) << text.toStdString();
+    }
+}
+
 TEST_F(DesignerTest, RussianReportHasNoEnglishWords) {
     if (!RussianMessages())
         GTEST_SKIP() << "runs under LANG=ru_RU.UTF-8 (ctest runs it as designer.Russian)";
@@ -1081,17 +1112,7 @@ TEST_F(DesignerTest, RussianReportHasNoEnglishWords) {
         SCOPED_TRACE(reportrun::CompanionCommand(inputs, FormatSettings));
         window->SetInputs(inputs);
         ASSERT_FALSE(window->Stale());
-        QStringList texts = window->Report()->Prose();
-        for (const TResultTableView* table : window->Report()->Tables())
-            texts += TableTexts(table) << table->accessibleName();
-        for (QTableWidget* table : window->Tables())
-            texts += TableTexts(table) << table->accessibleName();
-        auto* tabs = Child<QTabWidget>("resultTabs");
-        for (int i = 0; i < tabs->count(); ++i)
-            texts.append(tabs->tabText(i));
-        for (const QLabel* label : tabs->findChildren<QLabel*>())
-            texts.append(label->text());
-        for (const QString& text : texts) {
+        for (const QString& text : ShownReportTexts(*window)) {
             auto matches = word.globalMatch(text);
             while (matches.hasNext()) {
                 const QString found = matches.next().captured();
