@@ -61,6 +61,9 @@ class Speaker:
     def __init__(self, le, fs, qms, qes, l2=0.0, r2=0.0):
         self.le, self.fs, self.qms, self.qes, self.l2, self.r2 = le, fs, qms, qes, l2, r2
 
+    def __repr__(self):
+        return f"Le {self.le} uH, fs {self.fs}"
+
 
 def le_of(le):
     return le.le if isinstance(le, Speaker) else le

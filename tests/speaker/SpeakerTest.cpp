@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ Complex Evaluate(const std::vector<Ld>& a, Complex x) {
 
 struct ImpedanceCase {
     const char* name;
+    friend void PrintTo(const ImpedanceCase& c, std::ostream* os) { *os << c.name; }
     TThieleSmall speaker;
 };
 const ImpedanceCase kSpeakers[] = {
@@ -123,6 +125,7 @@ TEST(Zobel, LeavesOnlyTheMotionalBranchAboveTenTimesResonance) {
 
 struct TextCase {
     const char* name;
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
     const char* text;
     TFormatSettings settings;
     TThieleSmall expected;
@@ -156,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadGood, testing::ValuesIn(kGoodTexts), CaseNam
 
 struct BadCase {
     const char* name;
+    friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
     const char* text;
     TFormatSettings settings;
     const char* problem;
