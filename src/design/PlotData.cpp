@@ -293,13 +293,21 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
     if (report.zobel)
         plot.title += ", Zobel " + load(report.zobel->R_ohm) + " + " +
                       CompactText(report.zobel->C_uF, 6, settings) + " uF";
-    // A loudspeaker's curve: "8 ohm + 68 uH".
+    // A loudspeaker's curve: "8 ohm + 68 uH", and its f_s for a Thiele-Small one.
     const auto rowLoad = [&](const TLoadResponse& row) {
-        return row.loadLe_uH > 0
-                   ? load(row.load_ohm) + " + " + CompactText(row.loadLe_uH, 6, settings) + " uH"
-                   : load(row.load_ohm);
+        std::string text = row.loadLe_uH > 0 ? load(row.load_ohm) + " + " +
+                                                   CompactText(row.loadLe_uH, 6, settings) + " uH"
+                                             : load(row.load_ohm);
+        if (row.thieleSmall)
+            text += ", fs " + CompactText(row.thieleSmall->fs_Hz, 6, settings) + " Hz";
+        return text;
     };
     plot.fMin_Hz = report.F_Hz / 100;
+    // A Thiele-Small load's bump where the filter meets its motional branch
+    // lies near f_s, often far below F: the axis starts below it.
+    for (const TLoadResponse& row : report.loads)
+        if (row.thieleSmall)
+            plot.fMin_Hz = std::min(plot.fMin_Hz, row.thieleSmall->fs_Hz / 2);
     plot.fMax_Hz = std::min(std::max(10 * report.F_Hz, report.fsw_Hz ? 2 * *report.fsw_Hz : 0.0),
                             kMaxPlotTopPerF * report.F_Hz);
     if (std::isfinite(plot.fMin_Hz) && std::isfinite(plot.fMax_Hz) && plot.fMin_Hz > 0) {

@@ -40,6 +40,16 @@ const char* KeyText(TKey key) {
     case TKey::Zobel:
         return "Zobel network across the load (across a bridge): %1 ohm + %2 uF, in every "
                "response below.";
+    case TKey::ZobelChosenFor:
+        return "Chosen by --zobel auto for %1:";
+    case TKey::ZobelChosenRule:
+        return "R = R_e, C = L_e / R_e^2;";
+    case TKey::ZobelChosenLossyRule:
+        return "R = R_e, C = (L_e + L_2) / R_e^2, approximate for the lossy coil;";
+    case TKey::ZobelNearest:
+        return "nearest %1 parts %2 ohm + %3 uF;";
+    case TKey::ZobelDeviationAtF:
+        return "with it the loudspeaker is %1 % off R_e at F.";
     case TKey::Dcr:
         return "DCR %1 ohm";
     case TKey::NoDcr:
@@ -64,6 +74,8 @@ const char* KeyText(TKey key) {
         return "Peak at (Hz)";
     case TKey::LoadWithInductance:
         return "%1 + %2 uH";
+    case TKey::LoadThieleSmall:
+        return "%1 + %2 uH, fs %3 Hz";
     case TKey::BridgeIntro:
         return "Bridge-tied load (BTL), %1 modulation: the filter split over the two legs,\n"
                "  L/2 per leg and C across the load or 2C from each side to ground:";

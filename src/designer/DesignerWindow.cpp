@@ -514,6 +514,8 @@ QString TDesignerWindow::Reason(const reportrun::TInputProblem& problem) const {
         return tr("Must be AD or BD.");
     case TArgument::None:
     case TArgument::File:
+    case TArgument::Speaker:
+    case TArgument::Auto:
         break;
     }
     return FromStd(problem.detail);

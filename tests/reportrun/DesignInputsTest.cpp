@@ -124,6 +124,15 @@ TEST(Evaluation, EachProblemLandsOnItsInput) {
          },
          {{TInput::Option, TProblemKind::Option, TOption::Load, 1},
           {TInput::Option, TProblemKind::Option, TOption::Load, 2}}},
+        // A loudspeaker shares the list: each bad load once, by its option.
+        {"a bad loudspeaker among the loads",
+         [](TDesignInputs& i) {
+             i.options.loads = {"8", "speaker:Re=6", "-8"};
+             i.options.zobel = "auto";
+         },
+         {{TInput::Option, TProblemKind::Option, TOption::Speaker, 1},
+          {TInput::Option, TProblemKind::Option, TOption::Load, 2},
+          {TInput::Option, TProblemKind::Option, TOption::Zobel}}},
         {"every option of its own, with R",
          [](TDesignInputs& i) {
              i.r = "x";

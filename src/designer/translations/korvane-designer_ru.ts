@@ -427,6 +427,26 @@
         <translation>Цепь Зобеля параллельно нагрузке (и мосту): %1 Ом + %2 мкФ, во всех характеристиках ниже.</translation>
     </message>
     <message>
+        <source>Chosen by --zobel auto for %1:</source>
+        <translation>Выбрана по --zobel auto для %1:</translation>
+    </message>
+    <message>
+        <source>R = R_e, C = L_e / R_e^2;</source>
+        <translation>R = R_e, C = L_e / R_e^2;</translation>
+    </message>
+    <message>
+        <source>R = R_e, C = (L_e + L_2) / R_e^2, approximate for the lossy coil;</source>
+        <translation>R = R_e, C = (L_e + L_2) / R_e^2, приближённо для катушки с потерями;</translation>
+    </message>
+    <message>
+        <source>nearest %1 parts %2 ohm + %3 uF;</source>
+        <translation>ближайшие детали %1: %2 Ом + %3 мкФ;</translation>
+    </message>
+    <message>
+        <source>with it the loudspeaker is %1 % off R_e at F.</source>
+        <translation>с ней громкоговоритель отличается от R_e на %1 % на F.</translation>
+    </message>
+    <message>
         <source>DCR %1 ohm</source>
         <translation>DCR %1 Ом</translation>
     </message>
@@ -473,6 +493,10 @@
     <message>
         <source>%1 + %2 uH</source>
         <translation>%1 + %2 мкГн</translation>
+    </message>
+    <message>
+        <source>%1 + %2 uH, fs %3 Hz</source>
+        <translation>%1 + %2 мкГн, fs %3 Гц</translation>
     </message>
     <message>
         <source>Bridge-tied load (BTL), %1 modulation: the filter split over the two legs,
