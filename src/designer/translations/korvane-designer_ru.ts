@@ -256,6 +256,18 @@
         <translation>Сопротивление цепи Зобеля в омах</translation>
     </message>
     <message>
+        <source>Suggest for the loudspeaker</source>
+        <translation>Предложить для громкоговорителя</translation>
+    </message>
+    <message>
+        <source>Suggest a Zobel network for the first loudspeaker</source>
+        <translation>Предложить цепь Зобеля для первого громкоговорителя</translation>
+    </message>
+    <message>
+        <source>Fills in R_e and L_e / R_e² of the first loudspeaker among the loads</source>
+        <translation>Заполняет R_e и L_e / R_e² первого громкоговорителя среди нагрузок</translation>
+    </message>
+    <message>
         <source>A Zobel network across the load: its resistor</source>
         <translation>Цепь Зобеля параллельно нагрузке: её резистор</translation>
     </message>
@@ -1541,6 +1553,10 @@ response&apos;s phase and group delay (with the Zobel network):</source>
 </context>
 <context>
     <name>korvane::designer::TDesignerWindow</name>
+    <message>
+        <source>No loudspeaker among the loads to suggest a Zobel network for</source>
+        <translation>Среди нагрузок нет громкоговорителя, для которого предложить цепь Зобеля</translation>
+    </message>
     <message>
         <source>%1: %2 Hz, %3 dB</source>
         <translation>%1: %2 Гц, %3 дБ</translation>
