@@ -47,9 +47,9 @@ const char* KeyText(TKey key) {
     case TKey::ZobelChosenLossyRule:
         return "R = R_e, C = (L_e + L_2) / R_e^2, approximate for the lossy coil;";
     case TKey::ZobelNearest:
-        return "nearest %1 parts %2 ohm + %3 uF;";
+        return "nearest %1 parts: %2 ohm + %3 uF;";
     case TKey::ZobelDeviationAtF:
-        return "with it the loudspeaker is %1 % off R_e at F.";
+        return "with it %1 % off R_e at F.";
     case TKey::Dcr:
         return "DCR %1 ohm";
     case TKey::NoDcr:

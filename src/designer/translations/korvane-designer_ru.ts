@@ -435,12 +435,12 @@
         <translation>R = R_e, C = (L_e + L_2) / R_e^2, приближённо для катушки с потерями;</translation>
     </message>
     <message>
-        <source>nearest %1 parts %2 ohm + %3 uF;</source>
+        <source>nearest %1 parts: %2 ohm + %3 uF;</source>
         <translation>ближайшие детали %1: %2 Ом + %3 мкФ;</translation>
     </message>
     <message>
-        <source>with it the loudspeaker is %1 % off R_e at F.</source>
-        <translation>с ней громкоговоритель отличается от R_e на %1 % на F.</translation>
+        <source>with it %1 % off R_e at F.</source>
+        <translation>с ней %1 % от R_e на F.</translation>
     </message>
     <message>
         <source>DCR %1 ohm</source>
