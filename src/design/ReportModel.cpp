@@ -581,16 +581,18 @@ TReportModel BuildReportModel(const TReport& report, const TWindowTexts& window)
     if (report.zobel) {
         out.Line(Key(TKey::Zobel, {LoadNumber(report.zobel->R_ohm),
                                    Num(report.zobel->C_uF, TNumberStyle::Standard, TUnit::uF)}));
-        if (const auto& choice = report.zobelChoice)
-            out.Line({Key(TKey::ZobelChosenFor, {LoadCell(choice->load.R_ohm, choice->load.Le_uH,
-                                                          choice->load.thieleSmall)}),
-                      Key(choice->approximate ? TKey::ZobelChosenLossyRule : TKey::ZobelChosenRule),
-                      Key(TKey::ZobelNearest,
+        if (const auto& choice = report.zobelChoice) {
+            out.Line(
+                {Key(TKey::ZobelChosenFor,
+                     {LoadCell(choice->load.R_ohm, choice->load.Le_uH, choice->load.thieleSmall)}),
+                 Key(choice->approximate ? TKey::ZobelChosenLossyRule : TKey::ZobelChosenRule)});
+            out.Line({Key(TKey::ZobelNearest,
                           {TextCell(std::string(SeriesName(report.parts.series))),
                            Num(choice->standardR_ohm, TNumberStyle::Standard, TUnit::Ohm),
                            Num(choice->standardC_uF, TNumberStyle::Standard, TUnit::uF)}),
                       Key(TKey::ZobelDeviationAtF,
                           {Num(choice->deviationAtF_percent, TNumberStyle::Db, TUnit::Percent)})});
+        }
         out.Blank();
     }
     out.Line(Key(inHand ? TKey::LoadsInHand : TKey::Loads, {DcrPhrase(report.dcr_ohm)}));

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -298,6 +299,7 @@ void TDesignerWindow::Connect() {
     connect(ui->actionAddLoad, &QAction::triggered, ui->loadList, &TLoadList::AddLoad);
     connect(ui->actionQuit, &QAction::triggered, this, &QWidget::close);
     connect(ui->actionCopyCommand, &QAction::triggered, this, &TDesignerWindow::CopyCommand);
+    connect(ui->zobelSuggestButton, &QPushButton::clicked, this, &TDesignerWindow::SuggestZobel);
     connect(ui->actionExportReportText, &QAction::triggered, this, [this] {
         AskAndExport(tr("Export the report as text"), tr("Text files (*.txt)"),
                      QStringLiteral("txt"), &TDesignerWindow::ExportReportText);
@@ -865,6 +867,22 @@ void TDesignerWindow::CopyCommand() {
     const QString command = FromStd(reportrun::CompanionCommand(Inputs(), FormatSettings));
     QGuiApplication::clipboard()->setText(command);
     ShowStatus(tr("Copied: %1").arg(command));
+}
+
+bool TDesignerWindow::SuggestZobel() {
+    reportoptions::TOptionTexts loads;
+    loads.loads = Inputs().options.loads;
+    const reportoptions::TReadOptions read = reportoptions::ReadOptions(loads, FormatSettings);
+    const auto choice = read.error
+                            ? std::nullopt
+                            : design::ChooseZobel(read.options.loads, design::TSeries::E12, 1000);
+    if (!choice) {
+        ShowStatus(tr("No loudspeaker among the loads to suggest a Zobel network for"));
+        return false;
+    }
+    ui->zobelREdit->setText(FromStd(design::CompactText(choice->zobel.R_ohm, 6, FormatSettings)));
+    ui->zobelCEdit->setText(FromStd(design::CompactText(choice->zobel.C_uF, 6, FormatSettings)));
+    return true;
 }
 
 void TDesignerWindow::AskAndExport(const QString& title, const QString& filter,

@@ -60,6 +60,10 @@ public:
     bool ExportChart(const QString& path); // SVG, or PNG for a name ending in .png
     // Puts the equivalent korvane-calc command line on the clipboard.
     void CopyCommand();
+    // Fills the Zobel fields with the network for the first loudspeaker
+    // among the loads (--zobel auto's choice); false, said in the status
+    // bar, when there is none.
+    bool SuggestZobel();
 
     // The tables of the report's parts, in their tabs' order, and the whole
     // report's page before them.

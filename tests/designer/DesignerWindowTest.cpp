@@ -565,6 +565,29 @@ TEST_F(DesignerTest, AnEmptyLoadIsNoLoadYet) {
     EXPECT_TRUE(window->Loads()->Field(1)->property("invalid").toBool());
 }
 
+// A loudspeaker typed into the load list as the companion's --speaker
+// ("speaker:" before its parameters), and the Zobel network suggested for
+// it: R_e and L_e / R_e^2 in the fields, the report the companion's.
+TEST_F(DesignerTest, SuggestFillsTheZobelFieldsForTheFirstLoudspeaker) {
+    window->Loads()->AddLoad();
+    Type(window->Loads()->Field(0), QStringLiteral("8"));
+    EXPECT_FALSE(window->SuggestZobel()); // a resistor: nothing to suggest
+    EXPECT_TRUE(Child<QLineEdit>("zobelREdit")->text().isEmpty());
+    window->Loads()->AddLoad();
+    Type(window->Loads()->Field(1), QStringLiteral("speaker:Re=") + InForce("6.2") +
+                                        QStringLiteral(";Le=") + InForce("0.45") +
+                                        QStringLiteral("mH;fs=38;Qms=") + InForce("3.1") +
+                                        QStringLiteral(";Qes=") + InForce("0.41"));
+    ASSERT_FALSE(window->Stale());
+    QTest::mouseClick(Child<QPushButton>("zobelSuggestButton"), Qt::LeftButton);
+    EXPECT_EQ(Child<QLineEdit>("zobelREdit")->text(), InForce("6.2"));
+    EXPECT_EQ(Child<QLineEdit>("zobelCEdit")->text(), InForce("11.7066"));
+    ASSERT_FALSE(window->Stale());
+    ASSERT_TRUE(window->Current().report->zobel);
+    EXPECT_EQ(QByteArray::fromStdString(reportrun::ReportText(window->Current())),
+              CompanionOutput(window->Inputs()));
+}
+
 TEST_F(DesignerTest, ABadValueMarksItsFieldAndDimsTheResults) {
     window->Loads()->AddLoad();
     Type(window->Loads()->Field(0), QStringLiteral("8"));

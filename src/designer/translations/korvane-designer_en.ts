@@ -351,6 +351,18 @@
         <source>Add a &amp;load</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Suggest for the loudspeaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest a Zobel network for the first loudspeaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fills in R_e and L_e / R_e² of the first loudspeaker among the loads</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FieldMark</name>
@@ -784,6 +796,30 @@ response&apos;s phase and group delay (with the Zobel network):</source>
     <message>
         <source>%1, %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen by --zobel auto for %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R = R_e, C = L_e / R_e^2;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R = R_e, C = (L_e + L_2) / R_e^2, approximate for the lossy coil;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nearest %1 parts: %2 ohm + %3 uF;</source>
+        <translation>nearest %1 parts: %2 Ω + %3 µF;</translation>
+    </message>
+    <message>
+        <source>with it %1 % off R_e at F.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + %2 uH, fs %3 Hz</source>
+        <translation>%1 + %2 µH, fs %3 Hz</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1326,10 @@ response&apos;s phase and group delay (with the Zobel network):</source>
     </message>
     <message>
         <source>The settings cannot be saved in %1: the inputs will not be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No loudspeaker among the loads to suggest a Zobel network for</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

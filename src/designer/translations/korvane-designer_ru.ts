@@ -256,6 +256,18 @@
         <translation>Сопротивление цепи Зобеля в омах</translation>
     </message>
     <message>
+        <source>Suggest for the loudspeaker</source>
+        <translation>Предложить для громкоговорителя</translation>
+    </message>
+    <message>
+        <source>Suggest a Zobel network for the first loudspeaker</source>
+        <translation>Предложить цепь Зобеля для первого громкоговорителя</translation>
+    </message>
+    <message>
+        <source>Fills in R_e and L_e / R_e² of the first loudspeaker among the loads</source>
+        <translation>Заполняет R_e и L_e / R_e² первого громкоговорителя среди нагрузок</translation>
+    </message>
+    <message>
         <source>A Zobel network across the load: its resistor</source>
         <translation>Цепь Зобеля параллельно нагрузке: её резистор</translation>
     </message>
@@ -439,12 +451,12 @@
         <translation>R = R_e, C = (L_e + L_2) / R_e^2, приближённо для катушки с потерями;</translation>
     </message>
     <message>
-        <source>nearest %1 parts %2 ohm + %3 uF;</source>
+        <source>nearest %1 parts: %2 ohm + %3 uF;</source>
         <translation>ближайшие детали %1: %2 Ом + %3 мкФ;</translation>
     </message>
     <message>
-        <source>with it the loudspeaker is %1 % off R_e at F.</source>
-        <translation>с ней громкоговоритель отличается от R_e на %1 % на F.</translation>
+        <source>with it %1 % off R_e at F.</source>
+        <translation>с ней %1 % от R_e на F.</translation>
     </message>
     <message>
         <source>DCR %1 ohm</source>
@@ -1557,6 +1569,10 @@ response&apos;s phase and group delay (with the Zobel network):</source>
 </context>
 <context>
     <name>korvane::designer::TDesignerWindow</name>
+    <message>
+        <source>No loudspeaker among the loads to suggest a Zobel network for</source>
+        <translation>Среди нагрузок нет громкоговорителя, для которого предложить цепь Зобеля</translation>
+    </message>
     <message>
         <source>%1: %2 Hz, %3 dB</source>
         <translation>%1: %2 Гц, %3 дБ</translation>
