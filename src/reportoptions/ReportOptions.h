@@ -42,6 +42,7 @@ enum class TOption {
     LTolerance,
     CTolerance,
     Plot,
+    Spice,
 };
 
 // The options' texts as typed.
@@ -66,6 +67,7 @@ struct TOptionTexts {
     std::optional<std::string> lTolerance;
     std::optional<std::string> cTolerance;
     std::optional<std::string> plot;
+    std::optional<std::string> spice;
 
     friend bool operator==(const TOptionTexts&, const TOptionTexts&) = default;
 };
@@ -189,7 +191,8 @@ struct TOptionError {
 //   and --to-ground need --leg-inductor, which needs at least one of them,
 //   and all three ask for the bridge as --btl does;
 // - --plot needs a file name, and draws at most design::kMaxPlotCurves
-//   curves (design::ResponseCount of the options read).
+//   curves (design::ResponseCount of the options read);
+// - --spice needs a file name.
 // Never throws but bad_alloc.
 struct TReadOptions {
     design::TReportOptions options;

@@ -838,12 +838,15 @@ def check_bad_input():
         (["--plot", "/nonexistent-folder/plot.svg"], 1, "cannot write"),
         (["--plot", "/etc/hostname/plot.svg"], 1, "cannot write"),
         (["--plot", "/tmp/"], 1, "cannot write"),
+        (["--spice", ""], 2, "--spice needs a file name"),
+        (["--spice", "/nonexistent-folder/f.cir"], 1, "cannot write the netlist file"),
+        (["--spice", "/tmp/"], 1, "cannot write the netlist file"),
     ]
     for extra, status, words in bad:
         if status == 1 and extra[0] == "--plot" and not WITH_PLOT:
             words = "is missing"  # without the helper no file is tried
         rc, out, err = run([*extra, "4", "20000"])
-        # A plot that fails comes after the report, which is written.
+        # A plot or netlist that fails comes after the report, which is written.
         wanted_out = status == 1 and out.startswith(report_text) or status == 2 and not out
         # A usage error points to --help on a line of its own.
         lines = 2 if status == 2 else 1
