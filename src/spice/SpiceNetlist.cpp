@@ -182,13 +182,23 @@ void ResponseControl(std::string& text, const TCircuit& c) {
     text += "let " + f3 + " = f[i] + (f[i + 1] - f[i]) * g[i] / (g[i] - g[i + 1])\n";
     text += "print " + f3 + "\n";
     text += "if $peaked\n";
-    text += "  ac lin 201 $plo $phi\n";
-    text += "  let g = db(" + out + ") - " + dc + "\n";
-    text += "  let k = vector(length(g))\n";
-    text += "  let f = real(frequency)\n";
-    text += "  let top = vecmax(g)\n";
-    text += "  let j = vecmin(k + length(g) * (g lt top))\n";
-    text += "  let j = j + (j eq 0) - (j eq length(g) - 1)\n";
+    // Twice: a resonance of high Q is too narrow for a parabola through
+    // points of the first linear sweep.
+    for (int round = 0; round < 2; ++round) {
+        text += "  ac lin 201 $plo $phi\n";
+        text += "  let g = db(" + out + ") - " + dc + "\n";
+        text += "  let k = vector(length(g))\n";
+        text += "  let f = real(frequency)\n";
+        text += "  let top = vecmax(g)\n";
+        text += "  let j = vecmin(k + length(g) * (g lt top))\n";
+        text += "  let j = j + (j eq 0) - (j eq length(g) - 1)\n";
+        if (round == 0) {
+            text += "  let plo = f[j - 1]\n";
+            text += "  let phi = f[j + 1]\n";
+            text += "  set plo = \"$&plo\"\n";
+            text += "  set phi = \"$&phi\"\n";
+        }
+    }
     text += "  let gm = g[j - 1]\n";
     text += "  let g0 = g[j]\n";
     text += "  let gp = g[j + 1]\n";

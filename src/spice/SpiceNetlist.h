@@ -24,7 +24,10 @@
 // loudspeaker "8ohm_68uh"; a load named twice gets "_2", "_3"... A load is
 // one subcircuit between the two output nodes (none for an open output),
 // written by one function per kind of load; the Zobel network, when given,
-// is across the load.
+// is across the load. A bridge without capacitors to ground has a leak of
+// 1e9 ohm from each output to ground: nothing else sets the outputs' common
+// level but two inductors that carry the same current, which leaves the
+// transient's matrix singular; its effect on the figures is some 1e-9.
 //
 // Each output is driven by a switch node: an ideal source in series with
 // the switch's on-resistance. That resistance is `.param rds`, written as
@@ -47,10 +50,12 @@
 // ripple are taken at those exact frequencies (.ac with one point); the
 // -3 dB point and the peak are found on a sweep of 200 points a decade from
 // F/1000 to 1000 F, then on a linear sweep of 201 points across the
-// bracket found, the -3 dB point interpolated linearly there and the peak
-// on the parabola through its three highest points: both within about 1e-8
-// of the exact figure. An unbounded peak (an open load without DCR or
-// Zobel) reads as a large height at the sweep's point nearest f0.
+// bracket found (two in turn for the peak, whose resonance can be narrow),
+// the -3 dB point interpolated linearly there and the peak on the parabola
+// through its three highest points: both within about 1e-8 of the exact
+// figure. Below the report's 0.01 dB a peak is too flat to be placed that
+// closely from gains in double precision: its height still is. An unbounded peak (an open load
+// without DCR or Zobel) reads as a large height at the sweep's point nearest f0.
 //
 // The transient (.tran), with --supply and --fsw: each filter at its nominal
 // load, its switch nodes driven by pulses between 0 and PVCC (`.param
