@@ -967,12 +967,29 @@ def check_locale():
         fail(f"a point in the German locale: exit {rc}, {err!r}")
 
 
+def check_spice_file():
+    # The netlist beside the report, which stays as it is; to standard
+    # output it is the output alone. What ngspice makes of it: tests/spice.
+    rc, report_text, _ = run(["--report", "4", "20000"])
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "f.cir")
+        rc, out, err = run(["--spice", path, "4", "20000"])
+        netlist = open(path).read() if os.path.exists(path) else ""
+        if rc != 0 or err or out != report_text or not netlist.endswith(".end\n"):
+            fail(f"netlist file: exit {rc}, {err!r}, report {out == report_text}")
+    done = subprocess.run([CALC, "--spice", "/dev/stdout", "4", "20000"], capture_output=True,
+                          text=True)
+    if done.returncode != 0 or done.stdout != netlist:
+        fail(f"netlist to /dev/stdout: exit {done.returncode}, {done.stdout[:80]!r}")
+
+
 for r_text, f_text, extra in CASES + seeded_cases(8):
     check_case(r_text, f_text, extra)
 check_figures()
 check_words()
 check_bad_input()
 check_plot()
+check_spice_file()
 check_locale()
 print(f"{len(FAILURES)} failures" if FAILURES else "report checked")
 sys.exit(1 if FAILURES else 0)
