@@ -214,7 +214,7 @@ void ResponseControl(std::string& text, const TCircuit& c) {
 }
 
 // How long the transient runs before its last period is measured: twelve
-// decay times of the slowest mode of the circuits, from 20 to 4000 periods.
+// decay times of the slowest mode of the circuits, from 20 to 1000 periods.
 struct TRunLength {
     long periods = 20;
     bool capped = false;
@@ -238,8 +238,8 @@ TRunLength RunLength(const std::vector<TCircuit>& circuits, double R_ohm, double
     }
     TRunLength length;
     const double periods = std::ceil(12 / slowest * fsw_Hz);
-    if (!(periods <= 4000)) {
-        length.periods = 4000;
+    if (!(periods <= 1000)) {
+        length.periods = 1000;
         length.capped = true;
     } else {
         length.periods = std::max(20L, static_cast<long>(periods));

@@ -74,7 +74,7 @@
 // and c_to_ground_ripple_vpp (the positive side's). The run lasts twelve
 // decay times of the slowest mode at the nominal load (pi f0 / Q of the
 // filter; (DCR + rds) / 2 L_leg for a common mode BD drives), at least 20
-// periods and at most 4000; a common mode without any resistance never
+// periods and at most 1000; a common mode without any resistance never
 // settles, and the netlist says so. These figures are the exact periodic
 // steady state, where the report's ratings give the textbook worst case
 // PVCC / (4 L fsw) (Ratings.h).
