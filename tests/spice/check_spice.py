@@ -37,8 +37,10 @@ DESIGNS = [
     ("single-ended with DCR, loudspeaker, Zobel, open, Russian locale",
      ["--dcr", "0,05", "--load", "8+68uH", "--load", "open", "--load", "4", "--load", "2,5",
       "--zobel-r", "8", "--zobel-c", "0,47", "--fsw", "400000", "--supply", "24"], 0.3),
+    # The nominal 4 ohm is no row of the tables: the netlist adds it for the
+    # attenuation and the ripple.
     ("parts in hand, bridge AD", ["--inductor", "47", "--capacitor", "1.5", "--dcr", "0.02",
-                                  "--btl", "--load", "4", "--load", "open", "--fsw", "300000",
+                                  "--btl", "--load", "8", "--load", "open", "--fsw", "300000",
                                   "--supply", "30"], 0.5),
     ("bridge BD in hand, both capacitors", ["--modulation", "BD", "--leg-inductor", "22",
                                             "--across", "0.47", "--to-ground", "2.2", "--dcr",
