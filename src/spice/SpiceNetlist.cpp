@@ -488,6 +488,10 @@ std::string SpiceNetlist(const TReport& report) {
                     "* settles: its ripple here still carries the start's ringing.\n";
         // The table of the first time point is no figure of the report.
         text += "option noinit\n";
+        // The trapezoidal rule keeps ringing, undamped, where two inductors
+        // alone hold a bridge's outputs, until the time step collapses; the
+        // second-order Gear rule damps what is no part of the circuit.
+        text += "option method=gear\n";
         text += "tran " + Number(step) + " " + Number(stop) + " " + Number(stop - period) + " " +
                 Number(step) + "\n";
         for (const TCircuit& c : circuits)

@@ -75,9 +75,11 @@
 // decay times of the slowest mode at the nominal load (pi f0 / Q of the
 // filter; (DCR + rds) / 2 L_leg for a common mode BD drives), at least 20
 // periods and at most 1000; a common mode without any resistance never
-// settles, and the netlist says so. These figures are the exact periodic
-// steady state, where the report's ratings give the textbook worst case
-// PVCC / (4 L fsw) (Ratings.h).
+// settles, and the netlist says so. The transient integrates with Gear's
+// second-order rule: the trapezoidal rule's own undamped ringing where two
+// inductors alone hold a bridge's outputs collapses its time step. These figures are the exact
+// periodic steady state, where the report's ratings give the textbook worst case PVCC / (4 L fsw)
+// (Ratings.h).
 //
 // Numbers are written with std::to_chars: a point whatever the locale, the
 // shortest text that reads back as the same double, values in SI units.

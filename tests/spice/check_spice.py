@@ -29,7 +29,7 @@ CALC = sys.argv[1]
 FAILURES = []
 
 # The designs: a title, the options, and the duty the netlist's transient
-# is run at (its `.param duty`).
+# is run at (its `.param duty`; None: 0.5, and the ripple not compared).
 DESIGNS = [
     ("single-ended, default loads", ["--fsw", "400000", "--supply", "24"], 0.5),
     # Typed with the Russian locale's decimal comma: the netlist's numbers
@@ -49,6 +49,10 @@ DESIGNS = [
     ("bridge BD, common mode at duty 0.5", ["--modulation", "BD", "--leg-inductor", "22",
                                             "--to-ground", "2.2", "--dcr", "0.5", "--load", "4",
                                             "--fsw", "400000", "--supply", "24"], 0.5),
+    # Without any resistance the common mode never settles, and the ripple is
+    # not compared: the transient must still run to its end.
+    ("bridge BD without DCR, default loads", ["--btl", "--modulation", "BD", "--fsw", "400000",
+                                              "--supply", "24"], None),
 ]
 R_TEXT, F_TEXT = "4", "20000"
 
@@ -85,7 +89,7 @@ def load_name(load, le):
 
 
 def run_ngspice(netlist, duty):
-    text = re.sub(r"^\.param duty=.*$", f".param duty={duty}", netlist, flags=re.M)
+    text = re.sub(r"^\.param duty=.*$", f".param duty={duty or 0.5}", netlist, flags=re.M)
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "design.cir")
         with open(path, "w") as f:
@@ -261,6 +265,12 @@ def textbook(report):
 
 
 def compare_ripple(report, sim, duty, options):
+    if duty is None:
+        for circuit, figures in steady_ripple(report, options, 0.5).items():
+            for figure in figures:
+                if not math.isfinite(sim.get(f"{circuit}_{figure}", math.nan)):
+                    fail(f"{circuit} {figure}: ngspice gives none")
+        return
     exact = steady_ripple(report, options, duty)
     ratings = textbook(report)
     for circuit, figures in exact.items():
