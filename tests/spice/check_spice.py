@@ -68,10 +68,6 @@ def fail(message):
     FAILURES.append(message)
 
 
-def number(text):
-    return float(text)
-
-
 def load_name(load, le):
     if load == "open":
         return "open"
@@ -187,7 +183,7 @@ def peak_to_peak(phasors, instants):
     return max(values) - min(values)
 
 
-def steady_ripple(report, options, duty):
+def steady_ripple(report, duty):
     """Peak-to-peak ripples of the nominal load's circuits: {circuit: {figure: value}}."""
     pvcc = report["supply_V"]
     fsw = report["fsw_Hz"]
@@ -255,7 +251,7 @@ def steady_ripple(report, options, duty):
 
 
 def textbook(report):
-    """The report's ratings by circuit: {circuit: (inductor ripple, ratings)}."""
+    """The report's ratings by the circuit they rate."""
     nominal = load_name(report["R_ohm"], 0)
     found = {f"se_{nominal}": report["ratings"]}
     if report["btl"] is not None:
@@ -264,14 +260,14 @@ def textbook(report):
     return found
 
 
-def compare_ripple(report, sim, duty, options):
+def compare_ripple(report, sim, duty):
     if duty is None:
-        for circuit, figures in steady_ripple(report, options, 0.5).items():
+        for circuit, figures in steady_ripple(report, 0.5).items():
             for figure in figures:
                 if not math.isfinite(sim.get(f"{circuit}_{figure}", math.nan)):
                     fail(f"{circuit} {figure}: ngspice gives none")
         return
-    exact = steady_ripple(report, options, duty)
+    exact = steady_ripple(report, duty)
     ratings = textbook(report)
     for circuit, figures in exact.items():
         for figure, value in figures.items():
@@ -313,7 +309,7 @@ def main():
                 netlist = f.read()
             sim = run_ngspice(netlist, duty)
             compare_response(report, sim)
-            compare_ripple(report, sim, duty, options)
+            compare_ripple(report, sim, duty)
             for message in FAILURES[before:]:
                 print(f"{title}: {message}")
     print(f"{len(DESIGNS)} designs, {len(FAILURES)} failures")
