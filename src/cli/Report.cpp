@@ -10,6 +10,7 @@
 #include "reportrun/Diagnostics.h"
 #include "reportrun/PlotFile.h"
 #include "reportrun/ReportRun.h"
+#include "reportrun/SpiceFile.h"
 
 #ifndef KORVANE_PLOT_RELATIVE_DIR
 #define KORVANE_PLOT_RELATIVE_DIR "../libexec/korvane"
@@ -45,11 +46,12 @@ int RunReport(const std::string& rText, const std::string& fText,
     for (const std::string& warning : design::ReportWarnings(report, FormatSettings))
         ProgramError("warning: " + warning);
 
-    // A plot sent to standard output is the output: the report would only
-    // spoil the image.
+    // A plot or a netlist sent to standard output is the output: the report
+    // would only spoil it.
     const bool plotIsOutput = options.plot && PlotGoesToStandardOutput(*options.plot);
+    const bool spiceIsOutput = options.spice && PlotGoesToStandardOutput(*options.spice);
     const design::TWindowTexts& window = run.window;
-    if (!plotIsOutput)
+    if (!plotIsOutput && !spiceIsOutput)
         output.Write(options.json ? design::FormatReportJson(report, window)
                                   : design::FormatReportText(report, window, FormatSettings));
 
@@ -57,6 +59,13 @@ int RunReport(const std::string& rText, const std::string& fText,
         const std::string failure =
             WritePlotFile(PlotHelperPath(KORVANE_PLOT_RELATIVE_DIR), *options.plot,
                           design::SerializePlot(design::MakePlot(report, FormatSettings)));
+        if (!failure.empty()) {
+            ErrorLine(failure);
+            return reportrun::kFailed;
+        }
+    }
+    if (options.spice) {
+        const std::string failure = reportrun::WriteSpiceFile(*options.spice, report);
         if (!failure.empty()) {
             ErrorLine(failure);
             return reportrun::kFailed;

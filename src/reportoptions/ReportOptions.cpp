@@ -226,6 +226,18 @@ constexpr TOptionInfo kOptions[] = {
      "",
      0,
      ""},
+    {TOption::Spice,
+     "spice",
+     "FILE",
+     "the circuits analysed as an ngspice netlist",
+     TArgument::File,
+     &T::spice,
+     {},
+     false,
+     "",
+     "",
+     0,
+     ""},
 };
 
 // The table is indexed by the enumeration.

@@ -44,6 +44,7 @@ enum class TOption {
     LTolerance,
     CTolerance,
     Plot,
+    Spice,
 };
 
 // The options' texts as typed.
@@ -71,6 +72,7 @@ struct TOptionTexts {
     std::optional<std::string> lTolerance;
     std::optional<std::string> cTolerance;
     std::optional<std::string> plot;
+    std::optional<std::string> spice;
 
     friend bool operator==(const TOptionTexts&, const TOptionTexts&) = default;
 };
@@ -206,7 +208,8 @@ struct TOptionError {
 //   the loads (design::TReportOptions::zobelAuto); it needs one, and does
 //   not go with --zobel-r or --zobel-c;
 // - --plot needs a file name, and draws at most design::kMaxPlotCurves
-//   curves (design::ResponseCount of the options read).
+//   curves (design::ResponseCount of the options read);
+// - --spice needs a file name.
 // Never throws but bad_alloc.
 struct TReadOptions {
     design::TReportOptions options;

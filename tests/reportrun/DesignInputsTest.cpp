@@ -24,6 +24,11 @@ TEST(DesignerCommandLine, OpensWithOrWithoutTheTexts) {
     EXPECT_EQ(none.action, TDesignerCommandLine::Action::Open);
     EXPECT_FALSE(none.textsGiven);
     EXPECT_EQ(none.inputs, TDesignInputs{});
+    // How the companion prints is no part of the design.
+    const TDesignerCommandLine printing =
+        Parse({"--report", "--json", "--plot", "p.svg", "--spice", "c.cir"});
+    EXPECT_EQ(printing.action, TDesignerCommandLine::Action::Open);
+    EXPECT_EQ(printing.inputs, TDesignInputs{});
 
     const TDesignerCommandLine options = Parse({"-d", ",", "-t", "", "--dcr=0,1", "--", "-4", "5"});
     ASSERT_EQ(options.action, TDesignerCommandLine::Action::Open) << options.error;
