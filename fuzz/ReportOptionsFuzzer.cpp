@@ -211,6 +211,8 @@ bool ReadAsTexts(const design::TReportOptions& o, const TOptionTexts& texts,
                                           : design::TModulation::AD) ||
         o.series != (texts.series ? *design::SeriesByName(*texts.series) : design::TSeries::E12))
         return false;
+    if (texts.csv && texts.csv->empty())
+        return false;
     return !texts.plot ||
            (!texts.plot->empty() && design::ResponseCount(o) <= design::kMaxPlotCurves);
 }
@@ -266,6 +268,7 @@ void CheckAlone(TOption option, const std::string& text, const TFormatSettings& 
                    text == "E24" || text == "e24";
         break;
     case TOption::Plot:
+    case TOption::Csv:
         accepted = !text.empty();
         break;
     default: {

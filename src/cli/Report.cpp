@@ -7,6 +7,7 @@
 #include "design/PlotData.h"
 #include "design/ReportFormat.h"
 #include "reportrun/CommandLine.h"
+#include "reportrun/CsvFile.h"
 #include "reportrun/Diagnostics.h"
 #include "reportrun/PlotFile.h"
 #include "reportrun/ReportRun.h"
@@ -45,14 +46,23 @@ int RunReport(const std::string& rText, const std::string& fText,
     for (const std::string& warning : design::ReportWarnings(report, FormatSettings))
         ProgramError("warning: " + warning);
 
-    // A plot sent to standard output is the output: the report would only
-    // spoil the image.
+    // A plot or CSV sent to standard output is the output: the report would
+    // only spoil it.
     const bool plotIsOutput = options.plot && PlotGoesToStandardOutput(*options.plot);
+    const bool csvIsOutput = options.csv && reportrun::CsvGoesToStandardOutput(*options.csv);
     const design::TWindowTexts& window = run.window;
-    if (!plotIsOutput)
+    if (!plotIsOutput && !csvIsOutput)
         output.Write(options.json ? design::FormatReportJson(report, window)
                                   : design::FormatReportText(report, window, FormatSettings));
 
+    int status = 0;
+    if (options.csv) {
+        if (const std::string failure = reportrun::WriteCsvFile(*options.csv, report);
+            !failure.empty()) {
+            ErrorLine(failure);
+            status = reportrun::kFailed;
+        }
+    }
     if (options.plot) {
         const std::string failure =
             WritePlotFile(PlotHelperPath(KORVANE_PLOT_RELATIVE_DIR), *options.plot,
@@ -62,7 +72,7 @@ int RunReport(const std::string& rText, const std::string& fText,
             return reportrun::kFailed;
         }
     }
-    return 0;
+    return status;
 }
 
 } // namespace korvane::cli

@@ -44,6 +44,7 @@ enum class TOption {
     LTolerance,
     CTolerance,
     Plot,
+    Csv,
 };
 
 // The options' texts as typed.
@@ -71,6 +72,7 @@ struct TOptionTexts {
     std::optional<std::string> lTolerance;
     std::optional<std::string> cTolerance;
     std::optional<std::string> plot;
+    std::optional<std::string> csv;
 
     friend bool operator==(const TOptionTexts&, const TOptionTexts&) = default;
 };
@@ -205,7 +207,7 @@ struct TOptionError {
 // - --zobel auto chooses the Zobel network for the first loudspeaker among
 //   the loads (design::TReportOptions::zobelAuto); it needs one, and does
 //   not go with --zobel-r or --zobel-c;
-// - --plot needs a file name, and draws at most design::kMaxPlotCurves
+// - --plot and --csv need a file name; --plot draws at most design::kMaxPlotCurves
 //   curves (design::ResponseCount of the options read).
 // Never throws but bad_alloc.
 struct TReadOptions {
