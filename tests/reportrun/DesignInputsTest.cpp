@@ -33,6 +33,13 @@ TEST(DesignerCommandLine, OpensWithOrWithoutTheTexts) {
     EXPECT_EQ(options.inputs.options.dcr, "0,1");
     EXPECT_EQ(options.companion.decimalSeparator, U',');
     EXPECT_EQ(options.companion.thousandSeparator, U'\0');
+
+    // How the companion prints and what files it writes are no part of the
+    // design: the same inputs as without them.
+    const TDesignerCommandLine printing =
+        Parse({"--json", "--plot", "p.svg", "--csv", "c.csv", "--dcr", "0.1"});
+    ASSERT_EQ(printing.action, TDesignerCommandLine::Action::Open) << printing.error;
+    EXPECT_EQ(printing.inputs, Parse({"--dcr", "0.1"}).inputs);
 }
 
 TEST(DesignerCommandLine, UsageErrorsNameTheProblem) {
