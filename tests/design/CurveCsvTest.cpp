@@ -86,6 +86,12 @@ TReportOptions WithBridgeAndSpeaker() {
     return options;
 }
 
+TReportOptions WithThieleSmall() {
+    TReportOptions options;
+    options.loads = {TLoad(speaker::TThieleSmall{6, 500, 40, 4, 0.5, 200, 3}), 8};
+    return options;
+}
+
 class CurvesCsv : public testing::TestWithParam<CsvCase> {};
 
 TEST_P(CurvesCsv, HoldsEveryPointOfThePlotExactly) {
@@ -147,7 +153,8 @@ TEST_P(CurvesCsv, HoldsEveryPointOfThePlotExactly) {
 INSTANTIATE_TEST_SUITE_P(
     Reports, CurvesCsv,
     testing::Values(CsvCase{"DefaultLoadsUndampedOpen", 4, 20000, 45, 1.41, {}},
-                    CsvCase{"BridgeSpeakerZobel", 8, 30000, kL, kC, WithBridgeAndSpeaker()}),
+                    CsvCase{"BridgeSpeakerZobel", 8, 30000, kL, kC, WithBridgeAndSpeaker()},
+                    CsvCase{"ThieleSmall", 8, 30000, kL, kC, WithThieleSmall()}),
     CaseName());
 
 // H = 1 / (1 + (r + jwL) Y) of the ladder, Y the capacitor, load and Zobel.
