@@ -236,7 +236,7 @@ bool ReadAsTexts(const design::TReportOptions& o, const TOptionTexts& texts,
                                           : design::TModulation::AD) ||
         o.series != (texts.series ? *design::SeriesByName(*texts.series) : design::TSeries::E12))
         return false;
-    if (texts.spice && texts.spice->empty())
+    if ((texts.spice && texts.spice->empty()) || (texts.csv && texts.csv->empty()))
         return false;
     return !texts.plot ||
            (!texts.plot->empty() && design::ResponseCount(o) <= design::kMaxPlotCurves);
@@ -304,6 +304,7 @@ void CheckAlone(TOption option, const std::string& text, const TFormatSettings& 
         break;
     case TOption::Plot:
     case TOption::Spice:
+    case TOption::Csv:
         accepted = !text.empty();
         break;
     default: {

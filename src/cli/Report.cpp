@@ -7,6 +7,7 @@
 #include "design/PlotData.h"
 #include "design/ReportFormat.h"
 #include "reportrun/CommandLine.h"
+#include "reportrun/CsvFile.h"
 #include "reportrun/Diagnostics.h"
 #include "reportrun/PlotFile.h"
 #include "reportrun/ReportRun.h"
@@ -46,15 +47,24 @@ int RunReport(const std::string& rText, const std::string& fText,
     for (const std::string& warning : design::ReportWarnings(report, FormatSettings))
         ProgramError("warning: " + warning);
 
-    // A plot or a netlist sent to standard output is the output: the report
-    // would only spoil it.
+    // A plot, CSV or netlist sent to standard output is the output: the
+    // report would only spoil it.
     const bool plotIsOutput = options.plot && PlotGoesToStandardOutput(*options.plot);
+    const bool csvIsOutput = options.csv && reportrun::CsvGoesToStandardOutput(*options.csv);
     const bool spiceIsOutput = options.spice && PlotGoesToStandardOutput(*options.spice);
     const design::TWindowTexts& window = run.window;
-    if (!plotIsOutput && !spiceIsOutput)
+    if (!plotIsOutput && !csvIsOutput && !spiceIsOutput)
         output.Write(options.json ? design::FormatReportJson(report, window)
                                   : design::FormatReportText(report, window, FormatSettings));
 
+    int status = 0;
+    if (options.csv) {
+        if (const std::string failure = reportrun::WriteCsvFile(*options.csv, report);
+            !failure.empty()) {
+            ErrorLine(failure);
+            status = reportrun::kFailed;
+        }
+    }
     if (options.plot) {
         const std::string failure =
             WritePlotFile(PlotHelperPath(KORVANE_PLOT_RELATIVE_DIR), *options.plot,
@@ -68,10 +78,10 @@ int RunReport(const std::string& rText, const std::string& fText,
         const std::string failure = reportrun::WriteSpiceFile(*options.spice, report);
         if (!failure.empty()) {
             ErrorLine(failure);
-            return reportrun::kFailed;
+            status = reportrun::kFailed;
         }
     }
-    return 0;
+    return status;
 }
 
 } // namespace korvane::cli

@@ -335,8 +335,9 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
 
     // Each load keeps its style in every panel.
     std::size_t room = kMaxPlotCurves;
-    const auto curve = [&](std::string label, int style, const TSecondOrder& form) {
+    const auto curve = [&](std::string label, int style, const TFilter& filter) {
         --room;
+        const TSecondOrder form = SecondOrder(filter, kOpenLoad);
         std::vector<double> exact = KeyFrequencies(form);
         exact.insert(exact.end(), marked.begin(), marked.end());
         return TPlotCurve{std::move(label),
@@ -345,7 +346,8 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
                                       plot.fMax_Hz, exact),
                           TCurveKind::CommonMode,
                           0,
-                          0};
+                          0,
+                          TNetwork{filter, {kOpenLoad, 0}, std::nullopt}};
     };
     // A load's curve: the exact response of the network its row was analysed
     // with (a loudspeaker, a Zobel network), through the row's own f0, -3 dB
@@ -367,7 +369,8 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
                         plot.fMin_Hz, plot.fMax_Hz, exact),
             TCurveKind::Load,
             row.load_ohm,
-            row.loadLe_uH};
+            row.loadLe_uH,
+            RowNetwork(filter, row, report.zobel)};
     };
     const auto addPanel = [&](std::string title, TPanelKind kind, const TBridge& parts,
                               const TFilter& filter, const std::vector<TLoadResponse>& rows,
@@ -387,7 +390,7 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
         if (commonMode && room > 0 && !phase)
             panel.curves.push_back(curve("common mode",
                                          static_cast<int>(std::max<std::size_t>(8, rows.size())),
-                                         SecondOrder(*commonMode, kOpenLoad)));
+                                         *commonMode));
         plot.panels.push_back(std::move(panel));
     };
     if (!report.bridge) {

@@ -99,6 +99,10 @@ struct TPlotCurve {
     TCurveKind kind = TCurveKind::Load;
     double load_ohm = 0;
     double loadLe_uH = 0;
+    // The network whose exact response (TExactResponse) the points come
+    // from, bit for bit, so that the curve can be evaluated at other
+    // frequencies too (the CSV); none for a curve read back from the text.
+    std::optional<TNetwork> network = std::nullopt;
 };
 
 // What a panel's title names. Single: the only panel, untitled. A bridge's

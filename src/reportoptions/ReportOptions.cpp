@@ -238,6 +238,18 @@ constexpr TOptionInfo kOptions[] = {
      "",
      0,
      ""},
+    {TOption::Csv,
+     "csv",
+     "FILE",
+     "the plot's curves, gain and phase, as CSV",
+     TArgument::File,
+     &T::csv,
+     {},
+     false,
+     "",
+     "",
+     0,
+     ""},
 };
 
 // The table is indexed by the enumeration.

@@ -45,6 +45,7 @@ enum class TOption {
     CTolerance,
     Plot,
     Spice,
+    Csv,
 };
 
 // The options' texts as typed.
@@ -73,6 +74,7 @@ struct TOptionTexts {
     std::optional<std::string> cTolerance;
     std::optional<std::string> plot;
     std::optional<std::string> spice;
+    std::optional<std::string> csv;
 
     friend bool operator==(const TOptionTexts&, const TOptionTexts&) = default;
 };
@@ -207,9 +209,9 @@ struct TOptionError {
 // - --zobel auto chooses the Zobel network for the first loudspeaker among
 //   the loads (design::TReportOptions::zobelAuto); it needs one, and does
 //   not go with --zobel-r or --zobel-c;
-// - --plot needs a file name, and draws at most design::kMaxPlotCurves
-//   curves (design::ResponseCount of the options read);
-// - --spice needs a file name.
+// - --plot, --csv and --spice need a file name; --plot draws at most
+//   design::kMaxPlotCurves curves (design::ResponseCount of the options
+//   read).
 // Never throws but bad_alloc.
 struct TReadOptions {
     design::TReportOptions options;

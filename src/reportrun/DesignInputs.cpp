@@ -85,6 +85,7 @@ TDesignerCommandLine ParseDesignerCommandLine(int argc, const char* const* argv)
     result.inputs.options.json = false;
     result.inputs.options.plot.reset();
     result.inputs.options.spice.reset();
+    result.inputs.options.csv.reset();
     result.textsGiven = parsed.textsGiven;
     if (parsed.textsGiven) {
         result.inputs.r = parsed.rText;

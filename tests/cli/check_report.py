@@ -10,6 +10,8 @@ usage: check_report.py KORVANE_CALC plot|noplot
   noplot: the build has no korvane-plot, and --plot must say so
 """
 
+import csv
+import io
 import json
 import math
 import os
@@ -841,6 +843,10 @@ def check_bad_input():
         (["--spice", ""], 2, "--spice needs a file name"),
         (["--spice", "/nonexistent-folder/f.cir"], 1, "cannot write the netlist file"),
         (["--spice", "/tmp/"], 1, "cannot write the netlist file"),
+        (["--csv", ""], 2, "--csv needs a file name"),
+        (["--csv", "/nonexistent-folder/c.csv"], 1,
+         "cannot write the CSV file '/nonexistent-folder/c.csv': No such file or directory"),
+        (["--csv", "/tmp/"], 1, "cannot write the CSV file '/tmp/': Is a directory"),
     ]
     for extra, status, words in bad:
         if status == 1 and extra[0] == "--plot" and not WITH_PLOT:
@@ -965,6 +971,17 @@ def check_locale():
                        lang="de_DE.UTF-8")
     if rc != 2 or "--leg-inductor" not in err:
         fail(f"a point in the German locale: exit {rc}, {err!r}")
+    # The CSV is data: the same bytes under every locale, alone on standard
+    # output, every field of its lines a number Python reads.
+    rc, out, err = run(["--csv", "/dev/stdout", "--load", "2,5", "--load", "open", "4", "20000"],
+                       lang="de_DE.UTF-8")
+    rc_c, out_c, _ = run(["--csv", "/dev/stdout", "--load", "2.5", "--load", "open", "4", "20000"])
+    rows = list(csv.reader(io.StringIO(out_c)))
+    if rc != 0 or rc_c != 0 or err or out != out_c or rows[0] != [
+            "f (Hz)", "2.5 ohm gain (dB)", "2.5 ohm phase (deg)", "open gain (dB)",
+            "open phase (deg)"] or any(len(row) != 5 or not all(
+                isinstance(float(x), float) for x in row) for row in rows[1:]):
+        fail(f"CSV under two locales: exit {rc}, {rc_c}, {err!r}, {out[:200]!r}")
 
 
 def check_spice_file():
