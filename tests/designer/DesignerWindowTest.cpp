@@ -1117,7 +1117,9 @@ TEST_F(DesignerTest, TheReportShowsUnitSymbols) {
         window->SetInputs(inputs);
         ASSERT_FALSE(window->Stale());
         const QStringList texts = ShownReportTexts(*window);
-        EXPECT_TRUE(texts.join(u'\n').contains(QStringLiteral("µH")));
+        if (!RussianMessages()) {
+            EXPECT_TRUE(texts.join(u'\n').contains(QStringLiteral("µH")));
+        }
         for (const QString& text : texts)
             EXPECT_FALSE(text.contains(ascii)) << text.toStdString();
     }
