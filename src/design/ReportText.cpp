@@ -93,8 +93,14 @@ const char* KeyText(TKey key) {
         return "Q_cm";
     case TKey::NoCommonMode:
         return "%1: a capacitor across the load filters no common mode.";
-    case TKey::CommonModeAtF0:
-        return "%1: f_cm lands on f0 (%2 Hz), the top of the pass band.";
+    case TKey::CommonModeOnF0:
+        return "%1: f_cm lands on f0 (%2 Hz).";
+    case TKey::CommonModeInPassBand:
+        return "%1: f_cm lands on f0 (%2 Hz), %3 times F, inside the pass band.";
+    case TKey::CommonModeAtF:
+        return "%1: f_cm lands on f0 (%2 Hz), %3 times F, the top of the pass band.";
+    case TKey::CommonModeAboveF:
+        return "%1: f_cm lands on f0 (%2 Hz), %3 times F, above the pass band.";
     case TKey::StandardValues:
         return "Standard values (%1):";
     case TKey::RowNearest:

@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>%1: f_cm lands on f0 (%2 Hz), the top of the pass band.</source>
-        <translation>%1: f_cm совпадает с f0 (%2 Гц), верхним краем полосы пропускания.</translation>
+        <translation type="vanished">%1: f_cm совпадает с f0 (%2 Гц), верхним краем полосы пропускания.</translation>
     </message>
     <message>
         <source>Standard values (%1):</source>
@@ -784,6 +784,22 @@ response&apos;s phase and group delay (with the Zobel network):</source>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: f_cm lands on f0 (%2 Hz), %3 times F, inside the pass band.</source>
+        <translation>%1: f_cm совпадает с f0 (%2 Гц), %3 × F, внутри полосы пропускания.</translation>
+    </message>
+    <message>
+        <source>%1: f_cm lands on f0 (%2 Hz), %3 times F, the top of the pass band.</source>
+        <translation>%1: f_cm совпадает с f0 (%2 Гц), %3 × F, верхний край полосы пропускания.</translation>
+    </message>
+    <message>
+        <source>%1: f_cm lands on f0 (%2 Hz), %3 times F, above the pass band.</source>
+        <translation>%1: f_cm совпадает с f0 (%2 Гц), %3 × F, выше полосы пропускания.</translation>
+    </message>
+    <message>
+        <source>%1: f_cm lands on f0 (%2 Hz).</source>
+        <translation>%1: f_cm совпадает с f0 (%2 Гц).</translation>
     </message>
 </context>
 <context>
