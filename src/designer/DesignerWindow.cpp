@@ -93,14 +93,40 @@ public:
                    : tr("%1 Ω").arg(FromStd(design::CompactText(r_ohm, 6, FormatSettings)));
     }
 
-    static QString Curve(const design::TPlotCurve& curve) {
+    // A curve of `panel`: its load, or the common mode of the panel's
+    // bridge, and the curve it coincides with.
+    static QString Curve(const design::TPlotCurve& curve, const design::TPlotPanel& panel) {
+        QString label;
         if (curve.kind == design::TCurveKind::CommonMode)
-            return tr("common mode");
-        if (curve.loadLe_uH > 0)
-            return tr("%1 + %2 µH")
-                .arg(Resistance(curve.load_ohm),
-                     FromStd(design::CompactText(curve.loadLe_uH, 6, FormatSettings)));
-        return Resistance(curve.load_ohm);
+            label = panel.kind == design::TPanelKind::BridgeInHand
+                        ? tr("common mode of the bridge in hand")
+                        : tr("common mode of the split to ground");
+        else if (curve.loadLe_uH > 0)
+            label = tr("%1 + %2 µH")
+                        .arg(Resistance(curve.load_ohm),
+                             FromStd(design::CompactText(curve.loadLe_uH, 6, FormatSettings)));
+        else
+            label = Resistance(curve.load_ohm);
+        const auto same = static_cast<std::size_t>(curve.sameAs);
+        if (curve.sameAs >= 0 && same < panel.curves.size())
+            label = tr("%1, same as %2").arg(label, Curve(panel.curves[same], panel));
+        return label;
+    }
+
+    static QString Note(const design::TPlot& plot) {
+        switch (plot.nothingDrawn) {
+        case design::TNothingDrawn::NoInductance:
+            return tr("Nothing to draw: the filter's L is %1 µH.")
+                .arg(FromStd(design::SignificantText(plot.heading.L_uH, 3, FormatSettings)));
+        case design::TNothingDrawn::NoCapacitance:
+            return tr("Nothing to draw: the filter's C is %1 µF.")
+                .arg(FromStd(design::SignificantText(plot.heading.C_uF, 3, FormatSettings)));
+        case design::TNothingDrawn::NoValue:
+            return tr("Nothing to draw: no curve has a value in the range.");
+        case design::TNothingDrawn::No:
+            break;
+        }
+        return {};
     }
 
     static QString Line(const design::TPlotLine& line) {
@@ -113,6 +139,9 @@ public:
             // Beyond the top of the range it is drawn at the edge.
             return line.value > line.at ? tr("fsw %1 →").arg(Frequency(line.value))
                                         : tr("fsw %1").arg(Frequency(line.value));
+        case design::TLineKind::TwiceFsw:
+            return line.value > line.at ? tr("2fsw %1 →").arg(Frequency(line.value))
+                                        : tr("2fsw %1").arg(Frequency(line.value));
         case design::TLineKind::Tick:
             break;
         }
@@ -190,7 +219,8 @@ public:
             for (const design::TPlotCurve& curve : panel->curves) {
                 const design::TCurveFigures figures =
                     design::CurveFigures(curve, plot.heading.F_Hz);
-                QString text = tr("%1: %2 at F").arg(Curve(curve), Value(plot, figures.atF));
+                QString text =
+                    tr("%1: %2 at F").arg(Curve(curve, *panel), Value(plot, figures.atF));
                 if (figures.peak)
                     text +=
                         tr(", highest %1 at %2")
@@ -711,9 +741,10 @@ void TDesignerWindow::FillCharts(const reportrun::TEvaluation& evaluation) {
         if (shown) {
             for (const design::TPlotCurve& curve : shown->curves) {
                 TChartCurve drawn;
-                drawn.label = TChartWords::Curve(curve);
+                drawn.label = TChartWords::Curve(curve, *shown);
                 drawn.style = curve.style;
                 drawn.offTop = design::LeavesTop(curve, plot.axis);
+                drawn.offBottom_Hz = design::LeavesBottom(curve, plot.axis);
                 drawn.points.reserve(static_cast<qsizetype>(curve.points.size()));
                 for (const design::TPlotPoint& p : curve.points)
                     drawn.points.append({p.f_Hz, p.gain_dB});
@@ -726,6 +757,9 @@ void TDesignerWindow::FillCharts(const reportrun::TEvaluation& evaluation) {
             chart.marks.push_back({mark.at, TChartWords::Line(mark), mark.kind});
         chart.unboundedLabel = TChartWords::tr("unbounded");
         chart.description = TChartWords::Description(plot, shown);
+        chart.note = TChartWords::Note(plot);
+        if (!chart.note.isEmpty())
+            chart.description = chart.note;
         return chart;
     };
     ui->magnitudeChart->SetData(chartOf(gain, tr("Gain (dB)")));

@@ -948,6 +948,20 @@ def check_plot():
         with open(png, "rb") as f:
             if rc != 0 or f.read(8) != b"\x89PNG\r\n\x1a\n":
                 fail(f"plot: PNG exit {rc}, {err!r}")
+        # Nothing to draw (an F so high that the stored L is 0): the report
+        # is printed, the file says why, and so does one line on standard
+        # error; the drawing asked for was not made.
+        empty = os.path.join(folder, "empty.svg")
+        rc, out, err = run(["--plot", empty, "4", "1e160"])
+        reason = "nothing to draw: the filter's L is 0 uH"
+        if rc != 1 or not out.startswith("Filter report") \
+                or f"korvane-calc: {empty}: {reason}\n" not in err:
+            fail(f"empty plot: exit {rc}, {err!r}")
+        texts = ["".join(e.itertext()).strip() for e in ET.parse(empty).iter()
+                 if e.tag.endswith("text")]
+        if "Nothing to draw: the filter's L is 0 uH." not in texts or "4 ohm" in texts:
+            fail(f"empty plot: {texts}")
+        os.remove(empty)
         # A plot that cannot be put in place leaves nothing behind.
         os.mkdir(os.path.join(folder, "taken.svg"))
         rc, _, err = run(["--plot", os.path.join(folder, "taken.svg"), "4", "20000"])

@@ -1049,7 +1049,7 @@ response&apos;s phase and group delay (with the Zobel network):</source>
     </message>
     <message>
         <source>common mode</source>
-        <translation>синфазный режим</translation>
+        <translation type="vanished">синфазный режим</translation>
     </message>
     <message>
         <source>%1 + %2 µH</source>
@@ -1170,6 +1170,38 @@ response&apos;s phase and group delay (with the Zobel network):</source>
             <numerusform>ещё %n кривые не показаны</numerusform>
             <numerusform>ещё %n кривых не показано</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>common mode of the bridge in hand</source>
+        <translation>синфазный режим моста из имеющихся деталей</translation>
+    </message>
+    <message>
+        <source>common mode of the split to ground</source>
+        <translation>синфазный режим разделения с C на землю</translation>
+    </message>
+    <message>
+        <source>%1, same as %2</source>
+        <translation>%1, совпадает с «%2»</translation>
+    </message>
+    <message>
+        <source>Nothing to draw: the filter&apos;s L is %1 µH.</source>
+        <translation>Нечего рисовать: L фильтра равна %1 мкГн.</translation>
+    </message>
+    <message>
+        <source>Nothing to draw: the filter&apos;s C is %1 µF.</source>
+        <translation>Нечего рисовать: C фильтра равна %1 мкФ.</translation>
+    </message>
+    <message>
+        <source>Nothing to draw: no curve has a value in the range.</source>
+        <translation>Нечего рисовать: ни у одной кривой нет значений в этом диапазоне.</translation>
+    </message>
+    <message>
+        <source>2fsw %1 →</source>
+        <translation>2fsw %1 →</translation>
+    </message>
+    <message>
+        <source>2fsw %1</source>
+        <translation>2fsw %1</translation>
     </message>
 </context>
 <context>
