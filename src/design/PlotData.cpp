@@ -411,6 +411,18 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
             {-10 * std::log10(2.0), "-3 dB", TLineKind::HalfPower, -10 * std::log10(2.0)});
     plot.marks.push_back({report.F_Hz, "F " + hz(report.F_Hz), TLineKind::F, report.F_Hz});
     std::vector<double> marked{report.F_Hz};
+    // The pass band's view, for a gain whose range is finite.
+    const double bandMin = std::min(kPassBandLow_Hz, report.F_Hz / 10);
+    const double bandMax = kPassBandTopPerF * report.F_Hz;
+    if (!phase && bandMin > 0 && std::isfinite(bandMax) && bandMax > bandMin) {
+        plot.bandMin_Hz = bandMin;
+        plot.bandMax_Hz = bandMax;
+        plot.bandAxis = {-kPassBandScale_dB, kPassBandScale_dB, kPassBandStep_dB};
+    }
+    const auto band = [&](const TCurveFunction& gain, const std::vector<double>& exact) {
+        return plot.bandMax_Hz > 0 ? SampleCurve(gain, plot.bandMin_Hz, plot.bandMax_Hz, exact)
+                                   : std::vector<TPlotPoint>{};
+    };
     // Beyond the top: at the edge, the arrow saying that it lies further.
     const auto mark = [&](double f, std::string name, TLineKind kind) {
         if (f > plot.fMax_Hz)
@@ -434,13 +446,12 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
         --room;
         std::vector<double> exact = KeyFrequencies(form);
         exact.insert(exact.end(), marked.begin(), marked.end());
-        return TPlotCurve{std::move(label),
-                          style,
-                          SampleCurve([&form](double f) { return GainDb(form, f); }, plot.fMin_Hz,
-                                      plot.fMax_Hz, exact),
-                          TCurveKind::CommonMode,
-                          0,
-                          0};
+        const TCurveFunction gain = [&form](double f) { return GainDb(form, f); };
+        TPlotCurve drawn{
+            std::move(label),       style, SampleCurve(gain, plot.fMin_Hz, plot.fMax_Hz, exact),
+            TCurveKind::CommonMode, 0,     0};
+        drawn.band = band(gain, exact);
+        return drawn;
     };
     // A load's curve: the exact response of the network its row was analysed
     // with (a loudspeaker, a Zobel network), through the row's own f0, -3 dB
@@ -455,7 +466,7 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
         if (row.peak && std::isfinite(row.peak->f_Hz))
             exact.push_back(row.peak->f_Hz);
         exact.insert(exact.end(), marked.begin(), marked.end());
-        return TPlotCurve{
+        TPlotCurve drawn{
             rowLoad(row),
             style,
             SampleCurve([&response, phase](
@@ -464,6 +475,8 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
             TCurveKind::Load,
             row.load_ohm,
             row.loadLe_uH};
+        drawn.band = band([&response](double f) { return response.GainDb(f); }, exact);
+        return drawn;
     };
     // The networks of a panel's curves, to tell which coincide.
     std::vector<TNetwork> networks;
@@ -517,6 +530,7 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
         // Curves without a point would still be listed in a legend.
         for (TPlotPanel& panel : plot.panels)
             panel.curves.clear();
+        plot.bandMin_Hz = plot.bandMax_Hz = 0;
         if (!(report.filter.L_uH > 0)) {
             plot.nothingDrawn = TNothingDrawn::NoInductance;
             plot.note =
@@ -579,6 +593,8 @@ std::string SerializePlot(const TPlot& plot) {
     out += kHeader;
     out += "\ntitle " + plot.title + "\nrange " + Number(plot.fMin_Hz) + " " +
            Number(plot.fMax_Hz) + "\n";
+    if (plot.bandMax_Hz > 0)
+        out += "band " + Number(plot.bandMin_Hz) + " " + Number(plot.bandMax_Hz) + "\n";
     if (!plot.note.empty())
         out += "note " + plot.note + "\n";
     for (const TPlotLine& tick : plot.ticks)
@@ -592,9 +608,11 @@ std::string SerializePlot(const TPlot& plot) {
         out += "panel " + panel.title + "\n";
         for (const TPlotCurve& curve : panel.curves) {
             out += "curve " + std::to_string(curve.points.size()) + " " +
-                   std::to_string(curve.style) + " " + curve.label + "\n";
-            for (const TPlotPoint& p : curve.points)
-                out += Number(p.f_Hz) + " " + Number(p.gain_dB) + "\n";
+                   std::to_string(curve.band.size()) + " " + std::to_string(curve.style) + " " +
+                   curve.label + "\n";
+            for (const auto* points : {&curve.points, &curve.band})
+                for (const TPlotPoint& p : *points)
+                    out += Number(p.f_Hz) + " " + Number(p.gain_dB) + "\n";
         }
     }
     out += "end\n";
@@ -616,6 +634,12 @@ std::optional<TPlot> ParsePlot(std::string_view text) {
         }
         if (keyword == "title") {
             plot.title = line;
+        } else if (keyword == "band") {
+            if (!Reader::ToNumber(Reader::Word(line), plot.bandMin_Hz) ||
+                !Reader::ToNumber(line, plot.bandMax_Hz) || !(plot.bandMin_Hz > 0) ||
+                !(plot.bandMax_Hz > plot.bandMin_Hz) || !std::isfinite(plot.bandMax_Hz))
+                return std::nullopt;
+            plot.bandAxis = {-kPassBandScale_dB, kPassBandScale_dB, kPassBandStep_dB};
         } else if (keyword == "note") {
             // Its reason is not in the text: only that there is one.
             plot.note = line;
@@ -650,20 +674,25 @@ std::optional<TPlot> ParsePlot(std::string_view text) {
             plot.panels.push_back({std::string(line), {}, TPanelKind::Single, {}});
         } else if (keyword == "curve") {
             std::size_t count = 0;
+            std::size_t bandCount = 0;
             std::size_t style = 0;
             if (plot.panels.empty() || ++curves > kMaxPlotCurves ||
                 !Reader::ToCount(Reader::Word(line), count) || count > kMaxCurvePoints ||
+                !Reader::ToCount(Reader::Word(line), bandCount) || bandCount > kMaxCurvePoints ||
                 !Reader::ToCount(Reader::Word(line), style) || style >= kMaxPlotCurves)
                 return std::nullopt;
             TPlotCurve curve{std::string(line), static_cast<int>(style), {}};
             curve.points.resize(count);
-            double previous_Hz = -std::numeric_limits<double>::infinity();
-            for (TPlotPoint& p : curve.points) {
-                if (!reader.Line(line) || !Reader::ToNumber(Reader::Word(line), p.f_Hz) ||
-                    !Reader::ToNumber(line, p.gain_dB) || !std::isfinite(p.f_Hz) ||
-                    !(p.f_Hz > previous_Hz))
-                    return std::nullopt;
-                previous_Hz = p.f_Hz;
+            curve.band.resize(bandCount);
+            for (auto* points : {&curve.points, &curve.band}) {
+                double previous_Hz = -std::numeric_limits<double>::infinity();
+                for (TPlotPoint& p : *points) {
+                    if (!reader.Line(line) || !Reader::ToNumber(Reader::Word(line), p.f_Hz) ||
+                        !Reader::ToNumber(line, p.gain_dB) || !std::isfinite(p.f_Hz) ||
+                        !(p.f_Hz > previous_Hz))
+                        return std::nullopt;
+                    previous_Hz = p.f_Hz;
+                }
             }
             plot.panels.back().curves.push_back(std::move(curve));
         } else {

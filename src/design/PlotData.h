@@ -25,6 +25,7 @@
 //   korvane-plot 4
 //   title <text>
 //   range <f_min_Hz> <f_max_Hz>
+//   band <f_min_Hz> <f_max_Hz>  the pass band's view, when there is one
 //   note <text>                 only when nothing is drawn: why
 //   tick <f_Hz> <label>         a labelled frequency of the axis
 //   level <dB> <label>          a horizontal line (the -3 dB line)
@@ -32,8 +33,9 @@
 //                               bridge's differential ripple), at the edge
 //                               of the range for one beyond it
 //   panel <title>               the curves up to the next panel share a chart
-//   curve <point count> <style> <label>
-//   <f_Hz> <dB>                 point count lines, by strictly rising frequency
+//   curve <point count> <band point count> <style> <label>
+//   <f_Hz> <dB>                 point count lines, by strictly rising frequency,
+//                               then the band point count lines of the pass band
 //   end
 //
 // Labels and titles run to the end of their line (UTF-8, no line break). A
@@ -83,6 +85,15 @@ inline constexpr double kGainBottomLimit_dB = -120;
 inline constexpr double kGainStep_dB = 10;
 inline constexpr double kPhaseStep_deg = 45;
 
+// The pass band's own view: a 20 dB grid hides a peak of 1 dB, so the gain
+// is drawn again from kPassBandLow_Hz (F/10 for an F below 200 Hz) to
+// kPassBandTopPerF F on a scale of +-kPassBandScale_dB, kPassBandStep_dB a
+// step.
+inline constexpr double kPassBandLow_Hz = 20;
+inline constexpr double kPassBandTopPerF = 2;
+inline constexpr double kPassBandScale_dB = 6;
+inline constexpr double kPassBandStep_dB = 2;
+
 enum class TPlotQuantity { Gain, Phase };
 enum class TFrequencyUnit { Hz, kHz, MHz, GHz };
 
@@ -109,6 +120,9 @@ struct TPlotCurve {
     // exactly (SameResponse of their networks), or -1. Drawn over it, the
     // two would look like one: the label says ", same as " and its label.
     int sameAs = -1;
+    // The gain over the pass band's view (TPlot::band), sampled as `points`
+    // are; empty for a phase and without a view.
+    std::vector<TPlotPoint> band = {};
 };
 
 // What a panel's title names. Single: the only panel, untitled. A bridge's
@@ -178,6 +192,11 @@ struct TPlot {
     std::vector<TPlotPanel> panels;
     TPlotQuantity quantity = TPlotQuantity::Gain;
     TValueAxis axis;
+    // The pass band's view: its range (both 0 without one) and its fixed
+    // scale, -kPassBandScale_dB .. kPassBandScale_dB.
+    double bandMin_Hz = 0;
+    double bandMax_Hz = 0;
+    TValueAxis bandAxis;
     TPlotHeading heading;
     // The curves beyond kMaxPlotCurves that MakePlot left out.
     std::size_t curvesLeftOut = 0;
@@ -305,7 +324,8 @@ std::string FrequencyLabel(double f_Hz, const TFormatSettings& settings);
 // response of an earlier one in its panel (SameResponse: the split to ground's common mode and the
 // open load) says so in its label (sameAs). The analysed filter's L and C in the title ("in hand"
 // for parts given), the -3 dB level (half power), marks at F and fsw, and at 2 fsw for a BD bridge
-// ("2fsw 800 kHz"), a tick at every power of ten, the value axis of the curves (ValueAxis). A mark
+// ("2fsw 800 kHz"), a tick at every power of ten, the value axis of the curves (ValueAxis), for
+// the gain the pass band's view (bandMin_Hz, bandMax_Hz, bandAxis, each curve's band). A mark
 // beyond the range is drawn at its top edge, its label naming it with an arrow ("fsw 30 MHz ->",
 // the arrow U+2192). When no curve has a value (the filter's L or C not above zero), nothingDrawn
 // and the note say why. Never more than kMaxPlotCurves curves: those beyond the bound are left out

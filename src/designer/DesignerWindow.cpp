@@ -257,12 +257,16 @@ TDesignerWindow::TDesignerWindow(QWidget* parent)
     ui->mainSplitter->setStretchFactor(0, 0);
     ui->mainSplitter->setStretchFactor(1, 1);
     ui->mainSplitter->setSizes({330, 670});
-    ui->resultsSplitter->setSizes({300, 200, 260});
+    // A narrow band of six decibels: shorter than the others, so that the
+    // window keeps the smallest height it had before it.
+    ui->passBandChart->setMinimumHeight(120);
+    ui->resultsSplitter->setSizes({300, 160, 200, 260});
     const auto readout = [](const QString& curve, double f_Hz, double value) {
         const design::TReportWords w{FormatSettings};
         return tr("%1: %2 Hz, %3 dB").arg(curve, FromStd(w.Frequency(f_Hz)), FromStd(w.Db(value)));
     };
     ui->magnitudeChart->SetReadout(readout);
+    ui->passBandChart->SetReadout(readout);
     ui->phaseChart->SetReadout([](const QString& curve, double f_Hz, double value) {
         const design::TReportWords w{FormatSettings};
         return tr("%1: %2 Hz, %3°")
@@ -334,7 +338,7 @@ void TDesignerWindow::Connect() {
         AskAndExport(tr("Export the chart as PNG"), tr("PNG images (*.png)"), QStringLiteral("png"),
                      &TDesignerWindow::ExportChart);
     });
-    for (TResponseChart* chart : {ui->magnitudeChart, ui->phaseChart})
+    for (TResponseChart* chart : {ui->magnitudeChart, ui->passBandChart, ui->phaseChart})
         connect(chart, &TResponseChart::PointedAt, this, [this](const QString& text) {
             if (!text.isEmpty())
                 statusBar()->showMessage(text);
@@ -615,6 +619,7 @@ void TDesignerWindow::SetStale(bool value) {
         static_cast<TResultTableView*>(table)->SetStale(stale);
     reportView->SetStale(stale);
     ui->magnitudeChart->SetStale(stale);
+    ui->passBandChart->SetStale(stale);
     ui->phaseChart->SetStale(stale);
     for (QAction* action : {ui->actionExportReportText, ui->actionExportReportJson,
                             ui->actionExportChartSvg, ui->actionExportChartPng})
@@ -763,6 +768,29 @@ void TDesignerWindow::FillCharts(const reportrun::TEvaluation& evaluation) {
         return chart;
     };
     ui->magnitudeChart->SetData(chartOf(gain, tr("Gain (dB)")));
+    // The pass band on its own scale, where a peak of a decibel shows: the
+    // gain's band points, range and scale, F and the -3 dB level.
+    TChartData band = chartOf(gain, tr("Gain (dB)"));
+    band.title = tr("Pass band, ±%1 dB").arg(gain.bandAxis.high);
+    band.fMin_Hz = gain.bandMin_Hz;
+    band.fMax_Hz = gain.bandMax_Hz;
+    band.valueLow = gain.bandAxis.low;
+    band.valueHigh = gain.bandAxis.high;
+    band.valueStep = gain.bandAxis.step;
+    const design::TPlotPanel* shownGain =
+        panel < gain.panels.size() ? &gain.panels[panel] : nullptr;
+    for (std::size_t i = 0; i < band.curves.size() && shownGain; ++i) {
+        design::TPlotCurve curve;
+        curve.points = shownGain->curves[i].band;
+        band.curves[i].points.clear();
+        for (const design::TPlotPoint& p : curve.points)
+            band.curves[i].points.append({p.f_Hz, p.gain_dB});
+        band.curves[i].offTop = design::LeavesTop(curve, gain.bandAxis);
+        band.curves[i].offBottom_Hz = design::LeavesBottom(curve, gain.bandAxis);
+    }
+    std::erase_if(band.marks,
+                  [](const TChartLine& mark) { return mark.kind != design::TLineKind::F; });
+    ui->passBandChart->SetData(band);
     ui->phaseChart->SetData(chartOf(phase, tr("Phase (°)")));
 }
 
@@ -811,6 +839,10 @@ TLoadList* TDesignerWindow::Loads() const {
 
 TResponseChart* TDesignerWindow::MagnitudeChart() const {
     return ui->magnitudeChart;
+}
+
+TResponseChart* TDesignerWindow::PassBandChart() const {
+    return ui->passBandChart;
 }
 
 TResponseChart* TDesignerWindow::PhaseChart() const {

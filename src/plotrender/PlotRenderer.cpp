@@ -46,6 +46,19 @@ constexpr double kLegendRowHeight = 18;
 constexpr double kLegendSample = 24; // the piece of the curve
 constexpr double kLegendSampleGap = 6;
 constexpr double kLegendEntryGap = 18;
+
+// The pass band's view: an inset in the bottom left of each panel's plot
+// area, which a low-pass response leaves empty (its curves are near 0 dB
+// there), over the main curves; its own room for its labels.
+constexpr double kInsetWidth = 0.4;  // of the plot area
+constexpr double kInsetHeight = 0.5; // of the plot area
+constexpr double kInsetMargin = 10;
+constexpr double kInsetLeftRoom = 30;
+constexpr double kInsetTopRoom = 22;
+constexpr double kInsetRightRoom = 10;
+constexpr double kInsetBottomRoom = 20;
+constexpr double kInsetZ = 9; // over the curves, under the texts
+constexpr QRgb kInsetGridColour = 0xe4e4e4;
 constexpr double kTickLength = 5;
 // In pen widths: far longer than the diagonal of any plot.
 constexpr double kSolidDash = 1e6;
@@ -214,7 +227,7 @@ public:
     // line up.
     PanelChart(const design::TPlot& plot, const design::TPlotPanel& panel, const QString& title,
                const design::TValueAxis& range, const QRectF& geometry, std::size_t legendRows)
-        : plot_(plot), title_(title), range_(range), chart_(new QChart) {
+        : plot_(plot), panel_(panel), title_(title), range_(range), chart_(new QChart) {
         chart_->setAnimationOptions(QChart::NoAnimation);
         chart_->setBackgroundVisible(false);
         chart_->setBackgroundRoundness(0);
@@ -269,6 +282,7 @@ public:
             MarkOffTop(off);
         for (const auto& [f_Hz, colour] : offBottom_)
             MarkOffBottom(f_Hz, colour);
+        AddPassBand(panel_);
         if (!plot_.note.empty())
             texts_->Add(QString::fromStdString(plot_.note), area_.center(), Qt::AlignCenter,
                         kTextColour, kTitlePixels, true);
@@ -429,7 +443,101 @@ private:
         Lines(*chart_, triangle, Qt::NoPen, kTextZ)->setBrush(colour);
     }
 
+    // The pass band's view: a chart of its own in the bottom left of the
+    // plot area, the band points of each curve on the plot's pass-band
+    // scale, its grid, F and labels drawn as the panel's are.
+    void AddPassBand(const design::TPlotPanel& panel) {
+        const design::TValueAxis& axis = plot_.bandAxis;
+        const double fMin = plot_.bandMin_Hz;
+        const double fMax = plot_.bandMax_Hz;
+        if (!(fMax > fMin) || !(fMin > 0) || !(axis.step > 0) || !(axis.high > axis.low) ||
+            panel.curves.empty())
+            return;
+        const QRectF frame(
+            area_.left() + kInsetMargin,
+            area_.bottom() - kInsetMargin - std::round(area_.height() * kInsetHeight),
+            std::round(area_.width() * kInsetWidth), std::round(area_.height() * kInsetHeight));
+        const QRectF inner(kInsetLeftRoom, kInsetTopRoom,
+                           frame.width() - kInsetLeftRoom - kInsetRightRoom,
+                           frame.height() - kInsetTopRoom - kInsetBottomRoom);
+        auto* inset = new QChart(chart_);
+        inset->setAnimationOptions(QChart::NoAnimation);
+        inset->setBackgroundVisible(false);
+        inset->legend()->hide();
+        inset->setZValue(kInsetZ);
+        auto* x = new QLogValueAxis;
+        x->setBase(10);
+        x->setRange(fMin, fMax);
+        auto* y = new QValueAxis;
+        y->setRange(axis.low, axis.high);
+        x->setVisible(false);
+        y->setVisible(false);
+        inset->addAxis(x, Qt::AlignBottom);
+        inset->addAxis(y, Qt::AlignLeft);
+        for (const auto& curve : panel.curves) {
+            design::TPlotCurve band;
+            band.points = curve.band;
+            QList<QPointF> points;
+            for (const auto& p : design::DrawnCurve(band, axis))
+                points.append({p.f_Hz, p.gain_dB});
+            auto* series = new QLineSeries(inset);
+            series->setPen(CurvePen(curve.style));
+            series->replace(points);
+            inset->addSeries(series);
+            series->attachAxis(x);
+            series->attachAxis(y);
+        }
+        inset->setPlotArea(inner);
+        inset->setGeometry(frame);
+
+        const auto X = [&](double f) {
+            return inner.left() + std::log(f / fMin) / std::log(fMax / fMin) * inner.width();
+        };
+        const auto Y = [&](double dB) {
+            return inner.bottom() - (dB - axis.low) / (axis.high - axis.low) * inner.height();
+        };
+        // White under it all, so that the panel's grid does not show
+        // through, and framed.
+        QPainterPath sheet;
+        sheet.addRect(QRectF(QPointF(0, 0), frame.size()));
+        Lines(*inset, sheet, QPen(QColor(kTextColour), 1), -10)->setBrush(Qt::white);
+        auto* texts = new TextLayer(inset);
+        QPainterPath grid;
+        QPainterPath marks;
+        for (double decade = std::floor(std::log10(fMin)); std::pow(10.0, decade) <= fMax;
+             ++decade) {
+            for (int k = 1; k < 10; ++k) {
+                const double f = k * std::pow(10.0, decade);
+                if (f < fMin || f > fMax)
+                    continue;
+                grid.moveTo(X(f), inner.top());
+                grid.lineTo(X(f), inner.bottom());
+                if (k == 1)
+                    texts->Add(QString::fromStdString(design::FrequencyLabel(f, {U'.', U','})),
+                               {X(f), inner.bottom() + 3}, Qt::AlignHCenter | Qt::AlignTop,
+                               kTextColour);
+            }
+        }
+        for (double dB = axis.low; dB <= axis.high; dB += axis.step) {
+            grid.moveTo(inner.left(), Y(dB));
+            grid.lineTo(inner.right(), Y(dB));
+            texts->Add(QString::number(dB), {inner.left() - 4, Y(dB)}, Qt::AlignRight, kTextColour);
+        }
+        Lines(*inset, grid, QPen(QColor(kInsetGridColour), 1), kGridZ);
+        for (const auto& line : plot_.marks) {
+            if (line.kind != design::TLineKind::F || line.at < fMin || line.at > fMax)
+                continue;
+            marks.moveTo(X(line.at), inner.top());
+            marks.lineTo(X(line.at), inner.bottom());
+            Lines(*inset, marks, LinePen(design::LineLook(line.kind)), kLinesZ);
+        }
+        texts->Add(QStringLiteral("Pass band, \u00b1%1 dB").arg(axis.high), {inner.left(), 4},
+                   Qt::AlignLeft | Qt::AlignTop, kTextColour, kTextPixels, true);
+        texts->Close();
+    }
+
     const design::TPlot& plot_;
+    const design::TPlotPanel& panel_;
     QString title_;
     design::TValueAxis range_;
     QChart* chart_;

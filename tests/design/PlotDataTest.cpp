@@ -407,16 +407,16 @@ TEST(Plot, CurvesSpanTheRangeAndSurviveTheirText) {
     EXPECT_FALSE(ParsePlot("korvane-plot 1\nend\n"));
     EXPECT_FALSE(ParsePlot("korvane-plot 2\nend\n"));
     EXPECT_FALSE(ParsePlot("korvane-plot 3\nend\n"));
-    EXPECT_TRUE(ParsePlot(head + "panel p\ncurve 1 13 a\n1 2\nend\n"));
-    EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 2 0 a\n1 2\nend\n"));
-    EXPECT_FALSE(ParsePlot(head + "curve 1 0 a\n1 2\nend\n"));           // no panel
-    EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 1 14 a\n1 2\nend\n")); // no such style
-    EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 2001 0 a\nend\n"));
+    EXPECT_TRUE(ParsePlot(head + "panel p\ncurve 1 0 13 a\n1 2\nend\n"));
+    EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 2 0 0 a\n1 2\nend\n"));
+    EXPECT_FALSE(ParsePlot(head + "curve 1 0 0 a\n1 2\nend\n"));           // no panel
+    EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 1 0 14 a\n1 2\nend\n")); // no such style
+    EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 2001 0 0 a\nend\n"));
     std::string full = head + "panel p\n";
     for (std::size_t i = 0; i < kMaxPlotCurves; ++i)
-        full += "curve 1 0 c\n1 inf\n";
+        full += "curve 1 0 0 c\n1 inf\n";
     EXPECT_TRUE(ParsePlot(full + "end\n"));
-    EXPECT_FALSE(ParsePlot(full + "curve 1 0 c\n1 2\nend\n"));
+    EXPECT_FALSE(ParsePlot(full + "curve 1 0 0 c\n1 2\nend\n"));
 
     // What draws the text takes its frequencies as finite, and a curve's
     // points as rising along the axis.
@@ -437,12 +437,12 @@ TEST(Plot, CurvesSpanTheRangeAndSurviveTheirText) {
         {"mark 2e4\n", false},
         {"mark nan F\n", false},
         {"level -inf x\n", true}, // a level is in dB
-        {"panel p\ncurve 2 0 a\n1 0\n2 nan\n", true},
-        {"panel p\ncurve 2 0 a\n1 inf\n2 -inf\n", true},
-        {"panel p\ncurve 2 0 a\n2 0\n1 0\n", false},
-        {"panel p\ncurve 2 0 a\n1 0\n1 0\n", false},
-        {"panel p\ncurve 2 0 a\n-inf 0\n1 0\n", false},
-        {"panel p\ncurve 1 0 a\nnan 0\n", false},
+        {"panel p\ncurve 2 0 0 a\n1 0\n2 nan\n", true},
+        {"panel p\ncurve 2 0 0 a\n1 inf\n2 -inf\n", true},
+        {"panel p\ncurve 2 0 0 a\n2 0\n1 0\n", false},
+        {"panel p\ncurve 2 0 0 a\n1 0\n1 0\n", false},
+        {"panel p\ncurve 2 0 0 a\n-inf 0\n1 0\n", false},
+        {"panel p\ncurve 1 0 0 a\nnan 0\n", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParsePlot(head + c.items + "end\n").has_value(), c.accepted) << c.items;
@@ -635,6 +635,71 @@ TEST(Plot, CurvesLeavingTheTopAndTheirFigures) {
         }
     }
     EXPECT_FALSE(CurveFigures(TPlotCurve{}, 200).peak);
+}
+
+// The pass band on a scale of its own, where a peak of a decibel shows:
+// from 20 Hz (F/10 for a low F) to 2 F, each curve's gain there as the
+// circuit gives it, through F; none for a phase, and its text keeps it.
+TEST(Plot, PassBandHasAViewOfItsOwn) {
+    struct Case {
+        double F;
+        double L, C;
+        double bandMin;
+    };
+    const Case cases[] = {{20000, kL, kC, 20}, {100, kL * 200, kC * 200, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.F);
+        TReportOptions options;
+        options.dcr_ohm = 0.05;
+        options.loads = {4, 8, TLoad(8, 68), kOpenLoad};
+        const TPlot plot = MakePlot(BuildReport(4, c.F, c.L, c.C, options), {U'.', U','});
+        EXPECT_EQ(plot.bandMin_Hz, c.bandMin);
+        EXPECT_EQ(plot.bandMax_Hz, 2 * c.F);
+        EXPECT_EQ(plot.bandAxis.low, -6);
+        EXPECT_EQ(plot.bandAxis.high, 6);
+        EXPECT_EQ(plot.bandAxis.step, 2);
+        ASSERT_EQ(plot.panels[0].curves.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const TPlotCurve& curve = plot.panels[0].curves[i];
+            SCOPED_TRACE(curve.label);
+            ExpectOrderedInRange(curve.band, c.bandMin, 2 * c.F);
+            EXPECT_TRUE(std::any_of(curve.band.begin(), curve.band.end(),
+                                    [&](const TPlotPoint& p) { return p.f_Hz == c.F; }));
+            const TLoad load = options.loads[i];
+            for (const TPlotPoint& p : curve.band)
+                EXPECT_NEAR(
+                    p.gain_dB,
+                    static_cast<double>(CircuitDb(c.L, c.C, 0.05, load.R_ohm, load.Le_uH, p.f_Hz)),
+                    1e-6)
+                    << p.f_Hz;
+            // Drawn straight between its points, it follows the response.
+            for (std::size_t k = 0; k + 1 < curve.band.size(); ++k) {
+                const double f = std::sqrt(curve.band[k].f_Hz * curve.band[k + 1].f_Hz);
+                EXPECT_NEAR(
+                    Drawn(curve.band, f),
+                    static_cast<double>(CircuitDb(c.L, c.C, 0.05, load.R_ohm, load.Le_uH, f)), 0.05)
+                    << f;
+            }
+        }
+        const auto back = ParsePlot(SerializePlot(plot));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->bandMin_Hz, plot.bandMin_Hz);
+        EXPECT_EQ(back->bandMax_Hz, plot.bandMax_Hz);
+        EXPECT_EQ(back->bandAxis.high, 6);
+        EXPECT_EQ(back->panels[0].curves[1].band.size(), plot.panels[0].curves[1].band.size());
+        EXPECT_EQ(back->panels[0].curves[1].band.back().gain_dB,
+                  plot.panels[0].curves[1].band.back().gain_dB);
+    }
+    const TPlot phase = MakePlot(BuildReport(4, 20000, kL, kC, {}), {}, TPlotQuantity::Phase);
+    EXPECT_EQ(phase.bandMax_Hz, 0);
+    EXPECT_TRUE(phase.panels[0].curves[0].band.empty());
+    const std::string head = "korvane-plot 4\npanel p\n";
+    EXPECT_TRUE(ParsePlot("korvane-plot 4\nband 20 40000\nend\n"));
+    EXPECT_FALSE(ParsePlot("korvane-plot 4\nband 0 40000\nend\n"));
+    EXPECT_FALSE(ParsePlot("korvane-plot 4\nband 20 inf\nend\n"));
+    EXPECT_TRUE(ParsePlot(head + "curve 1 2 0 a\n1 0\n1 0\n2 0\nend\n"));
+    EXPECT_FALSE(ParsePlot(head + "curve 1 2 0 a\n1 0\n2 0\n1 0\nend\n")); // not rising
+    EXPECT_FALSE(ParsePlot(head + "curve 1 2001 0 a\n1 0\nend\n"));
 }
 
 // Two networks with one response, told by their transfer functions: H of a

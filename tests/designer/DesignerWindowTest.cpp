@@ -445,6 +445,39 @@ TEST_F(DesignerTest, AChartEndsACurveAtItsBottomAndSaysWhyItIsEmpty) {
     EXPECT_EQ(notes, 1);
 }
 
+// The pass band has a chart of its own, on a scale where a peak of a
+// decibel shows: the plot's band points of the panel shown, from 20 Hz to
+// 2 F at +-6 dB, with F marked.
+TEST_F(DesignerTest, ThePassBandHasAChartOfItsOwn) {
+    Child<QComboBox>("outputCombo")->setCurrentIndex(1);
+    ASSERT_FALSE(window->Stale());
+    const design::TPlot plot = reportrun::ResponsePlot(window->Current());
+    auto* panels = Child<QComboBox>("panelCombo");
+    for (int panel = 0; panel < panels->count(); ++panel) {
+        SCOPED_TRACE(panel);
+        panels->setCurrentIndex(panel);
+        const TResponseChart* chart = window->PassBandChart();
+        EXPECT_FALSE(chart->Refused());
+        const TChartData& data = chart->Data();
+        EXPECT_EQ(data.fMin_Hz, 20);
+        EXPECT_EQ(data.fMax_Hz, 40000);
+        EXPECT_EQ(data.valueLow, -6);
+        EXPECT_EQ(data.valueHigh, 6);
+        const auto& curves = plot.panels[static_cast<std::size_t>(panel)].curves;
+        ASSERT_EQ(data.curves.size(), curves.size());
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            ASSERT_EQ(data.curves[i].points.size(), static_cast<qsizetype>(curves[i].band.size()));
+            EXPECT_EQ(data.curves[i].points.front().x(), 20);
+            EXPECT_EQ(data.curves[i].points.back().x(), 40000);
+        }
+        ASSERT_EQ(data.marks.size(), 1u);
+        EXPECT_EQ(data.marks[0].kind, design::TLineKind::F);
+        EXPECT_EQ(data.title, QCoreApplication::translate("korvane::designer::TDesignerWindow",
+                                                          "Pass band, ±%1 dB")
+                                  .arg(6));
+    }
+}
+
 // Each panel's chart names the filter it draws: the bridge in hand its own
 // leg inductor and capacitors, not the computed filter's L and C.
 TEST_F(DesignerTest, EachChartIsTitledWithItsOwnParts) {

@@ -218,12 +218,14 @@ TEST(RenderPlot, SvgHoldsEveryTextAndKeepsCurvesInTheirGrid) {
         }
     }
     EXPECT_EQ(grids.size(), 2u);
-    EXPECT_EQ(curves, 9);
+    EXPECT_EQ(curves, 18); // and again in each pass band's view
     EXPECT_EQ(samples, 9); // the legend's
 
-    for (const char* label : {"1 kHz", "10 kHz", "100 kHz", "F 20 kHz", "fsw 400 kHz", "-3 dB",
-                              "Frequency", "Gain (dB)"})
+    for (const char* label : {"100 kHz", "F 20 kHz", "fsw 400 kHz", "-3 dB", "Frequency",
+                              "Gain (dB)", "Pass band, \u00b16 dB"})
         EXPECT_EQ(texts.count(label), 2u) << label; // in each panel
+    for (const char* label : {"1 kHz", "10 kHz"})
+        EXPECT_EQ(texts.count(label), 4u) << label; // and its pass band's view
     // The open load in both panels and the bridge's common mode.
     EXPECT_EQ(texts.count("unbounded"), 3u);
     EXPECT_EQ(texts.count("common mode of the split to ground, same as open"), 1u);

@@ -359,6 +359,10 @@
         <source>C tolerance (&amp;k):</source>
         <translation>Допуск C (&amp;т):</translation>
     </message>
+    <message>
+        <source>Pass band chart</source>
+        <translation>График полосы пропускания</translation>
+    </message>
 </context>
 <context>
     <name>ReportKeys</name>
@@ -1816,6 +1820,10 @@ response&apos;s phase and group delay (with the Zobel network):</source>
     <message>
         <source>The settings cannot be saved in %1: the inputs will not be kept.</source>
         <translation>Настройки нельзя сохранить в %1: введённое не будет запомнено.</translation>
+    </message>
+    <message>
+        <source>Pass band, ±%1 dB</source>
+        <translation>Полоса пропускания, ±%1 дБ</translation>
     </message>
 </context>
 <context>
