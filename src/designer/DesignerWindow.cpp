@@ -772,6 +772,7 @@ void TDesignerWindow::FillCharts(const reportrun::TEvaluation& evaluation) {
     // gain's band points, range and scale, F and the -3 dB level.
     TChartData band = chartOf(gain, tr("Gain (dB)"));
     band.title = tr("Pass band, ±%1 dB").arg(gain.bandAxis.high);
+    band.compact = true;
     band.fMin_Hz = gain.bandMin_Hz;
     band.fMax_Hz = gain.bandMax_Hz;
     band.valueLow = gain.bandAxis.low;

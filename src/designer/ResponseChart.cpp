@@ -114,6 +114,9 @@ void TResponseChart::SetData(const TChartData& newData) {
     refused = false;
     data = newData;
     frequencyAxis->setTitleText(tr("Frequency"));
+    frequencyAxis->setTitleVisible(!data.compact);
+    valueAxis->setTitleVisible(!data.compact);
+    chart->legend()->setVisible(!data.compact);
     frequencyAxis->setLabelFormat(data.unitFormat);
     valueAxis->setTitleText(data.valueTitle);
     frequencyAxis->setRange(data.fMin_Hz / data.unit_Hz, data.fMax_Hz / data.unit_Hz);

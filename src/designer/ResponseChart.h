@@ -64,6 +64,10 @@ struct TChartData {
     QString unboundedLabel;
     // Why nothing is drawn, written across the plot area; empty otherwise.
     QString note;
+    // A short chart beside one that names the same curves in the same
+    // colours: no axis titles and no legend, so that its labels keep their
+    // room.
+    bool compact = false;
     // The chart's accessible description: what a screen reader says in
     // place of the picture.
     QString description;

@@ -191,15 +191,20 @@ TEST_F(DesignerTest, ValueLabelsStayWholeInAShortChart) {
         return labels;
     };
     // An open load's resonance stretches the gain axis over many ticks.
-    for (const int height : {160, 220, 400}) {
+    // The pass band's chart is the shortest: 120 pixels at the least.
+    for (const int height : {120, 160, 220, 400}) {
         SCOPED_TRACE(height);
-        for (TResponseChart* chart : {window->MagnitudeChart(), window->PhaseChart()}) {
+        const std::vector<TResponseChart*> charts{window->PassBandChart(), window->MagnitudeChart(),
+                                                  window->PhaseChart()};
+        for (TResponseChart* chart : charts) {
+            if (height < 160 && chart != window->PassBandChart())
+                continue;
             chart->setFixedHeight(height);
             chart->resize(chart->width(), height);
         }
         QApplication::processEvents();
-        EXPECT_EQ(cut(window->MagnitudeChart()), QStringList());
-        EXPECT_EQ(cut(window->PhaseChart()), QStringList());
+        for (const TResponseChart* chart : charts)
+            EXPECT_EQ(cut(chart), QStringList()) << chart->accessibleName().toStdString();
     }
     // A tall chart keeps every step the data asks for.
     const auto* axis =
