@@ -435,6 +435,19 @@ TEST_F(DesignerTest, AChartEndsACurveAtItsBottomAndSaysWhyItIsEmpty) {
             triangles += polygon->isVisible() && polygon->brush().color() == colour;
     EXPECT_EQ(triangles, 1);
 
+    // Far enough for the window's curves to fall through -120 dB.
+    Type(Child<QLineEdit>("fswEdit"), QStringLiteral("1e9"));
+    const design::TPlot plot = reportrun::ResponsePlot(window->Current());
+    const TChartData& far = window->MagnitudeChart()->Data();
+    ASSERT_EQ(far.curves.size(), plot.panels[0].curves.size());
+    int offBottom = 0;
+    for (std::size_t i = 0; i < far.curves.size(); ++i) {
+        EXPECT_EQ(far.curves[i].offBottom_Hz,
+                  design::LeavesBottom(plot.panels[0].curves[i], plot.axis));
+        offBottom += far.curves[i].offBottom_Hz.has_value();
+    }
+    EXPECT_GT(offBottom, 0);
+
     Type(Child<QLineEdit>("fEdit"), QStringLiteral("1e160"));
     ASSERT_FALSE(window->Stale());
     const TChartData& empty = window->MagnitudeChart()->Data();
@@ -475,6 +488,15 @@ TEST_F(DesignerTest, ThePassBandHasAChartOfItsOwn) {
             EXPECT_EQ(data.curves[i].points.front().x(), 20);
             EXPECT_EQ(data.curves[i].points.back().x(), 40000);
         }
+        // Where the band's curves fall through its bottom, as the plot says.
+        int offBottom = 0;
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            design::TPlotCurve band;
+            band.points = curves[i].band;
+            EXPECT_EQ(data.curves[i].offBottom_Hz, design::LeavesBottom(band, plot.bandAxis));
+            offBottom += data.curves[i].offBottom_Hz.has_value();
+        }
+        EXPECT_GT(offBottom, 0);
         ASSERT_EQ(data.marks.size(), 1u);
         EXPECT_EQ(data.marks[0].kind, design::TLineKind::F);
         EXPECT_EQ(data.title, QCoreApplication::translate("korvane::designer::TDesignerWindow",
