@@ -11,8 +11,10 @@
 //   range (positive, 0 only for --dcr and --rdson, a tolerance below 100),
 //   the double nearest to what StrToFloat reads from its text; each load
 //   "open", a resistance, or a loudspeaker whose two numbers are those on
-//   either side of the "+" the format names; each part there exactly when
-//   one of its options was given;
+//   either side of the "+" the format names, or a --speaker's loudspeaker,
+//   every parameter positive and finite, R_e and L_e its load's; each part
+//   there exactly when one of its options was given, --zobel auto asking
+//   for the chosen network;
 // - each option's text read alone (with the option it needs beside it) is
 //   accepted exactly when those rules take it, and otherwise refused with
 //   a message that names it.
@@ -37,6 +39,7 @@
 #include "core/Exceptions.h"
 #include "core/NumberText.h"
 #include "reportoptions/ReportOptions.h"
+#include "speaker/SpeakerText.h"
 
 namespace {
 
@@ -66,6 +69,11 @@ bool Given(const TOptionTexts& texts, TOption option) {
         return texts.btl;
     case TOption::Load:
         return !texts.loads.empty();
+    case TOption::Speaker:
+        for (const std::string& load : texts.loads)
+            if (load.starts_with(kSpeakerLoad))
+                return true;
+        return false;
     default:
         return OptionText(const_cast<TOptionTexts&>(texts), option)->has_value();
     }
@@ -111,6 +119,19 @@ std::size_t Joint(std::string_view text) {
         if (text[i] == '+' && text[i - 1] != 'e' && text[i - 1] != 'E')
             return i;
     return std::string_view::npos;
+}
+
+// A --speaker's loudspeaker: every parameter positive and finite, the lossy
+// coil's two together, R_e and L_e those of the load.
+bool GoodSpeaker(const design::TLoad& load) {
+    if (!load.thieleSmall)
+        return false;
+    const korvane::speaker::TThieleSmall& s = *load.thieleSmall;
+    for (const double value : {s.Re_ohm, s.Le_uH, s.fs_Hz, s.Qms, s.Qes})
+        if (!(value > 0 && std::isfinite(value)))
+            return false;
+    return (s.L2_uH > 0) == (s.R2_ohm > 0) && std::isfinite(s.L2_uH) && std::isfinite(s.R2_ohm) &&
+           load.R_ohm == s.Re_ohm && load.Le_uH == s.Le_uH;
 }
 
 // The load a --load text stands for.
@@ -188,8 +209,12 @@ bool ReadAsTexts(const design::TReportOptions& o, const TOptionTexts& texts,
     if (o.loads.size() != texts.loads.size())
         return false;
     for (std::size_t i = 0; i < o.loads.size(); ++i)
-        if (ExpectedLoad(texts.loads[i], settings) != o.loads[i])
+        if (texts.loads[i].starts_with(kSpeakerLoad)
+                ? !GoodSpeaker(o.loads[i])
+                : ExpectedLoad(texts.loads[i], settings) != o.loads[i])
             return false;
+    if (o.zobelAuto != texts.zobel.has_value())
+        return false;
     for (const TOption option : kNumberOptions) {
         const double* read = ValueOf(o, option);
         if (const auto& text = Text(texts, option)) {
@@ -210,6 +235,8 @@ bool ReadAsTexts(const design::TReportOptions& o, const TOptionTexts& texts,
     if (o.modulation != (texts.modulation ? *design::ModulationByName(*texts.modulation)
                                           : design::TModulation::AD) ||
         o.series != (texts.series ? *design::SeriesByName(*texts.series) : design::TSeries::E12))
+        return false;
+    if ((texts.spice && texts.spice->empty()) || (texts.csv && texts.csv->empty()))
         return false;
     return !texts.plot ||
            (!texts.plot->empty() && design::ResponseCount(o) <= design::kMaxPlotCurves);
@@ -258,6 +285,16 @@ void CheckAlone(TOption option, const std::string& text, const TFormatSettings& 
             std::abort();
         break;
     }
+    case TOption::Speaker: {
+        accepted = korvane::speaker::ReadSpeaker(text, settings).speaker.has_value();
+        if (accepted && !read.error &&
+            (read.options.loads.size() != 1 || !GoodSpeaker(read.options.loads[0])))
+            std::abort();
+        break;
+    }
+    case TOption::Zobel:
+        accepted = false; // auto alone has no loudspeaker to be chosen for
+        break;
     case TOption::Modulation:
         accepted = text == "AD" || text == "ad" || text == "BD" || text == "bd";
         break;
@@ -266,6 +303,8 @@ void CheckAlone(TOption option, const std::string& text, const TFormatSettings& 
                    text == "E24" || text == "e24";
         break;
     case TOption::Plot:
+    case TOption::Spice:
+    case TOption::Csv:
         accepted = !text.empty();
         break;
     default: {
@@ -293,7 +332,7 @@ bool SameOptions(const design::TReportOptions& a, const design::TReportOptions& 
     };
     const auto number = [](double x, double y) { return SameNumber(x, y); };
     return a.loads == b.loads && SameNumber(a.dcr_ohm, b.dcr_ohm) && a.btl == b.btl &&
-           a.series == b.series && a.modulation == b.modulation &&
+           a.series == b.series && a.modulation == b.modulation && a.zobelAuto == b.zobelAuto &&
            same(a.fsw_Hz, b.fsw_Hz, number) && same(a.supply_V, b.supply_V, number) &&
            SameNumber(a.rdson_ohm, b.rdson_ohm) &&
            same(a.partsInHand, b.partsInHand,
@@ -353,10 +392,14 @@ void Check(const TOptionTexts& texts, const TOptionTexts& back, const TFormatSet
     }
     if (!SameRead(read, Read(back, settings)))
         std::abort();
-    for (const std::string& load : texts.loads)
-        CheckAlone(TOption::Load, load, settings);
+    for (const std::string& load : texts.loads) {
+        if (load.starts_with(kSpeakerLoad))
+            CheckAlone(TOption::Speaker, load.substr(kSpeakerLoad.size()), settings);
+        else
+            CheckAlone(TOption::Load, load, settings);
+    }
     for (const TOptionInfo& info : Options())
-        if (info.option != TOption::Load && !info.valueName.empty() && Text(texts, info.option))
+        if (info.text != nullptr && Text(texts, info.option))
             CheckAlone(info.option, *Text(texts, info.option), settings);
 }
 

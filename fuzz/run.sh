@@ -49,7 +49,7 @@ report() {
   fi
 }
 
-set -- StrToFloat Calculate FloatToStrF PlotText ReportOptions LineReader
+set -- StrToFloat Calculate FloatToStrF PlotText ReportOptions LineReader ImpedanceFile
 for target; do
   rm -f "$bin/${target}-"*
 done

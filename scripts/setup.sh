@@ -9,7 +9,7 @@ packages="
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev libx11-dev
   qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libdeflate-dev libfontconfig-dev
   qt6-tools-dev qt6-l10n-tools
-  libgtest-dev libgmock-dev libbenchmark-dev gnuplot-nox
+  libgtest-dev libgmock-dev libbenchmark-dev gnuplot-nox ngspice
   clang libclang-rt-14-dev
   fonts-liberation2 fontconfig
   xvfb xauth x11-utils x11-xserver-utils xdotool xclip openbox wmctrl

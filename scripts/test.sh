@@ -46,7 +46,7 @@ cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" -j "$jobs" --output-on-failure
 
 step "Core, companion, window and designer tests under ru_RU.UTF-8"
-LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 ctest --test-dir "$build" -j "$jobs" --output-on-failure -L 'core|settings|reportoptions|reportrun|cli|ui|designer'
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 ctest --test-dir "$build" -j "$jobs" --output-on-failure -L 'core|settings|impedancefile|reportoptions|reportrun|cli|ui|designer'
 
 step "Build without the window (core, settings, companion) and its tests"
 # shellcheck disable=SC2086

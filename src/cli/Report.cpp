@@ -8,9 +8,11 @@
 #include "design/PlotData.h"
 #include "design/ReportFormat.h"
 #include "reportrun/CommandLine.h"
+#include "reportrun/CsvFile.h"
 #include "reportrun/Diagnostics.h"
 #include "reportrun/PlotFile.h"
 #include "reportrun/ReportRun.h"
+#include "reportrun/SpiceFile.h"
 
 #ifndef KORVANE_PLOT_RELATIVE_DIR
 #define KORVANE_PLOT_RELATIVE_DIR "../libexec/korvane"
@@ -46,14 +48,24 @@ int RunReport(const std::string& rText, const std::string& fText,
     for (const std::string& warning : design::ReportWarnings(report, FormatSettings))
         ProgramError("warning: " + warning);
 
-    // A plot sent to standard output is the output: the report would only
-    // spoil the image.
+    // A plot, CSV or netlist sent to standard output is the output: the
+    // report would only spoil it.
     const bool plotIsOutput = options.plot && PlotGoesToStandardOutput(*options.plot);
+    const bool csvIsOutput = options.csv && reportrun::CsvGoesToStandardOutput(*options.csv);
+    const bool spiceIsOutput = options.spice && PlotGoesToStandardOutput(*options.spice);
     const design::TWindowTexts& window = run.window;
-    if (!plotIsOutput)
+    if (!plotIsOutput && !csvIsOutput && !spiceIsOutput)
         output.Write(options.json ? design::FormatReportJson(report, window)
                                   : design::FormatReportText(report, window, FormatSettings));
 
+    int status = 0;
+    if (options.csv) {
+        if (const std::string failure = reportrun::WriteCsvFile(*options.csv, report);
+            !failure.empty()) {
+            ErrorLine(failure);
+            status = reportrun::kFailed;
+        }
+    }
     if (options.plot) {
         const design::TPlot plot = design::MakePlot(report, FormatSettings);
         const std::string failure = WritePlotFile(PlotHelperPath(KORVANE_PLOT_RELATIVE_DIR),
@@ -75,7 +87,14 @@ int RunReport(const std::string& rText, const std::string& fText,
             return reportrun::kFailed;
         }
     }
-    return 0;
+    if (options.spice) {
+        const std::string failure = reportrun::WriteSpiceFile(*options.spice, report);
+        if (!failure.empty()) {
+            ErrorLine(failure);
+            status = reportrun::kFailed;
+        }
+    }
+    return status;
 }
 
 } // namespace korvane::cli

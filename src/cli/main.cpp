@@ -49,8 +49,8 @@ constexpr const char* kHelpEnd =
     "\n"
     "The locale is named by LC_ALL, LC_NUMERIC or LANG, the first one set.\n"
     "Exit status: 0 on success (a pow report or a warning included), 1 when the\n"
-    "calculation, a row or the plot fails or the output cannot be written, 2 on a\n"
-    "usage error.\n";
+    "calculation, a row, the plot or the netlist fails or the output cannot be\n"
+    "written, 2 on a usage error.\n";
 
 void WriteLine(Writer& output, std::string_view text) {
     output.Write(text);

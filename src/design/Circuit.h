@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include "speaker/ThieleSmall.h"
+
 namespace korvane::design {
 
 // The load of an open output.
@@ -24,15 +26,20 @@ struct TFilter {
     double dcr_ohm = 0;
 };
 
-// What the filter drives: a resistance (kOpenLoad for an open output), or a
+// What the filter drives: a resistance (kOpenLoad for an open output), a
 // loudspeaker's voice coil, its resistance R_e in series with its inductance
-// L_e (Z = R_e + j w L_e). A plain resistance converts to a load, so that a
-// list of loads can be written as resistances.
+// L_e (Z = R_e + j w L_e), or a whole loudspeaker in its Thiele-Small form
+// (speaker/ThieleSmall.h), whose R_e and L_e are R_ohm and Le_uH. A plain
+// resistance converts to a load, so that a list of loads can be written as
+// resistances.
 struct TLoad {
     double R_ohm = kOpenLoad;
     double Le_uH = 0; // 0 for a plain resistance
+    std::optional<speaker::TThieleSmall> thieleSmall;
     constexpr TLoad(double resistance_ohm = kOpenLoad, double inductance_uH = 0)
         : R_ohm(resistance_ohm), Le_uH(inductance_uH) {}
+    constexpr TLoad(const speaker::TThieleSmall& speaker)
+        : R_ohm(speaker.Re_ohm), Le_uH(speaker.Le_uH), thieleSmall(speaker) {}
     friend constexpr bool operator==(const TLoad&, const TLoad&) = default;
 };
 

@@ -1,5 +1,6 @@
 #include "design/ExactResponse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -62,10 +63,42 @@ TSquared SquaredMagnitude(const TPolynomial& even, const TPolynomial& odd, Ld u)
     return {e * e + u * o * o, 2 * e * de + o * o + 2 * u * o * dO};
 }
 
+bool ValidSpeaker(const speaker::TThieleSmall& s) {
+    return PositiveFinite(s.Re_ohm) && PositiveFinite(s.Le_uH) && PositiveFinite(s.fs_Hz) &&
+           PositiveFinite(s.Qms) && PositiveFinite(s.Qes) && NonNegativeFinite(s.L2_uH) &&
+           NonNegativeFinite(s.R2_ohm) && (s.L2_uH > 0) == (s.R2_ohm > 0);
+}
+
 } // namespace
 
+THurwitzAngle::THurwitzAngle(const TPolynomial& x) {
+    SplitEvenOdd(x, even_, odd_);
+    firstOrder_ = x.size() <= 2;
+    if (firstOrder_)
+        return; // in [0, 90) degrees: atan2 alone
+    for (const TPolynomial* part : {&even_, &odd_})
+        for (const TSignChange& change : PositiveSignChanges(*part))
+            turns_.push_back(change.x);
+    std::sort(turns_.begin(), turns_.end());
+}
+
+long double THurwitzAngle::At(long double w) const {
+    if (even_.empty())
+        return 0;
+    const Ld u = w * w;
+    const Ld principal = std::atan2(w * Evaluate(odd_, u), Evaluate(even_, u));
+    if (firstOrder_)
+        return principal;
+    // After k turns the angle lies in [k, k + 1) quarter turns: the whole
+    // turns that bring atan2's value nearest the middle of that quarter.
+    const auto k =
+        static_cast<Ld>(std::upper_bound(turns_.begin(), turns_.end(), u) - turns_.begin());
+    const Ld wholeTurns = std::round(((k + 0.5L) * kPi / 2 - principal) / (2 * kPi));
+    return wholeTurns == 0 ? principal : principal + 2 * kPi * wholeTurns;
+}
+
 bool IsSecondOrder(const TNetwork& network) {
-    return network.load.Le_uH == 0 && !network.zobel;
+    return network.load.Le_uH == 0 && !network.zobel && !network.load.thieleSmall;
 }
 
 TLoadResponse AnalyseNetwork(const TNetwork& network, double F_Hz) {
@@ -87,12 +120,15 @@ TLoadResponse AnalyseNetwork(const TNetwork& network, double F_Hz) {
     row.fMinus3dB_Hz = response.MinusThreeDbFrequency();
     row.peak = response.Peak();
     row.loadLe_uH = network.load.Le_uH;
+    row.thieleSmall = network.load.thieleSmall;
     row.secondOrder = false;
     return row;
 }
 
 TNetwork RowNetwork(const TFilter& filter, const TLoadResponse& row,
                     const std::optional<TZobel>& zobel) {
+    if (row.thieleSmall)
+        return {filter, TLoad(*row.thieleSmall), zobel};
     return {filter, {row.load_ohm, row.loadLe_uH}, zobel};
 }
 
@@ -103,8 +139,9 @@ TExactResponse::TExactResponse(const TNetwork& network) {
     valid_ = PositiveFinite(filter.L_uH) && PositiveFinite(filter.C_uF) &&
              NonNegativeFinite(filter.dcr_ohm) && (open || PositiveFinite(load.R_ohm)) &&
              NonNegativeFinite(load.Le_uH) &&
-             (!network.zobel ||
-              (NonNegativeFinite(network.zobel->R_ohm) && NonNegativeFinite(network.zobel->C_uF)));
+             (!network.zobel || (NonNegativeFinite(network.zobel->R_ohm) &&
+                                 NonNegativeFinite(network.zobel->C_uF))) &&
+             (!load.thieleSmall || ValidSpeaker(*load.thieleSmall));
     if (!valid_)
         return;
     const Ld L = filter.L_uH;
@@ -117,6 +154,12 @@ TExactResponse::TExactResponse(const TNetwork& network) {
         secondOrder_ = SecondOrder(filter, load.R_ohm);
 
     loadFactor_ = open ? TPolynomial{1.0L} : TPolynomial{load.R_ohm / z0, load.Le_uH / L};
+    if (load.thieleSmall) {
+        const speaker::TRationalImpedance z =
+            speaker::NormalisedImpedance(*load.thieleSmall, z0, omega_);
+        loadFactor_ = z.numerator;
+        loadDenominator_ = z.denominator;
+    }
     const Ld zobelTime = network.zobel ? network.zobel->R_ohm / z0 * (network.zobel->C_uF / C) : 0;
     zobelFactor_ = {1.0L, zobelTime};
     numerator_ = Multiply(loadFactor_, zobelFactor_);
@@ -125,7 +168,7 @@ TExactResponse::TExactResponse(const TNetwork& network) {
     // load's factor from the Zobel (gamma = C_z / C).
     TPolynomial admittance = Multiply({0.0L, 1.0L}, numerator_);
     if (!open)
-        admittance = Add(admittance, zobelFactor_);
+        admittance = Add(admittance, Multiply(zobelFactor_, loadDenominator_));
     if (network.zobel)
         admittance = Add(admittance, Multiply({0.0L, network.zobel->C_uF / C}, loadFactor_));
     denominator_ =
@@ -133,6 +176,8 @@ TExactResponse::TExactResponse(const TNetwork& network) {
 
     SplitEvenOdd(numerator_, numeratorEven_, numeratorOdd_);
     SplitEvenOdd(denominator_, denominatorEven_, denominatorOdd_);
+    loadAngle_ = THurwitzAngle(loadFactor_);
+    denominatorAngle_ = THurwitzAngle(denominator_);
 }
 
 long double TExactResponse::Normalised(double f_Hz) const {
@@ -172,16 +217,10 @@ double TExactResponse::PhaseDeg(double f_Hz) const {
     if (!valid_)
         return kNaN;
     const Ld w = Normalised(f_Hz);
-    Ld numeratorAngle = 0;
-    for (const TPolynomial* factor : {&loadFactor_, &zobelFactor_})
-        if (factor->size() == 2)
-            numeratorAngle += std::atan2((*factor)[1] * w, (*factor)[0]);
-    const Ld u = w * w;
-    Ld denominatorAngle =
-        std::atan2(w * Evaluate(denominatorOdd_, u), Evaluate(denominatorEven_, u));
-    if (denominatorAngle < 0)
-        denominatorAngle += 2 * kPi;
-    return static_cast<double>((numeratorAngle - denominatorAngle) * 180 / kPi);
+    Ld numeratorAngle = loadAngle_.At(w);
+    if (zobelFactor_.size() == 2)
+        numeratorAngle += std::atan2(zobelFactor_[1] * w, zobelFactor_[0]);
+    return static_cast<double>((numeratorAngle - denominatorAngle_.At(w)) * 180 / kPi);
 }
 
 double TExactResponse::GroupDelay_s(double f_Hz) const {

@@ -13,6 +13,7 @@
 //                         |         |             |
 //                         C       load          Zobel
 //                         |    R_e + s L_e    R_z + 1/(s C_z)
+//                         |   (or Thiele-Small)
 //   ground ---------------+---------+-------------+
 //
 // (r the DCR). With the admittance Y across the output,
@@ -23,7 +24,14 @@
 // a Zobel. Multiplied out, H = N / D with N = (R_e + s L_e)(1 + s R_z C_z)
 // (1 for the factors that are absent) and D = N + (r + s L) Y N: a
 // numerator of degree 0 to 2 and a denominator of degree 2 to 4, every
-// coefficient a sum of positive products. Both are kept in the dimensionless
+// coefficient a sum of positive products.
+//
+// A loudspeaker in its Thiele-Small form (speaker/ThieleSmall.h) is a
+// rational impedance Z = A / B in place of R_e + s L_e: then N = A (1 + s R_z
+// C_z) and Y N = s C N + B (1 + s R_z C_z) + s C_z A, the same construction
+// with the load's factor A and B for 1 in the load's admittance. N reaches
+// degree 5 and D degree 7; the sign changes below have no limit on the
+// degree. Both are kept in the dimensionless
 // variable p = s / w_r, w_r = 1 / sqrt(L C), with impedances in units of
 // sqrt(L / C), so that their coefficients stay near 1 whatever the scale of
 // the design.
@@ -42,10 +50,16 @@
 //   2 |D(0)|^2 N2(u) - |N(0)|^2 D2(u) changes sign, which it does from + to -
 //   since the response falls at high frequencies;
 // - the phase is arg H in degrees, continuous from 0 at DC: arg N is the sum
-//   of its first-order factors' angles (each in [0, 90)), and arg D rises
-//   monotonically from 0 towards 90 degrees times its degree (D is a Hurwitz
-//   polynomial, Mikhailov's criterion), which for degree 4 or less stays
-//   below 360 degrees, so its angle is read in [0, 360);
+//   of its factors' angles, and each factor and D are Hurwitz polynomials
+//   (their roots are the zeros of passive impedances and the natural
+//   frequencies of a damped passive circuit), whose angle rises
+//   monotonically from 0 towards 90 degrees times the degree (Mikhailov's
+//   criterion). The angle passes a quarter turn at each positive root in u
+//   of the polynomial's even or odd part (they interlace, Hermite-Biehler),
+//   so after k of them it lies in [k, k + 1) quarter turns: that count
+//   fixes the whole turns atan2 leaves open, whatever the degree (a
+//   Thiele-Small load takes D to degree 7). For degree 4 or less this reads
+//   arg D in [0, 360), and a first-order factor in [0, 90) from atan2 alone;
 // - the group delay is -d(arg H)/dw in seconds, Re(D'/D - N'/N) at s = jw
 //   (' = d/ds), which at DC is d1/d0 - n1/n0.
 // The polynomials are evaluated from their even and odd parts in u, where
@@ -58,6 +72,7 @@
 
 #include <complex>
 #include <optional>
+#include <vector>
 
 #include "design/FilterDesign.h"
 #include "design/Polynomial.h"
@@ -82,11 +97,26 @@ TLoadResponse AnalyseNetwork(const TNetwork& network, double F_Hz);
 TNetwork RowNetwork(const TFilter& filter, const TLoadResponse& row,
                     const std::optional<TZobel>& zobel);
 
+// The angle of a Hurwitz polynomial X at s = jw, continuous from 0 at DC
+// (see the phase's convention above). Its input is the normalised w.
+class THurwitzAngle {
+public:
+    THurwitzAngle() = default;
+    explicit THurwitzAngle(const TPolynomial& x);
+    long double At(long double w) const;
+
+private:
+    TPolynomial even_, odd_;
+    std::vector<long double> turns_; // the quarter turns, in u, ascending
+    bool firstOrder_ = true;
+};
+
 class TExactResponse {
 public:
     // L and C must be positive and finite, the load's R positive (or
     // kOpenLoad) and its L_e, the DCR and the Zobel's R and C zero or more
-    // and finite; otherwise every result is NaN.
+    // and finite, a Thiele-Small load's parameters as ThieleSmall.h has
+    // them; otherwise every result is NaN.
     explicit TExactResponse(const TNetwork& network);
 
     // H(j 2 pi f); f >= 0.
@@ -112,13 +142,15 @@ private:
     bool valid_ = false;
     bool undamped_ = false;
     std::optional<TSecondOrder> secondOrder_;
-    long double omega_ = 0;   // w_r in rad/s
-    TPolynomial loadFactor_;  // R_e + L_e p, or 1
-    TPolynomial zobelFactor_; // 1 + R_z C_z p, or 1
+    long double omega_ = 0;             // w_r in rad/s
+    TPolynomial loadFactor_;            // R_e + L_e p, or 1; a Thiele-Small load's A
+    TPolynomial loadDenominator_{1.0L}; // a Thiele-Small load's B, else 1
+    TPolynomial zobelFactor_;           // 1 + R_z C_z p, or 1
     TPolynomial numerator_;
     TPolynomial denominator_;
     // Even and odd parts in u: X(jw) = even(u) + j w odd(u).
     TPolynomial numeratorEven_, numeratorOdd_, denominatorEven_, denominatorOdd_;
+    THurwitzAngle loadAngle_, denominatorAngle_;
 };
 
 } // namespace korvane::design

@@ -2,6 +2,7 @@
 
 #include "design/ExactResponse.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -314,6 +315,30 @@ std::vector<TLoad> ReportLoads(double R_ohm, const TReportOptions& options) {
     return {R_ohm, R_ohm / 2, R_ohm * 2, kOpenLoad};
 }
 
+bool IsLoudspeaker(const TLoad& load) {
+    return load.Le_uH > 0 || load.thieleSmall.has_value();
+}
+
+std::optional<TZobelChoice> ChooseZobel(const std::vector<TLoad>& loads, TSeries series,
+                                        double F_Hz) {
+    const auto found = std::find_if(loads.begin(), loads.end(), IsLoudspeaker);
+    if (found == loads.end())
+        return std::nullopt;
+    const speaker::TThieleSmall coil =
+        found->thieleSmall.value_or(speaker::TThieleSmall{found->R_ohm, found->Le_uH});
+    const speaker::TZobelSuggestion suggestion =
+        speaker::SuggestZobel(coil.Re_ohm, coil.Le_uH, coil.L2_uH);
+    const std::span<const int> mantissas = SeriesMantissas(series);
+    const Ld compensated =
+        std::abs(speaker::CompensatedImpedance(coil, suggestion.R_ohm, suggestion.C_uF, F_Hz));
+    return TZobelChoice{*found,
+                        {suggestion.R_ohm, suggestion.C_uF},
+                        NearestInSeries(suggestion.R_ohm, mantissas).value,
+                        NearestInSeries(suggestion.C_uF, mantissas).value,
+                        suggestion.approximate,
+                        static_cast<double>((compensated - coil.Re_ohm) / coil.Re_ohm * 100)};
+}
+
 std::size_t ResponseCount(const TReportOptions& options) {
     const std::size_t loads = options.loads.empty() ? 4 : options.loads.size();
     if (!options.btl && !options.bridgeInHand)
@@ -393,8 +418,14 @@ TBridgeLayoutReport AnalyseBridge(TBridgeLayout layout, const TBridge& parts, do
 } // namespace
 
 TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
-                    const TReportOptions& options) {
+                    const TReportOptions& given) {
     TReport report{};
+    TReportOptions options = given;
+    if (given.zobelAuto) {
+        report.zobelChoice = ChooseZobel(given.loads, given.series, F_Hz);
+        if (report.zobelChoice)
+            options.zobel = report.zobelChoice->zobel;
+    }
     report.R_ohm = R_ohm;
     report.F_Hz = F_Hz;
     report.dcr_ohm = options.dcr_ohm;

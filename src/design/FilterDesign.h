@@ -108,6 +108,9 @@ struct TLoadResponse {
     double fMinus3dB_Hz; // MinusThreeDbFrequency
     std::optional<TPeak> peak;
     double loadLe_uH = 0; // the load's inductance: a loudspeaker
+    // The whole loudspeaker, for a Thiele-Small load (R_e = load_ohm,
+    // L_e = loadLe_uH).
+    std::optional<speaker::TThieleSmall> thieleSmall;
     // False where the response has no single f0 or Q (a loudspeaker, or a
     // Zobel network across the load): f0_Hz and Q are NaN and stand for
     // nothing (AnalyseNetwork).
@@ -246,6 +249,9 @@ struct TReportOptions {
     // response, of the attenuation at fsw and of the nominal load's phase
     // and delay.
     std::optional<TZobel> zobel;
+    // The Zobel network chosen for the first loudspeaker among the loads
+    // (ChooseZobel), in place of `zobel`.
+    bool zobelAuto = false;
     // The power stage's supply PVCC, which asks for the ratings, and the
     // on-resistance of each switch.
     std::optional<double> supply_V;
@@ -253,6 +259,27 @@ struct TReportOptions {
     // The parts' tolerances, which ask for the corners.
     std::optional<TTolerance> tolerance;
 };
+
+// A loudspeaker: a voice coil with its inductance, or a Thiele-Small load.
+bool IsLoudspeaker(const TLoad& load);
+
+// The Zobel network chosen for a loudspeaker (speaker::SuggestZobel: R_e
+// and L_e / R_e^2, with L_e + L_2 for a lossy coil), its nearest standard
+// parts, and how far the loudspeaker with it across is from R_e at F:
+// (|Z || Z_zobel| - R_e) / R_e * 100. Zero for a bare voice coil but for
+// rounding; a Thiele-Small load keeps its motional branch, a lossy coil is
+// compensated approximately.
+struct TZobelChoice {
+    TLoad load;
+    TZobel zobel;
+    double standardR_ohm;
+    double standardC_uF;
+    bool approximate;
+    double deviationAtF_percent;
+};
+// For the first loudspeaker among `loads`; nullopt when there is none.
+std::optional<TZobelChoice> ChooseZobel(const std::vector<TLoad>& loads, TSeries series,
+                                        double F_Hz);
 
 // The responses a report with these options holds: one per load for the
 // single-ended filter, and with a bridge as many again for its differential
@@ -342,7 +369,8 @@ struct TReport {
     std::optional<double> attenuationAtFsw_dB;
     // fsw at or below F: the filter does not attenuate the ripple it is for.
     bool fswNotAboveF = false;
-    std::optional<TZobel> zobel; // across the load, in every response
+    std::optional<TZobel> zobel;             // across the load, in every response
+    std::optional<TZobelChoice> zobelChoice; // --zobel auto: how `zobel` was chosen
     std::optional<double> supply_V;
     double rdson_ohm = 0;
     TOutputResponse output;                     // `filter` at R

@@ -203,6 +203,10 @@ std::vector<TPlotPoint> DrawnCurve(const TPlotCurve& curve, const TValueAxis& ax
 }
 
 bool SameResponse(const TNetwork& a, const TNetwork& b) {
+    // A Thiele-Small load's motional branch is not in Transfer: such a
+    // curve is never said to be another's.
+    if (a.load.thieleSmall || b.load.thieleSmall)
+        return false;
     const auto [Na, Da] = Transfer(a);
     const auto [Nb, Db] = Transfer(b);
     const Poly left = Times(Na, Db);
@@ -386,13 +390,21 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
     if (report.zobel)
         plot.title += ", Zobel " + load(report.zobel->R_ohm) + " + " +
                       CompactText(report.zobel->C_uF, 6, settings) + " uF";
-    // A loudspeaker's curve: "8 ohm + 68 uH".
+    // A loudspeaker's curve: "8 ohm + 68 uH", and its f_s for a Thiele-Small one.
     const auto rowLoad = [&](const TLoadResponse& row) {
-        return row.loadLe_uH > 0
-                   ? load(row.load_ohm) + " + " + CompactText(row.loadLe_uH, 6, settings) + " uH"
-                   : load(row.load_ohm);
+        std::string text = row.loadLe_uH > 0 ? load(row.load_ohm) + " + " +
+                                                   CompactText(row.loadLe_uH, 6, settings) + " uH"
+                                             : load(row.load_ohm);
+        if (row.thieleSmall)
+            text += ", fs " + CompactText(row.thieleSmall->fs_Hz, 6, settings) + " Hz";
+        return text;
     };
     plot.fMin_Hz = report.F_Hz / 100;
+    // A Thiele-Small load's bump where the filter meets its motional branch
+    // lies near f_s, often far below F: the axis starts below it.
+    for (const TLoadResponse& row : report.loads)
+        if (row.thieleSmall)
+            plot.fMin_Hz = std::min(plot.fMin_Hz, row.thieleSmall->fs_Hz / 2);
     // A BD bridge's ripple at 2 fsw gets the room fsw has.
     double highestMark = report.fsw_Hz ? *report.fsw_Hz : 0.0;
     if (report.bridge && report.bridge->differentialRipple_Hz)
@@ -442,14 +454,19 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
 
     // Each load keeps its style in every panel.
     std::size_t room = kMaxPlotCurves;
-    const auto curve = [&](std::string label, int style, const TSecondOrder& form) -> TPlotCurve {
+    const auto curve = [&](std::string label, int style, const TFilter& filter) -> TPlotCurve {
         --room;
+        const TSecondOrder form = SecondOrder(filter, kOpenLoad);
         std::vector<double> exact = KeyFrequencies(form);
         exact.insert(exact.end(), marked.begin(), marked.end());
         const TCurveFunction gain = [&form](double f) { return GainDb(form, f); };
-        TPlotCurve drawn{
-            std::move(label),       style, SampleCurve(gain, plot.fMin_Hz, plot.fMax_Hz, exact),
-            TCurveKind::CommonMode, 0,     0};
+        TPlotCurve drawn{std::move(label),
+                         style,
+                         SampleCurve(gain, plot.fMin_Hz, plot.fMax_Hz, exact),
+                         TCurveKind::CommonMode,
+                         0,
+                         0,
+                         TNetwork{filter, {kOpenLoad, 0}, std::nullopt}};
         drawn.band = band(gain, exact);
         return drawn;
     };
@@ -474,21 +491,22 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
                         plot.fMin_Hz, plot.fMax_Hz, exact),
             TCurveKind::Load,
             row.load_ohm,
-            row.loadLe_uH};
+            row.loadLe_uH,
+            network};
         drawn.band = band([&response](double f) { return response.GainDb(f); }, exact);
         return drawn;
     };
-    // The networks of a panel's curves, to tell which coincide.
-    std::vector<TNetwork> networks;
-    const auto add = [&](TPlotPanel& panel, TPlotCurve drawn, const TNetwork& network) {
-        for (std::size_t i = 0; i < networks.size(); ++i) {
-            if (SameResponse(networks[i], network)) {
+    // A curve with the response of an earlier one of its panel says so.
+    const auto add = [&](TPlotPanel& panel, TPlotCurve drawn) {
+        for (std::size_t i = 0; i < panel.curves.size(); ++i) {
+            const TPlotCurve& earlier = panel.curves[i];
+            if (earlier.network && drawn.network &&
+                SameResponse(*earlier.network, *drawn.network)) {
                 drawn.sameAs = static_cast<int>(i);
-                drawn.label += ", same as " + panel.curves[i].label;
+                drawn.label += ", same as " + earlier.label;
                 break;
             }
         }
-        networks.push_back(network);
         panel.curves.push_back(std::move(drawn));
     };
     const auto addPanel = [&](std::string title, TPanelKind kind, const TBridge& parts,
@@ -496,11 +514,10 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
                               const std::optional<TFilter>& commonMode,
                               const std::string& commonModeLabel) {
         TPlotPanel panel{std::move(title), {}, kind, parts};
-        networks.clear();
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (room > 0) {
-                const TNetwork network = RowNetwork(filter, rows[i], report.zobel);
-                add(panel, rowCurve(network, rows[i], static_cast<int>(i)), network);
+                add(panel, rowCurve(RowNetwork(filter, rows[i], report.zobel), rows[i],
+                                    static_cast<int>(i)));
             } else {
                 ++plot.curvesLeftOut;
             }
@@ -511,10 +528,8 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
         // differential curve: it takes a dashed style (from 8 on), drawn
         // over the curve it shares.
         if (commonMode && room > 0 && !phase)
-            add(panel,
-                curve(commonModeLabel, static_cast<int>(std::max<std::size_t>(8, rows.size())),
-                      SecondOrder(*commonMode, kOpenLoad)),
-                TNetwork{*commonMode, TLoad(kOpenLoad), std::nullopt});
+            add(panel, curve(commonModeLabel,
+                             static_cast<int>(std::max<std::size_t>(8, rows.size())), *commonMode));
         plot.panels.push_back(std::move(panel));
     };
     // Nothing to draw: say why, in the plot and to whoever asked for it.

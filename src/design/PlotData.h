@@ -116,6 +116,10 @@ struct TPlotCurve {
     TCurveKind kind = TCurveKind::Load;
     double load_ohm = 0;
     double loadLe_uH = 0;
+    // The network whose exact response (TExactResponse) the points come
+    // from, bit for bit, so that the curve can be evaluated at other
+    // frequencies too (the CSV); none for a curve read back from the text.
+    std::optional<TNetwork> network = std::nullopt;
     // The earlier curve of the same panel whose response this one's is
     // exactly (SameResponse of their networks), or -1. Drawn over it, the
     // two would look like one: the label says ", same as " and its label.
@@ -244,7 +248,9 @@ std::vector<TPlotPoint> DrawnCurve(const TPlotCurve& curve, const TValueAxis& ax
 // N / D (ExactResponse.h, in s) are equal, N1 D2 = N2 D1 coefficient by
 // coefficient within a relative 1e-9. A split to ground's common mode
 // (L_leg, C_ground, r, open) has that of its differential open load
-// (2 L_leg, C_ground / 2, 2 r, open), though no part is the same.
+// (2 L_leg, C_ground / 2, 2 r, open), though no part is the same. A
+// Thiele-Small load is never the same as anything (its motional branch is
+// left out of the comparison).
 bool SameResponse(const TNetwork& a, const TNetwork& b);
 
 // The key figures of a curve, for a text in place of the chart: its value

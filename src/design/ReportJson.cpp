@@ -119,6 +119,13 @@ void PartsToBuyJson(Json& json, const TReport& report) {
         json.Open("zobel", '{');
         json.Number("R_ohm", report.zobel->R_ohm);
         json.Number("C_uF", report.zobel->C_uF);
+        if (const auto& choice = report.zobelChoice) {
+            json.Bool("auto", true);
+            json.Number("standard_R_ohm", choice->standardR_ohm);
+            json.Number("standard_C_uF", choice->standardC_uF);
+            json.Bool("approximate", choice->approximate);
+            json.Number("deviation_at_F_percent", choice->deviationAtF_percent);
+        }
         json.Close('}');
     } else {
         json.Null("zobel");
@@ -148,6 +155,15 @@ void LoadsJson(Json& json, const std::vector<TLoadResponse>& rows) {
         json.Number("peak_dB", row.peak ? std::optional(row.peak->height_dB) : std::nullopt);
         json.Number("peak_Hz", row.peak ? std::optional(row.peak->f_Hz) : std::nullopt);
         json.Number("Le_uH", row.loadLe_uH);
+        if (const auto& s = row.thieleSmall) {
+            json.Open("thiele_small", '{');
+            json.Number("fs_Hz", s->fs_Hz);
+            json.Number("Qms", s->Qms);
+            json.Number("Qes", s->Qes);
+            json.Number("L2_uH", s->HasLossyCoil() ? std::optional(s->L2_uH) : std::nullopt);
+            json.Number("R2_ohm", s->HasLossyCoil() ? std::optional(s->R2_ohm) : std::nullopt);
+            json.Close('}');
+        }
         json.Close('}');
     }
     json.Close(']');

@@ -97,6 +97,18 @@ TReportCell DcrPhrase(double dcr_ohm) {
     return dcr_ohm > 0 ? Key(TKey::Dcr, {LoadNumber(dcr_ohm)}) : Key(TKey::NoDcr);
 }
 
+// A load as typed: "8", "8 + 68 uH", a Thiele-Small load by R_e, L_e and
+// f_s.
+TReportCell LoadCell(double R_ohm, double Le_uH,
+                     const std::optional<speaker::TThieleSmall>& thieleSmall) {
+    if (thieleSmall)
+        return Key(TKey::LoadThieleSmall, {LoadNumber(R_ohm), LoadNumber(Le_uH, TUnit::uH),
+                                           LoadNumber(thieleSmall->fs_Hz, TUnit::Hz)});
+    return Le_uH > 0
+               ? Key(TKey::LoadWithInductance, {LoadNumber(R_ohm), LoadNumber(Le_uH, TUnit::uH)})
+               : LoadNumber(R_ohm);
+}
+
 TReportCell ModulationCell(TModulation modulation) {
     return TextCell(std::string(ModulationName(modulation)));
 }
@@ -179,11 +191,7 @@ void LoadTable(Builder& out, const std::vector<TLoadResponse>& rows, TTableKind 
                                      Key(TKey::ColumnGainAtF), Key(TKey::ColumnMinus3dB),
                                      Key(TKey::ColumnPeak), Key(TKey::ColumnPeakAt)});
     for (const TLoadResponse& row : rows) {
-        TReportCell load =
-            row.loadLe_uH > 0
-                ? Key(TKey::LoadWithInductance,
-                      {LoadNumber(row.load_ohm), LoadNumber(row.loadLe_uH, TUnit::uH)})
-                : LoadNumber(row.load_ohm);
+        TReportCell load = LoadCell(row.load_ohm, row.loadLe_uH, row.thieleSmall);
         TReportCell peak;
         TReportCell peakAt;
         if (!row.peak) {
@@ -586,6 +594,18 @@ TReportModel BuildReportModel(const TReport& report, const TWindowTexts& window)
     if (report.zobel) {
         out.Line(Key(TKey::Zobel, {LoadNumber(report.zobel->R_ohm),
                                    Num(report.zobel->C_uF, TNumberStyle::Standard, TUnit::uF)}));
+        if (const auto& choice = report.zobelChoice) {
+            out.Line(
+                {Key(TKey::ZobelChosenFor,
+                     {LoadCell(choice->load.R_ohm, choice->load.Le_uH, choice->load.thieleSmall)}),
+                 Key(choice->approximate ? TKey::ZobelChosenLossyRule : TKey::ZobelChosenRule)});
+            out.Line({Key(TKey::ZobelNearest,
+                          {TextCell(std::string(SeriesName(report.parts.series))),
+                           Num(choice->standardR_ohm, TNumberStyle::Standard, TUnit::Ohm),
+                           Num(choice->standardC_uF, TNumberStyle::Standard, TUnit::uF)}),
+                      Key(TKey::ZobelDeviationAtF,
+                          {Num(choice->deviationAtF_percent, TNumberStyle::Db, TUnit::Percent)})});
+        }
         out.Blank();
     }
     out.Line(Key(inHand ? TKey::LoadsInHand : TKey::Loads, {DcrPhrase(report.dcr_ohm)}));

@@ -58,10 +58,15 @@ enum class TKey {
     RowStoredVsButterworth,
     RowInHand,
     RowInHandVsButterworth,
-    Nominal,       // f0, Q
-    NominalInHand, // f0, Q
-    Zobel,         // R, C
-    Dcr,           // the DCR
+    Nominal,              // f0, Q
+    NominalInHand,        // f0, Q
+    Zobel,                // R, C
+    ZobelChosenFor,       // load
+    ZobelChosenRule,      // R = R_e, C = L_e / R_e^2
+    ZobelChosenLossyRule, // the same with L_e + L_2
+    ZobelNearest,         // series, R, C
+    ZobelDeviationAtF,    // per cent
+    Dcr,                  // the DCR
     NoDcr,
     Loads,       // DCR phrase
     LoadsInHand, // DCR phrase
@@ -74,6 +79,7 @@ enum class TKey {
     ColumnPeak,
     ColumnPeakAt,
     LoadWithInductance, // R, Le
+    LoadThieleSmall,    // Re, Le, fs
     // The bridge
     BridgeIntro, // modulation
     ColumnLPerLeg,

@@ -9,240 +9,286 @@
 
 #include "design/NumberWords.h"
 
+// The designer shows these wordings translated with Qt Linguist; lupdate
+// finds them by Qt's own marker, which needs no Qt here.
+#define QT_TRANSLATE_NOOP(context, text) text
+
 namespace korvane::design {
 
 const char* KeyText(TKey key) {
     switch (key) {
     case TKey::Title:
-        return "Filter report for R = %1 ohm, F = %2 Hz";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Filter report for R = %1 ohm, F = %2 Hz");
     case TKey::Blank:
         return "";
     case TKey::ColumnL:
-        return "L (uH)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "L (uH)");
     case TKey::ColumnC:
-        return "C (uF)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "C (uF)");
     case TKey::RowWindowShows:
-        return "Window shows";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Window shows");
     case TKey::RowStoredValue:
-        return "Stored value";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Stored value");
     case TKey::RowButterworth:
-        return "Butterworth";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Butterworth");
     case TKey::RowStoredVsButterworth:
-        return "Stored vs Butterworth (%)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Stored vs Butterworth (%)");
     case TKey::RowInHand:
-        return "In hand";
+        return QT_TRANSLATE_NOOP("ReportKeys", "In hand");
     case TKey::RowInHandVsButterworth:
-        return "In hand vs Butterworth (%)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "In hand vs Butterworth (%)");
     case TKey::Nominal:
-        return "Nominal load, lossless: f0 = %1 Hz, Q = %2";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Nominal load, lossless: f0 = %1 Hz, Q = %2");
     case TKey::NominalInHand:
-        return "Nominal load, lossless, parts in hand: f0 = %1 Hz, Q = %2";
+        return QT_TRANSLATE_NOOP("ReportKeys",
+                                 "Nominal load, lossless, parts in hand: f0 = %1 Hz, Q = %2");
     case TKey::Zobel:
-        return "Zobel network across the load (across a bridge): %1 ohm + %2 uF, in every "
-               "response below.";
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys",
+            "Zobel network across the load (across a bridge): %1 ohm + %2 uF, in every "
+            "response below.");
+    case TKey::ZobelChosenFor:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Chosen by --zobel auto for %1:");
+    case TKey::ZobelChosenRule:
+        return QT_TRANSLATE_NOOP("ReportKeys", "R = R_e, C = L_e / R_e^2;");
+    case TKey::ZobelChosenLossyRule:
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys", "R = R_e, C = (L_e + L_2) / R_e^2, approximate for the lossy coil;");
+    case TKey::ZobelNearest:
+        return QT_TRANSLATE_NOOP("ReportKeys", "nearest %1 parts: %2 ohm + %3 uF;");
+    case TKey::ZobelDeviationAtF:
+        return QT_TRANSLATE_NOOP("ReportKeys", "with it %1 % off R_e at F.");
     case TKey::Dcr:
-        return "DCR %1 ohm";
+        return QT_TRANSLATE_NOOP("ReportKeys", "DCR %1 ohm");
     case TKey::NoDcr:
-        return "no DCR";
+        return QT_TRANSLATE_NOOP("ReportKeys", "no DCR");
     case TKey::Loads:
-        return "Loads, %1:";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Loads, %1:");
     case TKey::LoadsInHand:
-        return "Loads, parts in hand, %1:";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Loads, parts in hand, %1:");
     case TKey::ColumnLoad:
-        return "Load (ohm)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Load (ohm)");
     case TKey::ColumnQ:
-        return "Q";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Q");
     case TKey::ColumnF0:
-        return "f0 (Hz)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "f0 (Hz)");
     case TKey::ColumnGainAtF:
-        return "Gain at F (dB)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Gain at F (dB)");
     case TKey::ColumnMinus3dB:
-        return "-3 dB (Hz)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "-3 dB (Hz)");
     case TKey::ColumnPeak:
-        return "Peak (dB)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Peak (dB)");
     case TKey::ColumnPeakAt:
-        return "Peak at (Hz)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Peak at (Hz)");
     case TKey::LoadWithInductance:
-        return "%1 + %2 uH";
+        return QT_TRANSLATE_NOOP("ReportKeys", "%1 + %2 uH");
+    case TKey::LoadThieleSmall:
+        return QT_TRANSLATE_NOOP("ReportKeys", "%1 + %2 uH, fs %3 Hz");
     case TKey::BridgeIntro:
-        return "Bridge-tied load (BTL), %1 modulation: the filter split over the two legs,\n"
-               "  L/2 per leg and C across the load or 2C from each side to ground:";
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys",
+            "Bridge-tied load (BTL), %1 modulation: the filter split over the two legs,\n"
+            "  L/2 per leg and C across the load or 2C from each side to ground:");
     case TKey::ColumnLPerLeg:
-        return "L per leg (uH)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "L per leg (uH)");
     case TKey::ColumnCAcross:
-        return "C across (uF)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "C across (uF)");
     case TKey::ColumnCToGround:
-        return "C to ground (uF)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "C to ground (uF)");
     case TKey::LayoutAcross:
-        return "Split, C across";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Split, C across");
     case TKey::LayoutToGround:
-        return "Split, C to ground";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Split, C to ground");
     case TKey::LayoutInHand:
-        return "In hand";
+        return QT_TRANSLATE_NOOP("ReportKeys", "In hand");
     case TKey::BridgeF0Note:
-        return "(f0 and Q: the differential mode at the nominal load, lossless)";
+        return QT_TRANSLATE_NOOP("ReportKeys",
+                                 "(f0 and Q: the differential mode at the nominal load, lossless)");
     case TKey::BridgeLoads:
-        return "Loads across the bridge, either split, %1 in the two legs:";
+        return QT_TRANSLATE_NOOP("ReportKeys",
+                                 "Loads across the bridge, either split, %1 in the two legs:");
     case TKey::BridgeLoadsInHand:
-        return "Loads across the bridge in hand, %1 in the two legs:";
+        return QT_TRANSLATE_NOOP("ReportKeys",
+                                 "Loads across the bridge in hand, %1 in the two legs:");
     case TKey::CommonMode:
-        return "Common mode (both outputs together), %1 per leg:";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Common mode (both outputs together), %1 per leg:");
     case TKey::ColumnFcm:
-        return "f_cm (Hz)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "f_cm (Hz)");
     case TKey::ColumnQcm:
-        return "Q_cm";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Q_cm");
     case TKey::NoCommonMode:
-        return "%1: a capacitor across the load filters no common mode.";
+        return QT_TRANSLATE_NOOP("ReportKeys",
+                                 "%1: a capacitor across the load filters no common mode.");
     case TKey::CommonModeOnF0:
-        return "%1: f_cm lands on f0 (%2 Hz).";
+        return QT_TRANSLATE_NOOP("ReportKeys", "%1: f_cm lands on f0 (%2 Hz).");
     case TKey::CommonModeInPassBand:
-        return "%1: f_cm lands on f0 (%2 Hz), %3 times F, inside the pass band.";
+        return QT_TRANSLATE_NOOP("ReportKeys",
+                                 "%1: f_cm lands on f0 (%2 Hz), %3 times F, inside the pass band.");
     case TKey::CommonModeAtF:
-        return "%1: f_cm lands on f0 (%2 Hz), %3 times F, the top of the pass band.";
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys", "%1: f_cm lands on f0 (%2 Hz), %3 times F, the top of the pass band.");
     case TKey::CommonModeAboveF:
-        return "%1: f_cm lands on f0 (%2 Hz), %3 times F, above the pass band.";
+        return QT_TRANSLATE_NOOP("ReportKeys",
+                                 "%1: f_cm lands on f0 (%2 Hz), %3 times F, above the pass band.");
     case TKey::StandardValues:
-        return "Standard values (%1):";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Standard values (%1):");
     case TKey::RowNearest:
-        return "Nearest";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Nearest");
     case TKey::RowBestNeighbour:
-        return "Best neighbour";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Best neighbour");
     case TKey::RowLayoutNearest:
-        return "%1, nearest";
+        return QT_TRANSLATE_NOOP("ReportKeys", "%1, nearest");
     case TKey::RowLayoutBestNeighbour:
-        return "%1, best neighbour";
+        return QT_TRANSLATE_NOOP("ReportKeys", "%1, best neighbour");
     case TKey::StandardAcross:
-        return "BTL, C across";
+        return QT_TRANSLATE_NOOP("ReportKeys", "BTL, C across");
     case TKey::StandardToGround:
-        return "BTL, C to ground";
+        return QT_TRANSLATE_NOOP("ReportKeys", "BTL, C to ground");
     case TKey::NoNeighbour:
-        return "No neighbouring pair has f0 within 10 % of F.";
+        return QT_TRANSLATE_NOOP("ReportKeys", "No neighbouring pair has f0 within 10 % of F.");
     case TKey::LayoutNoNeighbour:
-        return "%1: no neighbouring pair has f0 within 10 % of F.";
+        return QT_TRANSLATE_NOOP("ReportKeys", "%1: no neighbouring pair has f0 within 10 % of F.");
     case TKey::StandardBridgeNote:
-        return "(BTL: L per leg and the capacitor fitted, f0 and Q of the differential mode)";
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys",
+            "(BTL: L per leg and the capacitor fitted, f0 and Q of the differential mode)");
     case TKey::Attenuation:
-        return "Attenuation at the switching frequency %1 Hz, nominal load: %2 dB";
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys", "Attenuation at the switching frequency %1 Hz, nominal load: %2 dB");
     case TKey::BridgeAttenuation:
-        return "Across the bridge, %1: differential ripple at %2 Hz, common mode at %3 Hz:";
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys",
+            "Across the bridge, %1: differential ripple at %2 Hz, common mode at %3 Hz:");
     case TKey::ColumnDifferential:
-        return "Differential (dB)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Differential (dB)");
     case TKey::ColumnCommonMode:
-        return "Common mode (dB)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Common mode (dB)");
     case TKey::Output:
-        return "At the nominal load: the filter's output impedance seen from the load, the\n"
-               "response's phase and group delay:";
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys",
+            "At the nominal load: the filter's output impedance seen from the load, the\n"
+            "response's phase and group delay:");
     case TKey::OutputZobel:
-        return "At the nominal load: the filter's output impedance seen from the load, the\n"
-               "response's phase and group delay (with the Zobel network):";
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys",
+            "At the nominal load: the filter's output impedance seen from the load, the\n"
+            "response's phase and group delay (with the Zobel network):");
     case TKey::ColumnSingleEnded:
-        return "Single-ended";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Single-ended");
     case TKey::ColumnBridgeEitherSplit:
-        return "BTL, either split";
+        return QT_TRANSLATE_NOOP("ReportKeys", "BTL, either split");
     case TKey::ColumnBridgeInHand:
-        return "BTL in hand";
+        return QT_TRANSLATE_NOOP("ReportKeys", "BTL in hand");
     case TKey::RowZout1kHz:
-        return "|Z_out| at 1,000 Hz (ohm)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "|Z_out| at 1,000 Hz (ohm)");
     case TKey::RowZoutAt:
-        return "|Z_out| at %1 Hz (ohm)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "|Z_out| at %1 Hz (ohm)");
     case TKey::RowPhaseAtF:
-        return "Phase at F (deg)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Phase at F (deg)");
     case TKey::RowGroupDelayDc:
-        return "Group delay at DC (us)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Group delay at DC (us)");
     case TKey::RowGroupDelayF:
-        return "Group delay at F (us)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Group delay at F (us)");
     case TKey::Ratings:
-        return "Ratings for a full-scale sine into %1 ohm, PVCC = %2 V, rds = %3 ohm,";
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys", "Ratings for a full-scale sine into %1 ohm, PVCC = %2 V, rds = %3 ohm,");
     case TKey::RatingsRest:
-        return "%1:";
+        return QT_TRANSLATE_NOOP("ReportKeys", "%1:");
     case TKey::RatingsRestBridge:
-        return "%1, bridge %2:";
+        return QT_TRANSLATE_NOOP("ReportKeys", "%1, bridge %2:");
     case TKey::RatingsRestRipple:
-        return "%1; ripples peak to peak:";
+        return QT_TRANSLATE_NOOP("ReportKeys", "%1; ripples peak to peak:");
     case TKey::RatingsRestBridgeRipple:
-        return "%1, bridge %2; ripples peak to peak:";
+        return QT_TRANSLATE_NOOP("ReportKeys", "%1, bridge %2; ripples peak to peak:");
     case TKey::ColumnBridgeAcross:
-        return "BTL across";
+        return QT_TRANSLATE_NOOP("ReportKeys", "BTL across");
     case TKey::ColumnBridgeToGround:
-        return "BTL to ground";
+        return QT_TRANSLATE_NOOP("ReportKeys", "BTL to ground");
     case TKey::RowPeakCurrent:
-        return "Peak load current (A)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Peak load current (A)");
     case TKey::RowPeakVoltage:
-        return "Peak load voltage (V)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Peak load voltage (V)");
     case TKey::RowSinePower:
-        return "Sine power (W)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Sine power (W)");
     case TKey::RowDifferentialRipple:
-        return "Differential ripple (A)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Differential ripple (A)");
     case TKey::RowRippleAt:
-        return "at (Hz)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "at (Hz)");
     case TKey::RowCommonModeRipple:
-        return "Common-mode ripple (A)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Common-mode ripple (A)");
     case TKey::RowInductorRipple:
-        return "Inductor ripple (A)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Inductor ripple (A)");
     case TKey::RowSaturation:
-        return "Saturation, at least (A)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Saturation, at least (A)");
     case TKey::RowInductorRms:
-        return "Inductor RMS current (A)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Inductor RMS current (A)");
     case TKey::RowDcrLoss:
-        return "DCR loss, each (W)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "DCR loss, each (W)");
     case TKey::RowZobelPower:
-        return "Zobel resistor at F (W)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Zobel resistor at F (W)");
     case TKey::RatingsNeedFsw:
-        return "(the ripple, the saturation and RMS currents and the DCR loss need --fsw)";
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys",
+            "(the ripple, the saturation and RMS currents and the DCR loss need --fsw)");
     case TKey::ColumnCapacitors:
-        return "Capacitors";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Capacitors");
     case TKey::ColumnVoltage:
-        return "Voltage (V)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Voltage (V)");
     case TKey::ColumnRmsAtF:
-        return "RMS at F (A)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "RMS at F (A)");
     case TKey::ColumnRipple:
-        return "Ripple (V p-p)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Ripple (V p-p)");
     case TKey::RowBridgeAcross:
-        return "BTL, across";
+        return QT_TRANSLATE_NOOP("ReportKeys", "BTL, across");
     case TKey::RowBridgeToGround:
-        return "BTL, to ground (each)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "BTL, to ground (each)");
     case TKey::RowInHandAcross:
-        return "In hand, across";
+        return QT_TRANSLATE_NOOP("ReportKeys", "In hand, across");
     case TKey::RowInHandToGround:
-        return "In hand, to ground (each)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "In hand, to ground (each)");
     case TKey::VoltageBipolar:
-        return "-%1 to %1";
+        return QT_TRANSLATE_NOOP("ReportKeys", "-%1 to %1");
     case TKey::VoltageUnipolar:
-        return "0 to %1";
+        return QT_TRANSLATE_NOOP("ReportKeys", "0 to %1");
     case TKey::BipolarNote:
-        return "(across a bridge's load the voltage reverses: a non-polarised part)";
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys", "(across a bridge's load the voltage reverses: a non-polarised part)");
     case TKey::TolerancesL:
-        return "Tolerances L +-%1 %: the four corners at the nominal load,";
+        return QT_TRANSLATE_NOOP("ReportKeys",
+                                 "Tolerances L +-%1 %: the four corners at the nominal load,");
     case TKey::TolerancesC:
-        return "Tolerances C +-%1 %: the four corners at the nominal load,";
+        return QT_TRANSLATE_NOOP("ReportKeys",
+                                 "Tolerances C +-%1 %: the four corners at the nominal load,");
     case TKey::TolerancesLC:
-        return "Tolerances L +-%1 %, C +-%2 %: the four corners at the nominal load,";
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys", "Tolerances L +-%1 %, C +-%2 %: the four corners at the nominal load,");
     case TKey::TolerancesRest:
-        return "with the DCR:";
+        return QT_TRANSLATE_NOOP("ReportKeys", "with the DCR:");
     case TKey::TolerancesRestZobel:
-        return "with the DCR (the gain at F with the Zobel network):";
+        return QT_TRANSLATE_NOOP("ReportKeys",
+                                 "with the DCR (the gain at F with the Zobel network):");
     case TKey::ColumnLowest:
-        return "Lowest";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Lowest");
     case TKey::ColumnHighest:
-        return "Highest";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Highest");
     case TKey::ColumnCorner:
-        return "Corner";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Corner");
     case TKey::RowF0:
-        return "f0 (Hz)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "f0 (Hz)");
     case TKey::RowQ:
-        return "Q";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Q");
     case TKey::RowGainAtF:
-        return "Gain at F (dB)";
+        return QT_TRANSLATE_NOOP("ReportKeys", "Gain at F (dB)");
     case TKey::CornerLHigh:
-        return "L +%1 %";
+        return QT_TRANSLATE_NOOP("ReportKeys", "L +%1 %");
     case TKey::CornerLLow:
-        return "L -%1 %";
+        return QT_TRANSLATE_NOOP("ReportKeys", "L -%1 %");
     case TKey::CornerCHigh:
-        return "C +%1 %";
+        return QT_TRANSLATE_NOOP("ReportKeys", "C +%1 %");
     case TKey::CornerCLow:
-        return "C -%1 %";
+        return QT_TRANSLATE_NOOP("ReportKeys", "C -%1 %");
     case TKey::CornerBoth:
-        return "%1, %2";
+        return QT_TRANSLATE_NOOP("ReportKeys", "%1, %2");
     }
     return "";
 }

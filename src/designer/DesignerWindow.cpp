@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -37,8 +38,6 @@
 namespace korvane::designer {
 
 namespace {
-
-constexpr QRgb kWarningText = 0x8A5A00; // a dark amber, apart from a bad value's red
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -278,6 +277,18 @@ TDesignerWindow::TDesignerWindow(QWidget* parent)
     reportView->setObjectName(QStringLiteral("reportView"));
     reportView->setAccessibleName(tr("Report"));
     ui->resultTabs->insertTab(0, reportView, tr("Report"));
+    // The problems are listed in a box of a fixed height under the form, in
+    // the form's order, the loads' after the filter's: a message that comes
+    // or goes moves no field.
+    auto* loadMessages = new QVBoxLayout;
+    loadMessages->setSpacing(ui->problemsLayout->spacing());
+    ui->problemsLayout->insertLayout(ui->problemsLayout->indexOf(ui->outputMessage), loadMessages);
+    ui->loadList->SetMessageHome(loadMessages);
+    const int lines = 4;
+    ui->problemsArea->setFixedHeight(
+        lines * fontMetrics().lineSpacing() + (lines - 1) * ui->problemsLayout->spacing() +
+        ui->problemsLayout->contentsMargins().top() +
+        ui->problemsLayout->contentsMargins().bottom() + 2 * ui->problemsArea->frameWidth());
     Connect();
     SetInputs(reportrun::TDesignInputs{});
 }
@@ -296,11 +307,11 @@ void TDesignerWindow::showEvent(QShowEvent* event) {
 TDesignerWindow::~TDesignerWindow() = default;
 
 void TDesignerWindow::Connect() {
-    // A field reached by its mnemonic or by Tab is scrolled into view, with
-    // the line under it, where its problem is said.
+    // A field reached by its mnemonic, by Tab or from its problem's message
+    // is scrolled into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now != nullptr && ui->inputs->isAncestorOf(now))
-            ui->inputsArea->ensureWidgetVisible(now, 10, 40);
+            ui->inputsArea->ensureWidgetVisible(now, 10, 10);
     });
     for (QLineEdit* edit : TextFields())
         connect(edit, &QLineEdit::textChanged, this, [this, edit] {
@@ -322,6 +333,7 @@ void TDesignerWindow::Connect() {
     connect(ui->actionAddLoad, &QAction::triggered, ui->loadList, &TLoadList::AddLoad);
     connect(ui->actionQuit, &QAction::triggered, this, &QWidget::close);
     connect(ui->actionCopyCommand, &QAction::triggered, this, &TDesignerWindow::CopyCommand);
+    connect(ui->zobelSuggestButton, &QPushButton::clicked, this, &TDesignerWindow::SuggestZobel);
     connect(ui->actionExportReportText, &QAction::triggered, this, [this] {
         AskAndExport(tr("Export the report as text"), tr("Text files (*.txt)"),
                      QStringLiteral("txt"), &TDesignerWindow::ExportReportText);
@@ -538,6 +550,8 @@ QString TDesignerWindow::Reason(const reportrun::TInputProblem& problem) const {
         return tr("Must be AD or BD.");
     case TArgument::None:
     case TArgument::File:
+    case TArgument::Speaker:
+    case TArgument::Auto:
         break;
     }
     return FromStd(problem.detail);
@@ -548,13 +562,9 @@ QString TDesignerWindow::PairingReason(reportoptions::TOption option) const {
     QStringList partners;
     for (const reportoptions::TOption partner : reportoptions::Info(option).partners) {
         const auto* field = findChild<QWidget*>(QLatin1String(reportoptions::Info(partner).field));
-        if (const QLabel* label = field != nullptr ? LabelOf(field) : nullptr) {
-            QString name = label->text();
-            name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-            if (name.endsWith(u':'))
-                name.chop(1);
-            partners.append(tr("“%1”", "a field's name").arg(name.trimmed()));
-        }
+        const QString name = field != nullptr ? FieldName(field) : QString();
+        if (!name.isEmpty())
+            partners.append(tr("“%1”", "a field's name").arg(name));
     }
     if (partners.size() > 1)
         return tr("Give %1 or %2 too.", "the fields an option needs")
@@ -574,7 +584,10 @@ void TDesignerWindow::ShowProblems(const reportrun::TEvaluation& evaluation) {
     const auto mark = [&](reportrun::TInput input, reportoptions::TOption option, QWidget* field,
                           QLabel* message) {
         const auto reason = reasons.find({input, option});
-        MarkField(field, message, reason != reasons.end() ? reason->second : QString());
+        if (reason != reasons.end())
+            MarkField(field, message, FieldName(field), reason->second);
+        else
+            MarkField(field, message, QString(), QString());
     };
     using reportoptions::TOption;
     mark(reportrun::TInput::R, TOption::Report, ui->rEdit, ui->rMessage);
@@ -584,6 +597,25 @@ void TDesignerWindow::ShowProblems(const reportrun::TEvaluation& evaluation) {
          ui->modulationMessage);
     for (const TOptionField& field : OptionFields())
         mark(reportrun::TInput::Option, field.info->option, field.edit, field.message);
+    ShowProblemsNote();
+}
+
+void TDesignerWindow::ShowProblemsNote() {
+    bool any = false;
+    for (const QLabel* message : ui->problems->findChildren<QLabel*>())
+        any = any || (message != ui->problemsNote && !message->isHidden());
+    ui->problemsNote->setVisible(!any);
+}
+
+QString TDesignerWindow::FieldName(const QWidget* field) const {
+    const QLabel* label = LabelOf(field);
+    if (label == nullptr)
+        return field->accessibleName();
+    QString name = label->text();
+    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name.trimmed();
 }
 
 void TDesignerWindow::ShowResults(const reportrun::TEvaluation& evaluation) {
@@ -596,13 +628,9 @@ void TDesignerWindow::ShowResults(const reportrun::TEvaluation& evaluation) {
     // A warning, as korvane-calc gives one: the value is good, the design
     // is not.
     if (evaluation.report->fswNotAboveF) {
-        QPalette palette = ui->fswMessage->palette();
-        palette.setColor(QPalette::WindowText, QColor(kWarningText));
-        ui->fswMessage->setPalette(palette);
-        ui->fswMessage->setText(
-            tr("Not above F: the filter does not attenuate the ripple at fsw."));
-        ui->fswMessage->setVisible(true);
-        ui->fswEdit->setAccessibleDescription(ui->fswMessage->text());
+        ShowWarning(ui->fswEdit, ui->fswMessage, FieldName(ui->fswEdit),
+                    tr("Not above F: the filter does not attenuate the ripple at fsw."));
+        ShowProblemsNote();
     }
 }
 
@@ -906,6 +934,22 @@ void TDesignerWindow::CopyCommand() {
     const QString command = FromStd(reportrun::CompanionCommand(Inputs(), FormatSettings));
     QGuiApplication::clipboard()->setText(command);
     ShowStatus(tr("Copied: %1").arg(command));
+}
+
+bool TDesignerWindow::SuggestZobel() {
+    reportoptions::TOptionTexts loads;
+    loads.loads = Inputs().options.loads;
+    const reportoptions::TReadOptions read = reportoptions::ReadOptions(loads, FormatSettings);
+    const auto choice = read.error
+                            ? std::nullopt
+                            : design::ChooseZobel(read.options.loads, design::TSeries::E12, 1000);
+    if (!choice) {
+        ShowStatus(tr("No loudspeaker among the loads to suggest a Zobel network for"));
+        return false;
+    }
+    ui->zobelREdit->setText(FromStd(design::CompactText(choice->zobel.R_ohm, 6, FormatSettings)));
+    ui->zobelCEdit->setText(FromStd(design::CompactText(choice->zobel.C_uF, 6, FormatSettings)));
+    return true;
 }
 
 void TDesignerWindow::AskAndExport(const QString& title, const QString& filter,

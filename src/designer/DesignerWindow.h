@@ -60,6 +60,10 @@ public:
     bool ExportChart(const QString& path); // SVG, or PNG for a name ending in .png
     // Puts the equivalent korvane-calc command line on the clipboard.
     void CopyCommand();
+    // Fills the Zobel fields with the network for the first loudspeaker
+    // among the loads (--zobel auto's choice); false, said in the status
+    // bar, when there is none.
+    bool SuggestZobel();
 
     // The tables of the report's parts, in their tabs' order, and the whole
     // report's page before them.
@@ -86,6 +90,8 @@ private:
     void Connect();
     void Recompute();
     void ShowProblems(const reportrun::TEvaluation& evaluation);
+    // The note that nothing is wrong, where no problem is listed.
+    void ShowProblemsNote();
     void ShowResults(const reportrun::TEvaluation& evaluation);
     void SetStale(bool value);
     void FillTables(const reportrun::TEvaluation& evaluation);
@@ -94,6 +100,8 @@ private:
     QString PairingReason(reportoptions::TOption option) const;
     // The label that names `field` in the form (its buddy); nullptr for none.
     QLabel* LabelOf(const QWidget* field) const;
+    // A field's name as its label gives it, without mnemonic and colon.
+    QString FieldName(const QWidget* field) const;
 
     // A field that holds one option's text.
     struct TOptionField {

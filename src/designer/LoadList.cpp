@@ -68,12 +68,16 @@ void TLoadList::Mark(int index, const QString& reason) {
     if (index < 0 || index >= Count())
         return;
     const TRow& row = rows[static_cast<std::size_t>(index)];
-    MarkField(row.field, row.message, reason);
+    MarkField(row.field, row.message, tr("Load %1").arg(index + 1), reason);
 }
 
 void TLoadList::ClearMarks() {
     for (const TRow& row : rows)
-        MarkField(row.field, row.message, QString());
+        MarkField(row.field, row.message, QString(), QString());
+}
+
+void TLoadList::SetMessageHome(QVBoxLayout* layout) {
+    messageHome = layout;
 }
 
 void TLoadList::changeEvent(QEvent* event) {
@@ -91,18 +95,23 @@ TLoadList::TRow TLoadList::MakeRow(const QString& text) {
     auto* field = new QLineEdit(text, line);
     auto* unit = new QLabel(tr("Ω"), line);
     field->setObjectName(QStringLiteral("loadEdit"));
-    // Made before the remove button, so that the row's last widget in the
-    // focus chain is one that takes the focus and the row moves whole.
-    auto* message = new QLabel(line);
-    message->setWordWrap(true);
-    message->setVisible(false);
     auto* remove = new QToolButton(line);
     remove->setObjectName(QStringLiteral("removeLoadButton"));
     remove->setText(QStringLiteral("−"));
+    // Made after the remove button, so that the row's widgets stand
+    // together in the focus chain, the remove button last, and the row
+    // moves whole (its message may live elsewhere).
+    auto* message = new QLabel(messageHome != nullptr ? messageHome->parentWidget() : line);
+    message->setObjectName(QStringLiteral("loadMessage"));
+    message->setWordWrap(true);
+    message->setVisible(false);
     grid->addWidget(field, 0, 0);
     grid->addWidget(unit, 0, 1);
     grid->addWidget(remove, 0, 2);
-    grid->addWidget(message, 1, 0, 1, 3);
+    if (messageHome != nullptr)
+        messageHome->addWidget(message);
+    else
+        grid->addWidget(message, 1, 0, 1, 3);
     rowsLayout->addWidget(line);
     // At once, not when the layout gets to it: the next keystroke may be
     // for this field.
@@ -139,6 +148,10 @@ void TLoadList::RemoveRow(QWidget* line) {
     if (row == rows.end())
         return;
     const bool hadFocus = line->isAncestorOf(QApplication::focusWidget());
+    if (!line->isAncestorOf(row->message)) {
+        row->message->hide();
+        row->message->deleteLater();
+    }
     rows.erase(row);
     line->deleteLater();
     line->hide();

@@ -37,6 +37,10 @@ public:
 
     QPushButton* AddButton() const { return addButton; }
 
+    // Where the loads' messages are said, one after the other: `layout`,
+    // among the form's other problems. Without it, under each load.
+    void SetMessageHome(QVBoxLayout* layout);
+
 signals:
     // A load was typed, added or removed.
     void Changed();
@@ -58,6 +62,7 @@ private:
     QVBoxLayout* rowsLayout = nullptr;
     QLabel* emptyNote = nullptr;
     QPushButton* addButton = nullptr;
+    QVBoxLayout* messageHome = nullptr;
     std::vector<TRow> rows;
 };
 

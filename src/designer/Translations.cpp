@@ -19,8 +19,11 @@ bool RussianMessages() {
 }
 
 bool InstallTranslations(QCoreApplication& application) {
-    if (!RussianMessages())
-        return false;
+    if (!RussianMessages()) {
+        auto* english = new QTranslator(&application);
+        return english->load(QStringLiteral(":/i18n/korvane-designer_en.qm")) &&
+               QCoreApplication::installTranslator(english);
+    }
     auto* qt = new QTranslator(&application);
     if (qt->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

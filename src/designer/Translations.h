@@ -13,8 +13,9 @@ namespace korvane::designer {
 bool RussianMessages();
 
 // Installs the designer's translation, and Qt's own for its dialogs and
-// menus, when the messages' locale is Russian. Returns true when the
-// designer's own translation was installed.
+// menus, when the messages' locale is Russian; otherwise the English one,
+// which writes the report's units as symbols (µH, Ω, ±). Returns true when
+// the designer's own translation was installed.
 bool InstallTranslations(QCoreApplication& application);
 
 } // namespace korvane::designer

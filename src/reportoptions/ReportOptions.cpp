@@ -7,6 +7,7 @@
 #include "core/FilterFormulas.h"
 #include "core/TerminalText.h"
 #include "core/Utf8.h"
+#include "speaker/SpeakerText.h"
 
 namespace korvane::reportoptions {
 
@@ -56,6 +57,22 @@ constexpr TOptionInfo kOptions[] = {
      "",
      'L',
      "inputs/loads"},
+    {TOption::Speaker,
+     "speaker",
+     "SPEC",
+     "a loudspeaker as its Thiele-Small parameters,\n"
+     "Re=6.2,Le=0.45mH,fs=38,Qms=3.1,Qes=0.41 (and\n"
+     "L2, R2: a lossy coil; ';' between pairs\n"
+     "when ',' is the decimal separator); repeat\n"
+     "for more, in order with --load",
+     TArgument::Speaker,
+     nullptr,
+     {},
+     false,
+     "",
+     "",
+     0,
+     ""},
     {TOption::Dcr,
      "dcr",
      "OHMS",
@@ -155,6 +172,18 @@ constexpr TOptionInfo kOptions[] = {
      "rdsonMessage",
      'S',
      "inputs/rdson"},
+    {TOption::Zobel,
+     "zobel",
+     "auto",
+     "the Zobel network that flattens the first\nloudspeaker's voice coil: R_e, L_e / R_e^2",
+     TArgument::Auto,
+     &T::zobel,
+     {},
+     false,
+     "",
+     "",
+     0,
+     ""},
     {TOption::ZobelR, "zobel-r", "OHMS", "a Zobel network across the load: its R,\nwith --zobel-c",
      TArgument::Resistance, &T::zobelR, kZobelPartners[0], false, "zobelREdit", "zobelRMessage",
      'b', "inputs/zobel-r"},
@@ -191,6 +220,30 @@ constexpr TOptionInfo kOptions[] = {
      "the magnitude response as SVG (PNG for *.png)",
      TArgument::File,
      &T::plot,
+     {},
+     false,
+     "",
+     "",
+     0,
+     ""},
+    {TOption::Spice,
+     "spice",
+     "FILE",
+     "the circuits analysed as an ngspice netlist",
+     TArgument::File,
+     &T::spice,
+     {},
+     false,
+     "",
+     "",
+     0,
+     ""},
+    {TOption::Csv,
+     "csv",
+     "FILE",
+     "the plot's curves, gain and phase, as CSV",
+     TArgument::File,
+     &T::csv,
      {},
      false,
      "",
@@ -264,6 +317,8 @@ std::string_view Needs(TArgument argument) {
     case TArgument::Modulation:
     case TArgument::Series:
     case TArgument::File:
+    case TArgument::Speaker:
+    case TArgument::Auto:
         break;
     }
     return "a number";
@@ -371,6 +426,8 @@ bool IsNumeric(TArgument argument) {
     case TArgument::Modulation:
     case TArgument::Series:
     case TArgument::File:
+    case TArgument::Speaker:
+    case TArgument::Auto:
         break;
     }
     return false;
@@ -468,6 +525,9 @@ void SetOption(TOptionTexts& texts, TOption option, std::string_view value) {
     case TOption::Load:
         texts.loads.emplace_back(value);
         return;
+    case TOption::Speaker:
+        texts.loads.push_back(std::string(kSpeakerLoad) + std::string(value));
+        return;
     default:
         if (std::optional<std::string>* text = OptionText(texts, option))
             *text = std::string(value);
@@ -480,8 +540,9 @@ std::vector<std::string> OptionArguments(const TOptionTexts& texts) {
         const std::string name = "--" + std::string(info.name);
         if (info.option == TOption::Load) {
             for (const std::string& load : texts.loads) {
-                arguments.push_back(name);
-                arguments.push_back(load);
+                const bool speaker = load.starts_with(kSpeakerLoad);
+                arguments.push_back(speaker ? "--speaker" : name);
+                arguments.push_back(speaker ? load.substr(kSpeakerLoad.size()) : load);
             }
         } else if (info.text != nullptr) {
             if (const auto& value = texts.*info.text) {
@@ -508,7 +569,7 @@ std::string UsageText(std::string_view head, std::string_view tail) {
         if (!info.valueName.empty())
             item += " " + std::string(info.valueName);
         item += "]";
-        if (info.option == TOption::Load)
+        if (info.option == TOption::Load || info.option == TOption::Speaker)
             item += "...";
         items.push_back(std::move(item));
     }
@@ -556,6 +617,16 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
     for (const std::string& text : texts.loads) {
         if (text == "open") {
             options.loads.push_back(design::kOpenLoad);
+            continue;
+        }
+        if (text.starts_with(kSpeakerLoad)) {
+            const speaker::TSpeakerText speaker =
+                speaker::ReadSpeaker(std::string_view(text).substr(kSpeakerLoad.size()), settings);
+            if (!speaker.speaker) {
+                reader.Fail(TOption::Speaker, "--speaker " + speaker.problem);
+                return result;
+            }
+            options.loads.push_back(design::TLoad(*speaker.speaker));
             continue;
         }
         const std::size_t joint = LoudspeakerJoint(text);
@@ -613,6 +684,11 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
                 continue;
             reader.Fail(info.option, name + " needs a file name");
             return result;
+        case TArgument::Auto:
+            if (text == "auto")
+                continue;
+            reader.Fail(info.option, name + " must be auto, not " + Quoted(text));
+            return result;
         default:
             numbers[static_cast<std::size_t>(info.option)] =
                 reader.Number(info.option, text, info.argument);
@@ -640,6 +716,23 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
             needs += " too"; // the two go together
         reader.Fail(info.option, Name(info.option) + " needs " + needs, true);
         return result;
+    }
+
+    // --zobel auto chooses what --zobel-r and --zobel-c would give, for a
+    // loudspeaker.
+    if (texts.zobel) {
+        if (texts.zobelR || texts.zobelC) {
+            reader.Fail(TOption::Zobel, "--zobel auto does not go with " +
+                                            Name(texts.zobelR ? TOption::ZobelR : TOption::ZobelC));
+            return result;
+        }
+        if (std::none_of(options.loads.begin(), options.loads.end(), design::IsLoudspeaker)) {
+            reader.Fail(TOption::Zobel,
+                        "--zobel auto needs a loudspeaker among the loads (--load OHMS+UHuH or "
+                        "--speaker)");
+            return result;
+        }
+        options.zobelAuto = true;
     }
 
     const auto number = [&](TOption option) { return numbers[static_cast<std::size_t>(option)]; };

@@ -25,6 +25,7 @@ enum class TOption {
     Report,
     Json,
     Load,
+    Speaker,
     Dcr,
     Btl,
     Modulation,
@@ -37,11 +38,14 @@ enum class TOption {
     ToGround,
     Supply,
     Rdson,
+    Zobel,
     ZobelR,
     ZobelC,
     LTolerance,
     CTolerance,
     Plot,
+    Spice,
+    Csv,
 };
 
 // The options' texts as typed.
@@ -49,7 +53,9 @@ struct TOptionTexts {
     bool requested = false; // any option was given
     bool json = false;
     bool btl = false;
-    std::vector<std::string> loads; // "OHMS", "OHMS+UHuH" or "open", in the order given
+    // "OHMS", "OHMS+UHuH", "open" or a --speaker's kSpeakerLoad + SPEC, in
+    // the order given
+    std::vector<std::string> loads;
     std::optional<std::string> dcr;
     std::optional<std::string> modulation;
     std::optional<std::string> series;
@@ -61,14 +67,21 @@ struct TOptionTexts {
     std::optional<std::string> toGround;
     std::optional<std::string> supply;
     std::optional<std::string> rdson;
+    std::optional<std::string> zobel;
     std::optional<std::string> zobelR;
     std::optional<std::string> zobelC;
     std::optional<std::string> lTolerance;
     std::optional<std::string> cTolerance;
     std::optional<std::string> plot;
+    std::optional<std::string> spice;
+    std::optional<std::string> csv;
 
     friend bool operator==(const TOptionTexts&, const TOptionTexts&) = default;
 };
+
+// A --speaker among the loads: this, then its SPEC as typed, so that the
+// loads of --load and --speaker keep the order they were given in.
+inline constexpr std::string_view kSpeakerLoad = "speaker:";
 
 // What an option's value is: its kind, and with it its unit and its range.
 // Every face that takes or shows a value (the reader, the designer's
@@ -86,10 +99,13 @@ enum class TArgument {
     Modulation,       // a name: AD or BD
     Series,           // a name: E6, E12 or E24
     File,             // a file name, not empty
+    Speaker,          // Thiele-Small parameters (speaker/SpeakerText.h); the option repeats
+    Auto,             // the word "auto"
 };
 
 // True for the arguments read as numbers with the separators in force
-// (a load's numbers included).
+// (a load's numbers included). A --speaker's SPEC is read with them too,
+// but kept as typed: its separators between pairs depend on the decimal one.
 bool IsNumeric(TArgument argument);
 
 // One row per option: everything that is said of an option anywhere is
@@ -188,8 +204,14 @@ struct TOptionError {
 //   --capacitor go together, and so do --zobel-r and --zobel-c; --across
 //   and --to-ground need --leg-inductor, which needs at least one of them,
 //   and all three ask for the bridge as --btl does;
-// - --plot needs a file name, and draws at most design::kMaxPlotCurves
-//   curves (design::ResponseCount of the options read).
+// - a --speaker is a loudspeaker's Thiele-Small parameters as
+//   speaker::ReadSpeaker reads them, a problem named "--speaker ...";
+// - --zobel auto chooses the Zobel network for the first loudspeaker among
+//   the loads (design::TReportOptions::zobelAuto); it needs one, and does
+//   not go with --zobel-r or --zobel-c;
+// - --plot, --csv and --spice need a file name; --plot draws at most
+//   design::kMaxPlotCurves curves (design::ResponseCount of the options
+//   read).
 // Never throws but bad_alloc.
 struct TReadOptions {
     design::TReportOptions options;

@@ -84,6 +84,8 @@ TDesignerCommandLine ParseDesignerCommandLine(int argc, const char* const* argv)
     result.inputs.options.requested = false;
     result.inputs.options.json = false;
     result.inputs.options.plot.reset();
+    result.inputs.options.spice.reset();
+    result.inputs.options.csv.reset();
     result.textsGiven = parsed.textsGiven;
     if (parsed.textsGiven) {
         result.inputs.r = parsed.rText;

@@ -17,8 +17,8 @@ namespace korvane::reportrun {
 struct TDesignInputs {
     std::string r = "4";
     std::string f = "20000";
-    // The report's options as korvane-calc takes them. `json` and `plot`
-    // say how the companion prints: the designer never sets them.
+    // The report's options as korvane-calc takes them. `json`, `plot` and
+    // `spice` say how the companion prints: the designer never sets them.
     reportoptions::TOptionTexts options;
 
     bool operator==(const TDesignInputs&) const = default;

@@ -33,7 +33,7 @@ std::optional<TProblemKind> JudgeNumber(const std::string& text) {
 
 // Takes an option out, so that the library can judge the others.
 void Remove(TOptionTexts& texts, TOption option) {
-    if (option == TOption::Load)
+    if (option == TOption::Load || option == TOption::Speaker)
         texts.loads.clear();
     else if (std::optional<std::string>* text = reportoptions::OptionText(texts, option))
         text->reset();
@@ -68,14 +68,15 @@ TEvaluation Evaluate(const TDesignInputs& inputs) {
             break;
         }
         const TOption option = read.error->option;
-        if (option == TOption::Load) {
-            // Which loads: each judged on its own.
+        if (option == TOption::Load || option == TOption::Speaker) {
+            // Which loads: each judged on its own (--load and --speaker
+            // share the list).
             for (std::size_t i = 0; i < remaining.loads.size(); ++i) {
                 TOptionTexts one;
                 one.loads = {remaining.loads[i]};
                 if (const auto error = reportoptions::ReadOptions(one, FormatSettings).error)
                     evaluation.problems.push_back(
-                        {TInput::Option, TProblemKind::Option, option, i, error->message});
+                        {TInput::Option, TProblemKind::Option, error->option, i, error->message});
             }
         } else {
             evaluation.problems.push_back(

@@ -49,19 +49,62 @@ ONE = Cx(1)
 
 
 # --- the circuit ------------------------------------------------------------
-# A network: (L uH, C uF, r ohm, R ohm or None for open, Le uH, zobel (R, C uF)
-# or None). The source drives r + jwL into C, the load R + jwLe and the
-# Zobel R_z + 1/(jwC_z), all in parallel.
+# A network: (L uH, C uF, r ohm, R ohm or None for open, Le uH or a Speaker,
+# zobel (R, C uF) or None). The source drives r + jwL into C, the load
+# R + jwLe (and a Speaker's motional branch and lossy coil) and the Zobel
+# R_z + 1/(jwC_z), all in parallel.
+
+class Speaker:
+    """A Thiele-Small loudspeaker's parameters beyond R_e: L_e (uH), f_s,
+    Q_ms, Q_es, and the lossy coil's L2 (uH) and R2, 0 without it."""
+
+    def __init__(self, le, fs, qms, qes, l2=0.0, r2=0.0):
+        self.le, self.fs, self.qms, self.qes, self.l2, self.r2 = le, fs, qms, qes, l2, r2
+
+    def __repr__(self):
+        return f"Le {self.le} uH, fs {self.fs}"
+
+
+def le_of(le):
+    return le.le if isinstance(le, Speaker) else le
+
+
+def load_impedance(R, le, w):
+    """Z of the load at w in decimals: R_e + jwL_e, and for a Speaker
+    R_es || L_ces || C_mes (Small, 1972) and R2 || jwL2."""
+    z = Cx(D(R), w * D(le_of(le)) / 10**6)
+    if isinstance(le, Speaker):
+        ws = 2 * PI * D(le.fs)
+        res = D(R) * D(le.qms) / D(le.qes)
+        cmes = D(le.qes) / (ws * D(R))
+        lces = 1 / (ws * ws * cmes)
+        z = z + ONE / (Cx(1 / res) + ONE / Cx(0, w * lces) + Cx(0, w * cmes))
+        if le.l2:
+            jl2 = Cx(0, w * D(le.l2) / 10**6)
+            z = z + Cx(D(le.r2)) * jl2 / (Cx(D(le.r2)) + jl2)
+    return z
+
 
 def response(net, f):
     L, C, r, R, Le, zobel = net
     w = 2 * PI * D(f)
     y = Cx(0, w * D(C) / 10**6)
     if R is not None:
-        y = y + ONE / Cx(D(R), w * D(Le) / 10**6)
+        y = y + ONE / load_impedance(R, Le, w)
     if zobel is not None:
         y = y + ONE / Cx(D(zobel[0]), -1 / (w * D(zobel[1]) / 10**6))
     return ONE / (ONE + Cx(D(r), w * D(L) / 10**6) * y)
+
+
+def load_impedance_float(R, le, w):
+    z = R + 1j * w * le_of(le) * 1e-6
+    if isinstance(le, Speaker):
+        ws = 2 * math.pi * le.fs
+        cmes = le.qes / (ws * R)
+        z += 1 / (le.qes / (R * le.qms) + 1 / (1j * w / (ws * ws * cmes)) + 1j * w * cmes)
+        if le.l2:
+            z += le.r2 * 1j * w * le.l2 * 1e-6 / (le.r2 + 1j * w * le.l2 * 1e-6)
+    return z
 
 
 def response_float(net, f):
@@ -69,7 +112,7 @@ def response_float(net, f):
     w = 2 * math.pi * f
     y = 1j * w * C * 1e-6
     if R is not None:
-        y += 1 / (R + 1j * w * Le * 1e-6)
+        y += 1 / load_impedance_float(R, Le, w)
     if zobel is not None:
         y += 1 / (zobel[0] + 1 / (1j * w * zobel[1] * 1e-6))
     return 1 / (1 + (r + 1j * w * L * 1e-6) * y)
@@ -92,8 +135,10 @@ def span(net):
     """Frequencies well below and above everything the circuit does."""
     L, C, r, R, Le, zobel = net
     marks = [1 / (2 * math.pi * math.sqrt(L * C * 1e-12))]
-    if R is not None and Le > 0:
-        marks.append(R / (2 * math.pi * Le * 1e-6))
+    if R is not None and le_of(Le) > 0:
+        marks.append(R / (2 * math.pi * le_of(Le) * 1e-6))
+    if isinstance(Le, Speaker):
+        marks.append(Le.fs)
     if zobel is not None:
         marks.append(1 / (2 * math.pi * zobel[0] * zobel[1] * 1e-6))
         marks.append(1 / (2 * math.pi * math.sqrt(L * zobel[1] * 1e-12)))
@@ -154,7 +199,9 @@ def check_row(got, net, F, where):
           absolute=1e-12)
     close(got["dc_gain_dB"], want["dc_gain_dB"], f"{where} DC gain", rel=1e-9, absolute=1e-15)
     close(got["f_minus3dB_Hz"], want["f_minus3dB_Hz"], f"{where} -3 dB", rel=1e-9)
-    close(got["Le_uH"], net[4], f"{where} Le")
+    close(got["Le_uH"], le_of(net[4]), f"{where} Le")
+    if isinstance(net[4], Speaker) != (got.get("thiele_small") is not None):
+        fail(f"{where}: thiele_small {got.get('thiele_small')!r}")
     second_order = net[4] == 0 and net[5] is None
     if not second_order and (got["Q"] is not None or got["f0_Hz"] is not None):
         fail(f"{where}: f0 and Q {got['f0_Hz']!r}, {got['Q']!r} for a load without them")
@@ -338,6 +385,21 @@ def parse_load(text):
     return float(text), 0.0
 
 
+def parse_speaker(text):
+    """A --speaker's SPEC as "C" writes it: (R_e, Speaker)."""
+    values = {}
+    for pair in re.split("[,;]", text):
+        name, value = pair.split("=")
+        scale = 1.0
+        for unit, size in (("mH", 1e3), ("uH", 1.0), ("H", 1e6)):
+            if value.endswith(unit):
+                value, scale = value[:-len(unit)], size
+                break
+        values[name.lower()] = float(value) * scale
+    return values["re"], Speaker(values["le"], values["fs"], values["qms"], values["qes"],
+                                 values.get("l2", 0.0), values.get("r2", 0.0))
+
+
 def options_of(extra):
     given = {"load": []}
     i = 0
@@ -349,6 +411,8 @@ def options_of(extra):
             continue
         if name == "load":
             given["load"].append(parse_load(extra[i + 1]))
+        elif name == "speaker":
+            given["load"].append(parse_speaker(extra[i + 1]))
         else:
             given[name] = extra[i + 1]
         i += 2
@@ -369,6 +433,17 @@ def check_case(r_text, f_text, extra):
     r = float(g.get("dcr", 0))
     fsw = float(g["fsw"]) if "fsw" in g else None
     zobel = (float(g["zobel-r"]), float(g["zobel-c"])) if "zobel-r" in g else None
+    if "zobel" in g:
+        # R_e and (L_e + L2) / R_e^2 of the first loudspeaker.
+        re_ohm, le = next((R, le) for R, le in g["load"] if R is not None and le_of(le) > 0)
+        l2 = le.l2 if isinstance(le, Speaker) else 0.0
+        zobel = (re_ohm, float((D(le_of(le)) + D(l2)) / (D(re_ohm) * D(re_ohm))))
+        if report["zobel"] is None or report["zobel"].get("auto") is not True or \
+                report["zobel"]["approximate"] is not (l2 > 0):
+            fail(f"{where}: zobel {report['zobel']}")
+        else:
+            close(report["zobel"]["C_uF"], zobel[1], f"{where} zobel C", rel=1e-15)
+            zobel = (report["zobel"]["R_ohm"], report["zobel"]["C_uF"])
     if (report["zobel"] is None) != (zobel is None) or zobel and \
             (report["zobel"]["R_ohm"], report["zobel"]["C_uF"]) != zobel:
         fail(f"{where}: zobel {report['zobel']}")
@@ -402,7 +477,7 @@ def check_case(r_text, f_text, extra):
             fail(f"{here}: {len(rows)} rows for {len(loads)} loads")
         for row, (load, le) in zip(rows, loads):
             net = (fl, fc, fr, load, le, zobel)
-            if le > 0 or zobel is not None:  # what the closed forms of the other check cannot
+            if le_of(le) > 0 or zobel is not None:  # what the closed forms of the other check cannot
                 check_row(row, net, F, f"{here} load {load}+{le}uH")
         nominal = (fl, fc, fr, R, 0.0, zobel)
         check_output(got["output"], nominal, F, here)
@@ -508,7 +583,7 @@ def check_text(text, report, where):
         if not all(w in f0[2] for w, pct in zip(words, (t["L_percent"], t["C_percent"]))
                    if pct):
             fail(f"{where}: tolerance corner text {f0[2]} against {corner}")
-    speakers = [re.match(r"(\S+) \+ (\S+) uH  ", line.strip()) for line in lines]
+    speakers = [re.match(r"(\S+) \+ (\S+) uH(?:, fs \S+ Hz)?  ", line.strip()) for line in lines]
     for row in report["loads"]:
         if row["Le_uH"] and not any(m and agrees(m.group(1), row["load_ohm"], 6)
                                     and agrees(m.group(2), row["Le_uH"], 6) for m in speakers):
@@ -534,6 +609,15 @@ CASES = [
     ("2", "40000", ["--leg-inductor", "4.7", "--to-ground", "2.2", "--supply", "12", "--dcr",
                     "0.01", "--load", "2+5uH", "--load", "0.5+500uH"]),
     ("4", "20000", ["--load", "0.1+5uH"]),  # below -3 dB, then back above it
+    # Thiele-Small loudspeakers among the loads, in the order given; the
+    # Zobel network chosen for the first loudspeaker, a lossy coil's too.
+    ("8", "30000", ["--load", "8", "--speaker", "Re=6.2,Le=0.45mH,fs=38,Qms=3.1,Qes=0.41",
+                    "--load", "8+68uH", "--speaker",
+                    "Re=6.2;Le=0.3mH;fs=38;Qms=3.1;Qes=0.41;L2=0.6mH;R2=9", "--dcr", "0.05"]),
+    ("6", "25000", ["--speaker", "Re=6.2,Le=0.45mH,fs=38,Qms=3.1,Qes=0.41", "--zobel", "auto",
+                    "--btl", "--supply", "24", "--fsw", "400000"]),
+    ("4", "20000", ["--speaker", "Re=3.3,Le=0.3mH,fs=900,Qms=1.8,Qes=0.9,L2=0.5mH,R2=4",
+                    "--load", "4+25uH", "--zobel", "auto"]),
     # Maxima of 0.0095 dB and less: no peak to show, their heights kept.
     ("4", "20000", ["--load", "4.1+0.2uH", "--load", "4.02+0.01uH"]),
     ("4", "20000", ["--load", "open", "--zobel-r", "0.05", "--zobel-c", "0.1"]),

@@ -10,6 +10,8 @@ usage: check_report.py KORVANE_CALC plot|noplot
   noplot: the build has no korvane-plot, and --plot must say so
 """
 
+import csv
+import io
 import json
 import math
 import os
@@ -851,12 +853,19 @@ def check_bad_input():
         (["--plot", "/nonexistent-folder/plot.svg"], 1, "cannot write"),
         (["--plot", "/etc/hostname/plot.svg"], 1, "cannot write"),
         (["--plot", "/tmp/"], 1, "cannot write"),
+        (["--spice", ""], 2, "--spice needs a file name"),
+        (["--spice", "/nonexistent-folder/f.cir"], 1, "cannot write the netlist file"),
+        (["--spice", "/tmp/"], 1, "cannot write the netlist file"),
+        (["--csv", ""], 2, "--csv needs a file name"),
+        (["--csv", "/nonexistent-folder/c.csv"], 1,
+         "cannot write the CSV file '/nonexistent-folder/c.csv': No such file or directory"),
+        (["--csv", "/tmp/"], 1, "cannot write the CSV file '/tmp/': Is a directory"),
     ]
     for extra, status, words in bad:
         if status == 1 and extra[0] == "--plot" and not WITH_PLOT:
             words = "is missing"  # without the helper no file is tried
         rc, out, err = run([*extra, "4", "20000"])
-        # A plot that fails comes after the report, which is written.
+        # A plot or netlist that fails comes after the report, which is written.
         wanted_out = status == 1 and out.startswith(report_text) or status == 2 and not out
         # A usage error points to --help on a line of its own.
         lines = 2 if status == 2 else 1
@@ -989,6 +998,33 @@ def check_locale():
                        lang="de_DE.UTF-8")
     if rc != 2 or "--leg-inductor" not in err:
         fail(f"a point in the German locale: exit {rc}, {err!r}")
+    # The CSV is data: the same bytes under every locale, alone on standard
+    # output, every field of its lines a number Python reads.
+    rc, out, err = run(["--csv", "/dev/stdout", "--load", "2,5", "--load", "open", "4", "20000"],
+                       lang="de_DE.UTF-8")
+    rc_c, out_c, _ = run(["--csv", "/dev/stdout", "--load", "2.5", "--load", "open", "4", "20000"])
+    rows = list(csv.reader(io.StringIO(out_c)))
+    if rc != 0 or rc_c != 0 or err or out != out_c or rows[0] != [
+            "f (Hz)", "2.5 ohm gain (dB)", "2.5 ohm phase (deg)", "open gain (dB)",
+            "open phase (deg)"] or any(len(row) != 5 or not all(
+                isinstance(float(x), float) for x in row) for row in rows[1:]):
+        fail(f"CSV under two locales: exit {rc}, {rc_c}, {err!r}, {out[:200]!r}")
+
+
+def check_spice_file():
+    # The netlist beside the report, which stays as it is; to standard
+    # output it is the output alone. What ngspice makes of it: tests/spice.
+    rc, report_text, _ = run(["--report", "4", "20000"])
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "f.cir")
+        rc, out, err = run(["--spice", path, "4", "20000"])
+        netlist = open(path).read() if os.path.exists(path) else ""
+        if rc != 0 or err or out != report_text or not netlist.endswith(".end\n"):
+            fail(f"netlist file: exit {rc}, {err!r}, report {out == report_text}")
+    done = subprocess.run([CALC, "--spice", "/dev/stdout", "4", "20000"], capture_output=True,
+                          text=True)
+    if done.returncode != 0 or done.stdout != netlist:
+        fail(f"netlist to /dev/stdout: exit {done.returncode}, {done.stdout[:80]!r}")
 
 
 for r_text, f_text, extra in CASES + seeded_cases(8):
@@ -997,6 +1033,7 @@ check_figures()
 check_words()
 check_bad_input()
 check_plot()
+check_spice_file()
 check_locale()
 print(f"{len(FAILURES)} failures" if FAILURES else "report checked")
 sys.exit(1 if FAILURES else 0)

@@ -830,5 +830,45 @@ TEST(Json, NumbersRoundTripAndNonFiniteIsNull) {
     EXPECT_EQ(JsonString("a\"b\\c\n\xC2\xA0"), "\"a\\\"b\\\\c\\u000a\xC2\xA0\"");
 }
 
+// --zobel auto: the network of the first loudspeaker among the loads, its
+// nearest E12 parts worked out by hand, analysed in every row as the same
+// network given by its values would be.
+TEST(Report, TheZobelNetworkChosenForTheFirstLoudspeaker) {
+    const speaker::TThieleSmall woofer{6.2, 450, 38, 3.1, 0.41};
+    TReportOptions chosen;
+    chosen.loads = {8, TLoad(woofer), TLoad{8, 68}};
+    chosen.zobelAuto = true;
+    const TReport report = BuildReport(8, 30000, 59.84, 0.4708, chosen);
+    ASSERT_TRUE(report.zobelChoice);
+    EXPECT_EQ(report.zobelChoice->load, chosen.loads[1]);
+    ASSERT_TRUE(report.zobel);
+    EXPECT_EQ(report.zobel->R_ohm, 6.2);
+    EXPECT_NEAR(report.zobel->C_uF, 450 / (6.2 * 6.2), 1e-14);
+    // 6.2 lies above sqrt(5.6 * 6.8), 11.7 above sqrt(10 * 12).
+    EXPECT_EQ(report.zobelChoice->standardR_ohm, 6.8);
+    EXPECT_EQ(report.zobelChoice->standardC_uF, 12);
+    EXPECT_FALSE(report.zobelChoice->approximate);
+
+    TReportOptions given = chosen;
+    given.zobelAuto = false;
+    given.zobel = TZobel{6.2, 450 / (6.2 * 6.2)};
+    const TReport same = BuildReport(8, 30000, 59.84, 0.4708, given);
+    EXPECT_FALSE(same.zobelChoice);
+    ASSERT_EQ(same.loads.size(), report.loads.size());
+    for (std::size_t i = 0; i < report.loads.size(); ++i)
+        EXPECT_NEAR(report.loads[i].gainAtF_dB, same.loads[i].gainAtF_dB, 1e-9) << i;
+    EXPECT_NEAR(report.output.phaseAtF_deg, same.output.phaseAtF_deg, 1e-9);
+
+    // A bare voice coil first: flattened to R_e, nothing left at F.
+    chosen.loads = {TLoad{8, 68}, TLoad(woofer)};
+    const TReport coil = BuildReport(8, 30000, 59.84, 0.4708, chosen);
+    ASSERT_TRUE(coil.zobelChoice);
+    EXPECT_EQ(coil.zobelChoice->load, chosen.loads[0]);
+    EXPECT_NEAR(coil.zobelChoice->deviationAtF_percent, 0, 1e-12);
+    // Without a loudspeaker there is nothing to choose for.
+    chosen.loads = {8, kOpenLoad};
+    EXPECT_FALSE(BuildReport(8, 30000, 59.84, 0.4708, chosen).zobelChoice);
+}
+
 } // namespace
 } // namespace korvane::design

@@ -47,9 +47,28 @@ LadderValue Ladder(const TNetwork& n, Ld w) {
     Complex dy = j * C;
     if (!std::isinf(n.load.R_ohm)) {
         const Ld Le = n.load.Le_uH * 1e-6L;
-        const Complex z = static_cast<Ld>(n.load.R_ohm) + j * w * Le;
+        Complex z = static_cast<Ld>(n.load.R_ohm) + j * w * Le;
+        Complex dz = j * Le;
+        if (const auto& s = n.load.thieleSmall) {
+            // The motional branch R_es || L_ces || C_mes by its admittance,
+            // the lossy coil R_2 || j w L_2.
+            const Ld ws = 2 * kPi * s->fs_Hz;
+            const Ld Res = s->Re_ohm * static_cast<Ld>(s->Qms) / s->Qes;
+            const Ld Cmes = s->Qes / (ws * s->Re_ohm);
+            const Ld Lces = 1 / (ws * ws * Cmes);
+            const Complex ym = 1 / Res + 1.0L / (j * w * Lces) + j * w * Cmes;
+            const Complex dym = j / (w * w * Lces) + j * Cmes;
+            z += 1.0L / ym;
+            dz -= dym / (ym * ym);
+            if (s->L2_uH > 0) {
+                const Ld L2 = s->L2_uH * 1e-6L;
+                const Ld R2 = s->R2_ohm;
+                z += R2 * j * w * L2 / (R2 + j * w * L2);
+                dz += j * L2 * R2 * R2 / ((R2 + j * w * L2) * (R2 + j * w * L2));
+            }
+        }
         y += 1.0L / z;
-        dy -= j * Le / (z * z);
+        dy -= dz / (z * z);
     }
     if (n.zobel) {
         const Ld Cz = n.zobel->C_uF * 1e-6L;
@@ -161,6 +180,16 @@ TNetwork Net(double L, double C, double r, double R, double Le = 0,
     return {{L, C, r}, {R, Le}, zobel};
 }
 
+TNetwork Driver(double L, double C, double r, const speaker::TThieleSmall& s,
+                std::optional<TZobel> zobel = std::nullopt) {
+    return {{L, C, r}, TLoad(s), zobel};
+}
+
+// A woofer (f_s 38 Hz), the same with a lossy coil, a small driver (900 Hz).
+const speaker::TThieleSmall kWoofer{6.2, 450, 38, 3.1, 0.41};
+const speaker::TThieleSmall kLossyWoofer{6.2, 300, 38, 3.1, 0.41, 600, 9};
+const speaker::TThieleSmall kSmall{3.3, 25, 900, 1.8, 0.9};
+
 const NetworkCase kNetworkCases[] = {
     {"SpeakerOnWindowFilter", Net(kL8, kC8, 0, 8, 68), 30000, true},
     {"SpeakerWithDcr", Net(kL8, kC8, 0.1, 8, 68), 30000, true},
@@ -184,6 +213,13 @@ const NetworkCase kNetworkCases[] = {
     {"GigahertzScale", Net(1e-3, 1e-9, 0, 1e6, 1e-5, TZobel{1e6, 1e-9}), 1e9, true},
     {"MillihertzScale", Net(1e9, 1e9, 1e-4, 1e-3, 1e6), 1e-2, false},
     {"MillihertzScalePeaking", Net(1e9, 1e9, 1e-4, 3, 1e9), 1e-2, true},
+    {"ThieleSmallWoofer", Driver(kL8, kC8, 0, kWoofer), 30000, true},
+    {"ThieleSmallWooferWithDcr", Driver(kL8, kC8, 0.1, kWoofer), 30000, true},
+    {"ThieleSmallLossyCoil", Driver(kL8, kC8, 0.05, kLossyWoofer), 30000, true},
+    {"ThieleSmallWithZobel", Driver(kL8, kC8, 0, kWoofer, TZobel{6.2, 11.7}), 30000, true},
+    {"ThieleSmallLossyWithZobel", Driver(kL4, kC4, 0, kLossyWoofer, TZobel{6.2, 23.4}), 20000,
+     true},
+    {"ThieleSmallSmallDriver", Driver(kL4, kC4, 0.02, kSmall), 20000, true},
 };
 INSTANTIATE_TEST_SUITE_P(Table, ExactNetwork, testing::ValuesIn(kNetworkCases), CaseName());
 
@@ -265,6 +301,9 @@ TEST(ExactNetwork, PhaseIsTheLaddersAngleUnwrapped) {
         {Net(kL4, kC4, 0, kInf, 0, TZobel{4, 2.2}), -180}, // 1 zero, 3 poles
         {Net(kL8, kC8, 0.05, 8, 68, TZobel{8, 0.47}), -180},
         {Net(kL4, kC4, 0, kInf, 0, TZobel{0.05, 0.1}), -180},
+        {Driver(kL8, kC8, 0, kWoofer), -180},                         // 3 zeros, 5 poles
+        {Driver(kL8, kC8, 0.05, kLossyWoofer), -180},                 // 4 zeros, 6 poles
+        {Driver(kL4, kC4, 0, kLossyWoofer, TZobel{6.2, 23.4}), -180}, // 5 zeros, 7 poles
     };
     for (const Case& c : cases) {
         const TExactResponse response(c.network);

@@ -30,6 +30,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -707,6 +708,29 @@ TEST_F(DesignerTest, AnEmptyLoadIsNoLoadYet) {
     EXPECT_TRUE(window->Loads()->Field(1)->property("invalid").toBool());
 }
 
+// A loudspeaker typed into the load list as the companion's --speaker
+// ("speaker:" before its parameters), and the Zobel network suggested for
+// it: R_e and L_e / R_e^2 in the fields, the report the companion's.
+TEST_F(DesignerTest, SuggestFillsTheZobelFieldsForTheFirstLoudspeaker) {
+    window->Loads()->AddLoad();
+    Type(window->Loads()->Field(0), QStringLiteral("8"));
+    EXPECT_FALSE(window->SuggestZobel()); // a resistor: nothing to suggest
+    EXPECT_TRUE(Child<QLineEdit>("zobelREdit")->text().isEmpty());
+    window->Loads()->AddLoad();
+    Type(window->Loads()->Field(1), QStringLiteral("speaker:Re=") + InForce("6.2") +
+                                        QStringLiteral(";Le=") + InForce("0.45") +
+                                        QStringLiteral("mH;fs=38;Qms=") + InForce("3.1") +
+                                        QStringLiteral(";Qes=") + InForce("0.41"));
+    ASSERT_FALSE(window->Stale());
+    QTest::mouseClick(Child<QPushButton>("zobelSuggestButton"), Qt::LeftButton);
+    EXPECT_EQ(Child<QLineEdit>("zobelREdit")->text(), InForce("6.2"));
+    EXPECT_EQ(Child<QLineEdit>("zobelCEdit")->text(), InForce("11.7066"));
+    ASSERT_FALSE(window->Stale());
+    ASSERT_TRUE(window->Current().report->zobel);
+    EXPECT_EQ(QByteArray::fromStdString(reportrun::ReportText(window->Current())),
+              CompanionOutput(window->Inputs()));
+}
+
 TEST_F(DesignerTest, ABadValueMarksItsFieldAndDimsTheResults) {
     window->Loads()->AddLoad();
     Type(window->Loads()->Field(0), QStringLiteral("8"));
@@ -745,7 +769,8 @@ TEST_F(DesignerTest, ABadValueMarksItsFieldAndDimsTheResults) {
         EXPECT_TRUE(field->property("invalid").toBool());
         EXPECT_TRUE(message->isVisible());
         EXPECT_FALSE(message->text().isEmpty());
-        EXPECT_EQ(field->accessibleDescription(), message->text());
+        EXPECT_TRUE(message->text().endsWith(QStringLiteral(": ") + field->accessibleDescription()))
+            << message->text().toStdString();
         // The last good values stay, dimmed, and are not exported.
         EXPECT_EQ(Cells(), lastGood);
         for (QTableWidget* table : window->Tables())
@@ -760,6 +785,53 @@ TEST_F(DesignerTest, ABadValueMarksItsFieldAndDimsTheResults) {
         EXPECT_FALSE(field->property("invalid").toBool());
         EXPECT_FALSE(message->isVisible());
         EXPECT_EQ(window->MagnitudeChart()->chart()->opacity(), 1.0);
+    }
+}
+
+// A problem is listed under the form, in a box of its own height: the
+// fields stay where they are while messages come and go, which matters to
+// a user who is about to click the next one, and a click on a message
+// takes the user to its field.
+TEST_F(DesignerTest, AProblemMovesNoFieldAndItsMessageLeadsToTheField) {
+    window->Loads()->AddLoad();
+    Type(window->Loads()->Field(0), QStringLiteral("8"));
+    auto* inputs = Child<QWidget>("inputs");
+    QList<QWidget*> fields;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        if (edit->isVisibleTo(window.get()) && inputs->isAncestorOf(edit))
+            fields.append(edit);
+    ASSERT_GE(fields.size(), 15);
+    const auto places = [&] {
+        QList<QPoint> found;
+        for (QWidget* field : fields)
+            found.append(field->mapTo(inputs, QPoint()));
+        return found;
+    };
+    const QList<QPoint> before = places();
+    const QString bad = QStringLiteral("x");
+    for (QWidget* widget : fields) {
+        auto* field = static_cast<QLineEdit*>(widget);
+        if (!field->isEnabled())
+            continue;
+        SCOPED_TRACE(field->objectName().toStdString() + " " +
+                     field->accessibleName().toStdString());
+        const QString text = field->text();
+        Type(field, bad);
+        ASSERT_TRUE(field->property("invalid").toBool());
+        EXPECT_EQ(places(), before);
+        // The message names the field, and leads to it.
+        QLabel* message = nullptr;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (label->isVisibleTo(window.get()) &&
+                label->text().endsWith(QStringLiteral(": ") + field->accessibleDescription()))
+                message = label;
+        ASSERT_NE(message, nullptr);
+        window->Loads()->AddButton()->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(message, Qt::LeftButton);
+        EXPECT_TRUE(field->hasFocus());
+        Type(field, text);
+        EXPECT_FALSE(message->isVisibleTo(window.get()));
+        EXPECT_EQ(places(), before);
     }
 }
 
@@ -1088,7 +1160,7 @@ TEST_F(DesignerTest, RussianTextsUnderARussianLocale) {
     EXPECT_EQ(window->Tables().at(2)->accessibleName(),
               QStringLiteral("Нагрузки однотактного фильтра"));
     Type(Child<QLineEdit>("rEdit"), QStringLiteral("0"));
-    EXPECT_EQ(Child<QLabel>("rMessage")->text(), QStringLiteral("Должно быть больше нуля."));
+    EXPECT_EQ(Child<QLabel>("rMessage")->text(), QStringLiteral("R: Должно быть больше нуля."));
     // Numbers keep the locale's separators.
     Type(Child<QLineEdit>("rEdit"), InForce("4.7"));
     EXPECT_FALSE(window->Stale());
@@ -1163,6 +1235,37 @@ QStringList TableTexts(const QTableWidget* table) {
     return texts;
 }
 
+// What the report's tab shows in words: the whole report's prose, every
+// table's cells and name, the tabs' titles and the notes.
+QStringList ShownReportTexts(const TDesignerWindow& window) {
+    QStringList texts = window.Report()->Prose();
+    for (const TResultTableView* table : window.Report()->Tables())
+        texts += TableTexts(table) << table->accessibleName();
+    for (QTableWidget* table : window.Tables())
+        texts += TableTexts(table) << table->accessibleName();
+    const auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("resultTabs"));
+    for (int i = 0; i < tabs->count(); ++i)
+        texts.append(tabs->tabText(i));
+    for (const QLabel* label : tabs->findChildren<QLabel*>())
+        texts.append(label->text());
+    return texts;
+}
+
+// The report's wordings keep ASCII units for the companion's text, which
+// scripts read; the window shows their symbols, in either language.
+TEST_F(DesignerTest, TheReportShowsUnitSymbols) {
+    static const QRegularExpression ascii(QStringLiteral("\\b(uH|uF|ohm|us|deg)\\b|\\+-"));
+    for (const reportrun::TDesignInputs& inputs : WholeReports()) {
+        SCOPED_TRACE(reportrun::CompanionCommand(inputs, FormatSettings));
+        window->SetInputs(inputs);
+        ASSERT_FALSE(window->Stale());
+        const QStringList texts = ShownReportTexts(*window);
+        EXPECT_TRUE(texts.join(u'\n').contains(QStringLiteral("µH")));
+        for (const QString& text : texts)
+            EXPECT_FALSE(text.contains(ascii)) << text.toStdString();
+    }
+}
+
 TEST_F(DesignerTest, RussianReportHasNoEnglishWords) {
     if (!RussianMessages())
         GTEST_SKIP() << "runs under LANG=ru_RU.UTF-8 (ctest runs it as designer.Russian)";
@@ -1175,17 +1278,7 @@ TEST_F(DesignerTest, RussianReportHasNoEnglishWords) {
         SCOPED_TRACE(reportrun::CompanionCommand(inputs, FormatSettings));
         window->SetInputs(inputs);
         ASSERT_FALSE(window->Stale());
-        QStringList texts = window->Report()->Prose();
-        for (const TResultTableView* table : window->Report()->Tables())
-            texts += TableTexts(table) << table->accessibleName();
-        for (QTableWidget* table : window->Tables())
-            texts += TableTexts(table) << table->accessibleName();
-        auto* tabs = Child<QTabWidget>("resultTabs");
-        for (int i = 0; i < tabs->count(); ++i)
-            texts.append(tabs->tabText(i));
-        for (const QLabel* label : tabs->findChildren<QLabel*>())
-            texts.append(label->text());
-        for (const QString& text : texts) {
+        for (const QString& text : ShownReportTexts(*window)) {
             auto matches = word.globalMatch(text);
             while (matches.hasNext()) {
                 const QString found = matches.next().captured();

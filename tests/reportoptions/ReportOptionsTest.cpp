@@ -74,7 +74,9 @@ TEST(ReportOptions, ArgumentsGiveTheTextsBack) {
     for (const auto& [option, value] : std::vector<std::pair<reportoptions::TOption, const char*>>{
              {reportoptions::TOption::Load, "8"},
              {reportoptions::TOption::Json, ""},
+             {reportoptions::TOption::Speaker, "Re=6,Le=1mH,fs=40,Qms=3,Qes=0.4"},
              {reportoptions::TOption::Load, "open"},
+             {reportoptions::TOption::Zobel, "auto"},
              {reportoptions::TOption::Dcr, "0,05"},
              {reportoptions::TOption::Modulation, "BD"},
              {reportoptions::TOption::Fsw, "-4"},
@@ -270,6 +272,36 @@ const ReadCase kReadCases[] = {
       {Load, "7"}},
      std::nullopt,
      nullptr},
+    {"SpeakerUnderACommaLocale",
+     {{Load, "8"}, {Speaker, "Re=6,2;Le=0,45mH;fs=38;Qms=3,1;Qes=0,41"}, {Zobel, "auto"}},
+     std::nullopt,
+     nullptr},
+    {"SpeakerUnknownParameter",
+     {{Speaker, "Re=6;Le=1mH;fs=38;Qms=3;Qes=0,4;Vas=20"}},
+     Speaker,
+     "--speaker has no parameter 'Vas' (it takes Re, Le, fs, Qms, Qes, L2 and R2)"},
+    {"SpeakerCommaBetweenPairsUnderACommaLocale",
+     {{Speaker, "Re=6,Le=1mH,fs=38,Qms=3,Qes=0,4"}},
+     Speaker,
+     "--speaker needs Re as a positive number, not '6,Le=1mH,fs=38,Qms=3,Qes=0,4'"},
+    // The loads are judged in the order given, whichever option gave them.
+    {"SpeakerBeforeALaterBadLoad",
+     {{Load, "8"}, {Speaker, "Re=6;Le=1mH;fs=38;Qms=3"}, {Load, "z"}},
+     Speaker,
+     "--speaker needs Qes"},
+    {"ZobelNotAuto", {{Zobel, "x"}, {Load, "8+68uH"}}, Zobel, "--zobel must be auto, not 'x'"},
+    {"ZobelAutoWithoutALoudspeaker",
+     {{Zobel, "auto"}, {Load, "8"}, {Load, "open"}},
+     Zobel,
+     "--zobel auto needs a loudspeaker among the loads (--load OHMS+UHuH or --speaker)"},
+    {"ZobelAutoWithoutLoads",
+     {{Zobel, "auto"}},
+     Zobel,
+     "--zobel auto needs a loudspeaker among the loads (--load OHMS+UHuH or --speaker)"},
+    {"ZobelAutoWithItsValues",
+     {{Zobel, "auto"}, {Load, "8+68uH"}, {ZobelC, "1"}, {ZobelR, "8"}},
+     Zobel,
+     "--zobel auto does not go with --zobel-r"},
     {"FirstProblemInTheOrderOfTheOptions",
      {{Plot, ""}, {Fsw, "x"}, {Dcr, "y"}, {Load, "z"}},
      Load,
@@ -313,6 +345,26 @@ TEST(ReadOptions, GiveTheDesignOptions) {
     EXPECT_EQ(options.bridgeInHand->Cacross_uF, 0);
     EXPECT_EQ(options.bridgeInHand->Cground_uF, 0.68);
     EXPECT_TRUE(options.btl); // a bridge in hand asks for the bridge
+    // --load and --speaker in the order given; --zobel auto asks the report
+    // to choose the network.
+    reportoptions::TOptionTexts speakers;
+    for (const auto& [option, value] : std::vector<std::pair<reportoptions::TOption, const char*>>{
+             {Load, "8"},
+             {Speaker, "Re=6,2;Le=450uH;fs=38;Qms=3,1;Qes=0,41"},
+             {Load, "4+20uH"},
+             {Speaker, "re=3;le=1H;FS=900;qms=2;qes=1;l2=0,5H;r2=9"},
+             {Zobel, "auto"}})
+        reportoptions::SetOption(speakers, option, value);
+    const reportoptions::TReadOptions withSpeakers =
+        reportoptions::ReadOptions(speakers, {U',', U'.'});
+    ASSERT_FALSE(withSpeakers.error) << withSpeakers.error->message;
+    EXPECT_EQ(withSpeakers.options.loads,
+              (std::vector<design::TLoad>{8,
+                                          speaker::TThieleSmall{6.2, 450, 38, 3.1, 0.41},
+                                          {4, 20},
+                                          speaker::TThieleSmall{3, 1e6, 900, 2, 1, 5e5, 9}}));
+    EXPECT_TRUE(withSpeakers.options.zobelAuto);
+    EXPECT_FALSE(withSpeakers.options.zobel);
     // The smallest subnormal double is a value, not out of range.
     reportoptions::TOptionTexts tiny;
     reportoptions::SetOption(tiny, Dcr, "5e-324");

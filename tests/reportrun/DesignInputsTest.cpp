@@ -24,7 +24,6 @@ TEST(DesignerCommandLine, OpensWithOrWithoutTheTexts) {
     EXPECT_EQ(none.action, TDesignerCommandLine::Action::Open);
     EXPECT_FALSE(none.textsGiven);
     EXPECT_EQ(none.inputs, TDesignInputs{});
-
     const TDesignerCommandLine options = Parse({"-d", ",", "-t", "", "--dcr=0,1", "--", "-4", "5"});
     ASSERT_EQ(options.action, TDesignerCommandLine::Action::Open) << options.error;
     EXPECT_TRUE(options.textsGiven);
@@ -33,6 +32,13 @@ TEST(DesignerCommandLine, OpensWithOrWithoutTheTexts) {
     EXPECT_EQ(options.inputs.options.dcr, "0,1");
     EXPECT_EQ(options.companion.decimalSeparator, U',');
     EXPECT_EQ(options.companion.thousandSeparator, U'\0');
+
+    // How the companion prints and what files it writes are no part of the
+    // design: the same inputs as without them.
+    const TDesignerCommandLine printing = Parse({"--report", "--json", "--plot", "p.svg", "--csv",
+                                                 "c.csv", "--spice", "c.cir", "--dcr", "0.1"});
+    ASSERT_EQ(printing.action, TDesignerCommandLine::Action::Open) << printing.error;
+    EXPECT_EQ(printing.inputs, Parse({"--dcr", "0.1"}).inputs);
 }
 
 TEST(DesignerCommandLine, UsageErrorsNameTheProblem) {
@@ -124,6 +130,15 @@ TEST(Evaluation, EachProblemLandsOnItsInput) {
          },
          {{TInput::Option, TProblemKind::Option, TOption::Load, 1},
           {TInput::Option, TProblemKind::Option, TOption::Load, 2}}},
+        // A loudspeaker shares the list: each bad load once, by its option.
+        {"a bad loudspeaker among the loads",
+         [](TDesignInputs& i) {
+             i.options.loads = {"8", "speaker:Re=6", "-8"};
+             i.options.zobel = "auto";
+         },
+         {{TInput::Option, TProblemKind::Option, TOption::Speaker, 1},
+          {TInput::Option, TProblemKind::Option, TOption::Load, 2},
+          {TInput::Option, TProblemKind::Option, TOption::Zobel}}},
         {"every option of its own, with R",
          [](TDesignInputs& i) {
              i.r = "x";

@@ -256,6 +256,18 @@
         <translation>Сопротивление цепи Зобеля в омах</translation>
     </message>
     <message>
+        <source>Suggest for the loudspeaker</source>
+        <translation>Предложить для громкоговорителя</translation>
+    </message>
+    <message>
+        <source>Suggest a Zobel network for the first loudspeaker</source>
+        <translation>Предложить цепь Зобеля для первого громкоговорителя</translation>
+    </message>
+    <message>
+        <source>Fills in R_e and L_e / R_e² of the first loudspeaker among the loads</source>
+        <translation>Заполняет R_e и L_e / R_e² первого громкоговорителя среди нагрузок</translation>
+    </message>
+    <message>
         <source>A Zobel network across the load: its resistor</source>
         <translation>Цепь Зобеля параллельно нагрузке: её резистор</translation>
     </message>
@@ -360,8 +372,24 @@
         <translation>Допуск C (&amp;т):</translation>
     </message>
     <message>
+        <source>Problems with the inputs</source>
+        <translation>Ошибки ввода</translation>
+    </message>
+    <message>
+        <source>Every input is good.</source>
+        <translation>Все значения в порядке.</translation>
+    </message>
+    <message>
         <source>Pass band chart</source>
         <translation>График полосы пропускания</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMark</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a field&apos;s name and its problem</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -415,6 +443,26 @@
         <translation>Цепь Зобеля параллельно нагрузке (и мосту): %1 Ом + %2 мкФ, во всех характеристиках ниже.</translation>
     </message>
     <message>
+        <source>Chosen by --zobel auto for %1:</source>
+        <translation>Выбрана по --zobel auto для %1:</translation>
+    </message>
+    <message>
+        <source>R = R_e, C = L_e / R_e^2;</source>
+        <translation>R = R_e, C = L_e / R_e^2;</translation>
+    </message>
+    <message>
+        <source>R = R_e, C = (L_e + L_2) / R_e^2, approximate for the lossy coil;</source>
+        <translation>R = R_e, C = (L_e + L_2) / R_e^2, приближённо для катушки с потерями;</translation>
+    </message>
+    <message>
+        <source>nearest %1 parts: %2 ohm + %3 uF;</source>
+        <translation>ближайшие детали %1: %2 Ом + %3 мкФ;</translation>
+    </message>
+    <message>
+        <source>with it %1 % off R_e at F.</source>
+        <translation>с ней %1 % от R_e на F.</translation>
+    </message>
+    <message>
         <source>DCR %1 ohm</source>
         <translation>DCR %1 Ом</translation>
     </message>
@@ -461,6 +509,10 @@
     <message>
         <source>%1 + %2 uH</source>
         <translation>%1 + %2 мкГн</translation>
+    </message>
+    <message>
+        <source>%1 + %2 uH, fs %3 Hz</source>
+        <translation>%1 + %2 мкГн, fs %3 Гц</translation>
     </message>
     <message>
         <source>Bridge-tied load (BTL), %1 modulation: the filter split over the two legs,
@@ -790,6 +842,10 @@ response&apos;s phase and group delay (with the Zobel network):</source>
         <translation>%1, %2</translation>
     </message>
     <message>
+        <source>%1: f_cm lands on f0 (%2 Hz).</source>
+        <translation>%1: f_cm совпадает с f0 (%2 Гц).</translation>
+    </message>
+    <message>
         <source>%1: f_cm lands on f0 (%2 Hz), %3 times F, inside the pass band.</source>
         <translation>%1: f_cm совпадает с f0 (%2 Гц), %3 × F, внутри полосы пропускания.</translation>
     </message>
@@ -800,10 +856,6 @@ response&apos;s phase and group delay (with the Zobel network):</source>
     <message>
         <source>%1: f_cm lands on f0 (%2 Hz), %3 times F, above the pass band.</source>
         <translation>%1: f_cm совпадает с f0 (%2 Гц), %3 × F, выше полосы пропускания.</translation>
-    </message>
-    <message>
-        <source>%1: f_cm lands on f0 (%2 Hz).</source>
-        <translation>%1: f_cm совпадает с f0 (%2 Гц).</translation>
     </message>
 </context>
 <context>
@@ -1570,6 +1622,10 @@ response&apos;s phase and group delay (with the Zobel network):</source>
 <context>
     <name>korvane::designer::TDesignerWindow</name>
     <message>
+        <source>No loudspeaker among the loads to suggest a Zobel network for</source>
+        <translation>Среди нагрузок нет громкоговорителя, для которого предложить цепь Зобеля</translation>
+    </message>
+    <message>
         <source>%1: %2 Hz, %3 dB</source>
         <translation>%1: %2 Гц, %3 дБ</translation>
     </message>
@@ -1863,6 +1919,10 @@ response&apos;s phase and group delay (with the Zobel network):</source>
     <message>
         <source>Add a load</source>
         <translation>Добавить нагрузку</translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation>Нагрузка %1</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,20 @@
+#include "reportrun/CsvFile.h"
+
+#include "design/CurveCsv.h"
+#include "filewriter/FileWriter.h"
+#include "reportrun/Diagnostics.h"
+
+namespace korvane::reportrun {
+
+bool CsvGoesToStandardOutput(const std::string& path) {
+    return filewriter::IsStandardOutput(path);
+}
+
+std::string WriteCsvFile(const std::string& path, const design::TReport& report) {
+    const std::string failure = filewriter::WriteFile(path, design::FormatCurvesCsv(report));
+    return failure.empty()
+               ? std::string()
+               : "korvane-calc: cannot write the CSV file " + Quoted(path) + ": " + failure;
+}
+
+} // namespace korvane::reportrun
