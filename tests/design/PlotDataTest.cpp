@@ -725,6 +725,12 @@ TEST(Plot, SameResponseComparesTransferFunctions) {
         {"another resistor", {f, TLoad(4), std::nullopt}, {f, TLoad(8), std::nullopt}, false},
         {"open and a resistor", {f, TLoad(), std::nullopt}, {f, TLoad(1e9), std::nullopt}, false},
         {"a Zobel across", {f, TLoad(), std::nullopt}, {f, TLoad(), TZobel{8, 0.47}}, false},
+        // Its motional branch (f_s 50 Hz) makes it another load than its
+        // voice coil alone.
+        {"Thiele-Small and its voice coil",
+         {f, TLoad(speaker::TThieleSmall{8, 68, 50, 3, 0.4, 0, 0}), std::nullopt},
+         {f, TLoad(8, 68), std::nullopt},
+         false},
         {"a loudspeaker, scaled",
          {f, TLoad(8, 68), std::nullopt},
          {scaled, TLoad(16, 136), std::nullopt},
