@@ -3,11 +3,14 @@
 //   text may hold: at most kMaxPlotCurves curves, each under a panel, each
 //   of at most kMaxCurvePoints points by strictly rising finite frequency
 //   and of a style below kMaxPlotCurves, every other frequency finite (the
-//   range, ticks, marks), every mark of a kind (F or fsw), no title or
-//   label with a line break in it, and a value axis that a drawing can lay
-//   out (finite, rising, on whole steps within the gain's limits);
-// - a plot at a bound (kMaxPlotCurves curves, a curve of kMaxCurvePoints
-//   points) is refused once written with one curve or one point more;
+//   range, ticks, marks), every mark of a kind (F, fsw or 2fsw), a pass
+//   band's range finite and rising from above 0 and its points as a
+//   curve's, no title, note or label with a line break in it, and a value
+//   axis that a drawing can lay out (finite, rising, on whole steps within
+//   the gain's limits);
+// - a plot at a bound (kMaxPlotCurves curves, a curve or its pass band of
+//   kMaxCurvePoints points) is refused once written with one curve or one
+//   point more;
 // - the text SerializePlot writes for an accepted plot reads back as the
 //   same plot, compared field by field (NaN as NaN, the sign of a zero, an
 //   infinity and a NaN kept), and writing that plot again gives the very
@@ -44,20 +47,25 @@ bool SameLines(const std::vector<TPlotLine>& a, const std::vector<TPlotLine>& b)
     return true;
 }
 
-bool SameCurve(const TPlotCurve& a, const TPlotCurve& b) {
-    if (a.label != b.label || a.style != b.style || a.points.size() != b.points.size())
+bool SamePoints(const std::vector<TPlotPoint>& a, const std::vector<TPlotPoint>& b) {
+    if (a.size() != b.size())
         return false;
-    for (std::size_t i = 0; i < a.points.size(); ++i)
-        if (!SameNumber(a.points[i].f_Hz, b.points[i].f_Hz) ||
-            !SameNumber(a.points[i].gain_dB, b.points[i].gain_dB))
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!SameNumber(a[i].f_Hz, b[i].f_Hz) || !SameNumber(a[i].gain_dB, b[i].gain_dB))
             return false;
     return true;
+}
+
+bool SameCurve(const TPlotCurve& a, const TPlotCurve& b) {
+    return a.label == b.label && a.style == b.style && SamePoints(a.points, b.points) &&
+           SamePoints(a.band, b.band);
 }
 
 bool SamePlot(const TPlot& a, const TPlot& b) {
     if (a.title != b.title || !SameNumber(a.fMin_Hz, b.fMin_Hz) ||
         !SameNumber(a.fMax_Hz, b.fMax_Hz) || !SameLines(a.ticks, b.ticks) ||
-        !SameLines(a.levels, b.levels) || !SameLines(a.marks, b.marks) ||
+        !SameLines(a.levels, b.levels) || !SameLines(a.marks, b.marks) || a.note != b.note ||
+        !SameNumber(a.bandMin_Hz, b.bandMin_Hz) || !SameNumber(a.bandMax_Hz, b.bandMax_Hz) ||
         a.panels.size() != b.panels.size())
         return false;
     for (std::size_t i = 0; i < a.panels.size(); ++i) {
@@ -78,7 +86,11 @@ bool OneLine(std::string_view text) {
 
 // What the text may hold, whatever it was handed.
 bool WithinBounds(const TPlot& plot) {
-    if (!OneLine(plot.title) || !std::isfinite(plot.fMin_Hz) || !std::isfinite(plot.fMax_Hz))
+    if (!OneLine(plot.title) || !OneLine(plot.note) || !std::isfinite(plot.fMin_Hz) ||
+        !std::isfinite(plot.fMax_Hz))
+        return false;
+    if (plot.bandMax_Hz != 0 && !(plot.bandMin_Hz > 0 && plot.bandMax_Hz > plot.bandMin_Hz &&
+                                  std::isfinite(plot.bandMax_Hz)))
         return false;
     for (const auto* lines : {&plot.ticks, &plot.levels, &plot.marks})
         for (const TPlotLine& line : *lines)
@@ -90,7 +102,8 @@ bool WithinBounds(const TPlot& plot) {
             if (!std::isfinite(line.at))
                 return false;
     for (const TPlotLine& mark : plot.marks)
-        if (mark.kind != TLineKind::F && mark.kind != TLineKind::Fsw)
+        if (mark.kind != TLineKind::F && mark.kind != TLineKind::Fsw &&
+            mark.kind != TLineKind::TwiceFsw)
             return false;
     const TValueAxis& axis = plot.axis;
     if (!(axis.step > 0) || !(axis.high > axis.low) || axis.low < kGainBottomLimit_dB ||
@@ -102,13 +115,14 @@ bool WithinBounds(const TPlot& plot) {
             return false;
         for (const TPlotCurve& curve : panel.curves) {
             if (++curves > kMaxPlotCurves || curve.points.size() > kMaxCurvePoints ||
-                curve.style < 0 || static_cast<std::size_t>(curve.style) >= kMaxPlotCurves ||
-                !OneLine(curve.label))
+                curve.band.size() > kMaxCurvePoints || curve.style < 0 ||
+                static_cast<std::size_t>(curve.style) >= kMaxPlotCurves || !OneLine(curve.label))
                 return false;
-            for (std::size_t i = 0; i < curve.points.size(); ++i)
-                if (!std::isfinite(curve.points[i].f_Hz) ||
-                    (i > 0 && !(curve.points[i].f_Hz > curve.points[i - 1].f_Hz)))
-                    return false;
+            for (const auto* points : {&curve.points, &curve.band})
+                for (std::size_t i = 0; i < points->size(); ++i)
+                    if (!std::isfinite((*points)[i].f_Hz) ||
+                        (i > 0 && !((*points)[i].f_Hz > (*points)[i - 1].f_Hz)))
+                        return false;
         }
     }
     return true;
@@ -127,13 +141,15 @@ void CheckBoundsAreExact(const TPlot& plot) {
     }
     for (std::size_t i = 0; i < plot.panels.size(); ++i) {
         for (std::size_t j = 0; j < plot.panels[i].curves.size(); ++j) {
-            if (plot.panels[i].curves[j].points.size() != kMaxCurvePoints)
-                continue;
-            TPlot more = plot;
-            auto& points = more.panels[i].curves[j].points;
-            points.push_back({points.back().f_Hz * 2, 0});
-            if (ParsePlot(SerializePlot(more)))
-                std::abort();
+            for (auto part : {&TPlotCurve::points, &TPlotCurve::band}) {
+                if ((plot.panels[i].curves[j].*part).size() != kMaxCurvePoints)
+                    continue;
+                TPlot more = plot;
+                auto& points = more.panels[i].curves[j].*part;
+                points.push_back({points.back().f_Hz * 2, 0});
+                if (ParsePlot(SerializePlot(more)))
+                    std::abort();
+            }
         }
     }
 }

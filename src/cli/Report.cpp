@@ -1,5 +1,6 @@
 #include "cli/Report.h"
 
+#include <cctype>
 #include <string_view>
 
 #include "core/NumberText.h"
@@ -66,11 +67,23 @@ int RunReport(const std::string& rText, const std::string& fText,
         }
     }
     if (options.plot) {
-        const std::string failure =
-            WritePlotFile(PlotHelperPath(KORVANE_PLOT_RELATIVE_DIR), *options.plot,
-                          design::SerializePlot(design::MakePlot(report, FormatSettings)));
+        const design::TPlot plot = design::MakePlot(report, FormatSettings);
+        const std::string failure = WritePlotFile(PlotHelperPath(KORVANE_PLOT_RELATIVE_DIR),
+                                                  *options.plot, design::SerializePlot(plot));
         if (!failure.empty()) {
             ErrorLine(failure);
+            return reportrun::kFailed;
+        }
+        // The file says why it holds no curve; asked for a drawing, the
+        // command did not give one.
+        if (plot.nothingDrawn != design::TNothingDrawn::No) {
+            std::string why = plot.note;
+            if (!why.empty() && why.back() == '.')
+                why.pop_back();
+            if (!why.empty())
+                why.front() =
+                    static_cast<char>(std::tolower(static_cast<unsigned char>(why.front())));
+            ProgramError(*options.plot + ": " + why);
             return reportrun::kFailed;
         }
     }

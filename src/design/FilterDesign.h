@@ -302,8 +302,8 @@ struct TCommonModeReport {
     // With fsw: -GainDb of the common mode at fsw, 0 without capacitors to
     // ground.
     std::optional<double> attenuationAtFsw_dB;
-    // No capacitor across: f_cm is the differential f0, at the top of the
-    // pass band.
+    // No capacitor across: f_cm is the differential f0, which lies at F
+    // only for a split of the Butterworth values (not for parts in hand).
     bool atDifferentialF0 = false;
 };
 

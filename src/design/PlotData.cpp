@@ -13,7 +13,7 @@ namespace korvane::design {
 
 namespace {
 
-constexpr std::string_view kHeader = "korvane-plot 3";
+constexpr std::string_view kHeader = "korvane-plot 4";
 
 // Neighbours closer than this (relative) are not split any further.
 constexpr double kFinestStep = 1e-7;
@@ -79,6 +79,53 @@ constexpr double kCurveWidth = 2;
 // The words of the marks' kinds in the text.
 constexpr std::string_view kMarkF = "F";
 constexpr std::string_view kMarkFsw = "fsw";
+constexpr std::string_view kMarkTwiceFsw = "2fsw";
+
+std::string_view MarkWord(TLineKind kind) {
+    return kind == TLineKind::Fsw ? kMarkFsw : kind == TLineKind::TwiceFsw ? kMarkTwiceFsw : kMarkF;
+}
+
+// Polynomials in s, lowest power first.
+using Poly = std::vector<long double>;
+
+Poly Times(const Poly& a, const Poly& b) {
+    Poly product(a.size() + b.size() - 1, 0.0L);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j)
+            product[i + j] += a[i] * b[j];
+    return product;
+}
+
+Poly Plus(Poly a, const Poly& b) {
+    a.resize(std::max(a.size(), b.size()), 0.0L);
+    for (std::size_t i = 0; i < b.size(); ++i)
+        a[i] += b[i];
+    return a;
+}
+
+// N and D of H = N / D in s, SI units, as ExactResponse.h multiplies them
+// out: N = Z_load (1 + s R_z C_z), D = N + (r + s L) Y N.
+std::pair<Poly, Poly> Transfer(const TNetwork& network) {
+    const long double L = network.filter.L_uH * 1e-6L;
+    const long double C = network.filter.C_uF * 1e-6L;
+    const bool loaded = std::isfinite(network.load.R_ohm);
+    const Poly load = loaded ? Poly{network.load.R_ohm, network.load.Le_uH * 1e-6L} : Poly{1};
+    const long double Cz = network.zobel ? network.zobel->C_uF * 1e-6L : 0;
+    const Poly zobel = network.zobel ? Poly{1, network.zobel->R_ohm * Cz} : Poly{1};
+    const Poly N = Times(load, zobel);
+    Poly YN = Times({0, C}, N);
+    if (loaded)
+        YN = Plus(YN, zobel);
+    if (network.zobel)
+        YN = Plus(YN, Times({0, Cz}, load));
+    return {N, Plus(N, Times({network.filter.dcr_ohm, L}, YN))};
+}
+
+// Where the line from a to b crosses `level`, on the log axis.
+TPlotPoint Crossing(const TPlotPoint& a, const TPlotPoint& b, double level) {
+    const double t = (level - a.gain_dB) / (b.gain_dB - a.gain_dB);
+    return {a.f_Hz * std::pow(b.f_Hz / a.f_Hz, t), level};
+}
 
 } // namespace
 
@@ -126,6 +173,54 @@ std::optional<TOffTop> LeavesTop(const TPlotCurve& curve, const TValueAxis& axis
     return off;
 }
 
+std::optional<double> LeavesBottom(const TPlotCurve& curve, const TValueAxis& axis) {
+    const TPlotPoint* previous = nullptr;
+    for (const TPlotPoint& p : curve.points) {
+        if (std::isnan(p.gain_dB))
+            continue;
+        if (p.gain_dB < axis.low && previous && previous->gain_dB >= axis.low)
+            return Crossing(*previous, p, axis.low).f_Hz;
+        previous = &p;
+    }
+    return std::nullopt;
+}
+
+std::vector<TPlotPoint> DrawnCurve(const TPlotCurve& curve, const TValueAxis& axis) {
+    std::vector<TPlotPoint> drawn;
+    drawn.reserve(curve.points.size());
+    const TPlotPoint* previous = nullptr;
+    for (const TPlotPoint& p : curve.points) {
+        if (std::isnan(p.gain_dB))
+            continue;
+        const bool below = p.gain_dB < axis.low;
+        if (previous && below != (previous->gain_dB < axis.low))
+            drawn.push_back(Crossing(*previous, p, axis.low));
+        if (!below)
+            drawn.push_back({p.f_Hz, DrawnValue(axis, p.gain_dB)});
+        previous = &p;
+    }
+    return drawn;
+}
+
+bool SameResponse(const TNetwork& a, const TNetwork& b) {
+    // A Thiele-Small load's motional branch is not in Transfer: such a
+    // curve is never said to be another's.
+    if (a.load.thieleSmall || b.load.thieleSmall)
+        return false;
+    const auto [Na, Da] = Transfer(a);
+    const auto [Nb, Db] = Transfer(b);
+    const Poly left = Times(Na, Db);
+    const Poly right = Times(Nb, Da);
+    if (left.size() != right.size())
+        return false;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        if (!(std::fabs(left[i] - right[i]) <=
+              1e-9L * std::max(std::fabs(left[i]), std::fabs(right[i]))))
+            return false;
+    }
+    return true;
+}
+
 TCurveFigures CurveFigures(const TPlotCurve& curve, double f_Hz) {
     TCurveFigures figures{std::numeric_limits<double>::quiet_NaN(), std::nullopt};
     for (const TPlotPoint& p : curve.points) {
@@ -154,6 +249,8 @@ TLineLook LineLook(TLineKind kind) {
         return {0x404040, 1.2, TDash::Dotted};
     case TLineKind::Fsw:
         return {0x990000, 1.2, TDash::Dotted};
+    case TLineKind::TwiceFsw:
+        return {0x990000, 1.2, TDash::Dashed};
     case TLineKind::Tick:
         break;
     }
@@ -308,8 +405,12 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
     for (const TLoadResponse& row : report.loads)
         if (row.thieleSmall)
             plot.fMin_Hz = std::min(plot.fMin_Hz, row.thieleSmall->fs_Hz / 2);
-    plot.fMax_Hz = std::min(std::max(10 * report.F_Hz, report.fsw_Hz ? 2 * *report.fsw_Hz : 0.0),
-                            kMaxPlotTopPerF * report.F_Hz);
+    // A BD bridge's ripple at 2 fsw gets the room fsw has.
+    double highestMark = report.fsw_Hz ? *report.fsw_Hz : 0.0;
+    if (report.bridge && report.bridge->differentialRipple_Hz)
+        highestMark = std::max(highestMark, *report.bridge->differentialRipple_Hz);
+    plot.fMax_Hz =
+        std::min(std::max(10 * report.F_Hz, 2 * highestMark), kMaxPlotTopPerF * report.F_Hz);
     if (std::isfinite(plot.fMin_Hz) && std::isfinite(plot.fMax_Hz) && plot.fMin_Hz > 0) {
         for (double decade = std::ceil(std::log10(plot.fMin_Hz));
              decade <= std::log10(plot.fMax_Hz); ++decade) {
@@ -322,46 +423,67 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
             {-10 * std::log10(2.0), "-3 dB", TLineKind::HalfPower, -10 * std::log10(2.0)});
     plot.marks.push_back({report.F_Hz, "F " + hz(report.F_Hz), TLineKind::F, report.F_Hz});
     std::vector<double> marked{report.F_Hz};
-    if (report.fsw_Hz) {
-        const double fsw = *report.fsw_Hz;
-        // Beyond the top: at the edge, the arrow saying that it lies further.
-        if (fsw > plot.fMax_Hz)
-            plot.marks.push_back(
-                {plot.fMax_Hz, "fsw " + hz(fsw) + " \xe2\x86\x92", TLineKind::Fsw, fsw});
+    // The pass band's view, for a gain whose range is finite.
+    const double bandMin = std::min(kPassBandLow_Hz, report.F_Hz / 10);
+    const double bandMax = kPassBandTopPerF * report.F_Hz;
+    if (!phase && bandMin > 0 && std::isfinite(bandMax) && bandMax > bandMin) {
+        plot.bandMin_Hz = bandMin;
+        plot.bandMax_Hz = bandMax;
+        plot.bandAxis = {-kPassBandScale_dB, kPassBandScale_dB, kPassBandStep_dB};
+    }
+    const auto band = [&](const TCurveFunction& gain, const std::vector<double>& exact) {
+        return plot.bandMax_Hz > 0 ? SampleCurve(gain, plot.bandMin_Hz, plot.bandMax_Hz, exact)
+                                   : std::vector<TPlotPoint>{};
+    };
+    // Beyond the top: at the edge, the arrow saying that it lies further.
+    const auto mark = [&](double f, std::string name, TLineKind kind) {
+        if (f > plot.fMax_Hz)
+            plot.marks.push_back({plot.fMax_Hz, name + " " + hz(f) + " \xe2\x86\x92", kind, f});
         else
-            plot.marks.push_back({fsw, "fsw " + hz(fsw), TLineKind::Fsw, fsw});
+            plot.marks.push_back({f, name + " " + hz(f), kind, f});
         marked.push_back(plot.marks.back().at);
+    };
+    if (report.fsw_Hz) {
+        mark(*report.fsw_Hz, "fsw", TLineKind::Fsw);
+        // A BD bridge's differential ripple is at 2 fsw: where its
+        // differential attenuation applies.
+        if (report.bridge && report.bridge->differentialRipple_Hz &&
+            *report.bridge->differentialRipple_Hz != *report.fsw_Hz)
+            mark(*report.bridge->differentialRipple_Hz, "2fsw", TLineKind::TwiceFsw);
     }
 
     // Each load keeps its style in every panel.
     std::size_t room = kMaxPlotCurves;
-    const auto curve = [&](std::string label, int style, const TFilter& filter) {
+    const auto curve = [&](std::string label, int style, const TFilter& filter) -> TPlotCurve {
         --room;
         const TSecondOrder form = SecondOrder(filter, kOpenLoad);
         std::vector<double> exact = KeyFrequencies(form);
         exact.insert(exact.end(), marked.begin(), marked.end());
-        return TPlotCurve{std::move(label),
-                          style,
-                          SampleCurve([&form](double f) { return GainDb(form, f); }, plot.fMin_Hz,
-                                      plot.fMax_Hz, exact),
-                          TCurveKind::CommonMode,
-                          0,
-                          0,
-                          TNetwork{filter, {kOpenLoad, 0}, std::nullopt}};
+        const TCurveFunction gain = [&form](double f) { return GainDb(form, f); };
+        TPlotCurve drawn{std::move(label),
+                         style,
+                         SampleCurve(gain, plot.fMin_Hz, plot.fMax_Hz, exact),
+                         TCurveKind::CommonMode,
+                         0,
+                         0,
+                         TNetwork{filter, {kOpenLoad, 0}, std::nullopt}};
+        drawn.band = band(gain, exact);
+        return drawn;
     };
     // A load's curve: the exact response of the network its row was analysed
     // with (a loudspeaker, a Zobel network), through the row's own f0, -3 dB
     // point and peak.
-    const auto rowCurve = [&](const TFilter& filter, const TLoadResponse& row, int style) {
+    const auto rowCurve = [&](const TNetwork& network, const TLoadResponse& row,
+                              int style) -> TPlotCurve {
         --room;
-        const TExactResponse response(RowNetwork(filter, row, report.zobel));
+        const TExactResponse response(network);
         std::vector<double> exact{row.fMinus3dB_Hz};
         if (row.secondOrder)
             exact.push_back(row.f0_Hz);
         if (row.peak && std::isfinite(row.peak->f_Hz))
             exact.push_back(row.peak->f_Hz);
         exact.insert(exact.end(), marked.begin(), marked.end());
-        return TPlotCurve{
+        TPlotCurve drawn{
             rowLoad(row),
             style,
             SampleCurve([&response, phase](
@@ -370,17 +492,35 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
             TCurveKind::Load,
             row.load_ohm,
             row.loadLe_uH,
-            RowNetwork(filter, row, report.zobel)};
+            network};
+        drawn.band = band([&response](double f) { return response.GainDb(f); }, exact);
+        return drawn;
+    };
+    // A curve with the response of an earlier one of its panel says so.
+    const auto add = [&](TPlotPanel& panel, TPlotCurve drawn) {
+        for (std::size_t i = 0; i < panel.curves.size(); ++i) {
+            const TPlotCurve& earlier = panel.curves[i];
+            if (earlier.network && drawn.network &&
+                SameResponse(*earlier.network, *drawn.network)) {
+                drawn.sameAs = static_cast<int>(i);
+                drawn.label += ", same as " + earlier.label;
+                break;
+            }
+        }
+        panel.curves.push_back(std::move(drawn));
     };
     const auto addPanel = [&](std::string title, TPanelKind kind, const TBridge& parts,
                               const TFilter& filter, const std::vector<TLoadResponse>& rows,
-                              const std::optional<TFilter>& commonMode) {
+                              const std::optional<TFilter>& commonMode,
+                              const std::string& commonModeLabel) {
         TPlotPanel panel{std::move(title), {}, kind, parts};
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (room > 0)
-                panel.curves.push_back(rowCurve(filter, rows[i], static_cast<int>(i)));
-            else
+            if (room > 0) {
+                add(panel, rowCurve(RowNetwork(filter, rows[i], report.zobel), rows[i],
+                                    static_cast<int>(i)));
+            } else {
                 ++plot.curvesLeftOut;
+            }
         }
         if (commonMode && room == 0 && !phase)
             ++plot.curvesLeftOut;
@@ -388,18 +528,44 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
         // differential curve: it takes a dashed style (from 8 on), drawn
         // over the curve it shares.
         if (commonMode && room > 0 && !phase)
-            panel.curves.push_back(curve("common mode",
-                                         static_cast<int>(std::max<std::size_t>(8, rows.size())),
-                                         *commonMode));
+            add(panel, curve(commonModeLabel,
+                             static_cast<int>(std::max<std::size_t>(8, rows.size())), *commonMode));
         plot.panels.push_back(std::move(panel));
     };
-    if (!report.bridge) {
-        addPanel("", TPanelKind::Single, {}, report.filter, report.loads, std::nullopt);
+    // Nothing to draw: say why, in the plot and to whoever asked for it.
+    const auto finish = [&] {
         plot.axis = ValueAxis(plot.panels, quantity);
+        bool anyValue = false;
+        for (const TPlotPanel& panel : plot.panels)
+            for (const TPlotCurve& c : panel.curves)
+                for (const TPlotPoint& p : c.points)
+                    anyValue = anyValue || !std::isnan(p.gain_dB);
+        if (anyValue || plot.curvesLeftOut > 0)
+            return;
+        // Curves without a point would still be listed in a legend.
+        for (TPlotPanel& panel : plot.panels)
+            panel.curves.clear();
+        plot.bandMin_Hz = plot.bandMax_Hz = 0;
+        if (!(report.filter.L_uH > 0)) {
+            plot.nothingDrawn = TNothingDrawn::NoInductance;
+            plot.note =
+                "Nothing to draw: the filter's L is " + filterPart(report.filter.L_uH) + " uH.";
+        } else if (!(report.filter.C_uF > 0)) {
+            plot.nothingDrawn = TNothingDrawn::NoCapacitance;
+            plot.note =
+                "Nothing to draw: the filter's C is " + filterPart(report.filter.C_uF) + " uF.";
+        } else {
+            plot.nothingDrawn = TNothingDrawn::NoValue;
+            plot.note = "Nothing to draw: no curve has a value in the range.";
+        }
+    };
+    if (!report.bridge) {
+        addPanel("", TPanelKind::Single, {}, report.filter, report.loads, std::nullopt, "");
+        finish();
         return plot;
     }
-    addPanel("Single-ended", TPanelKind::SingleEnded, {}, report.filter, report.loads,
-             std::nullopt);
+    addPanel("Single-ended", TPanelKind::SingleEnded, {}, report.filter, report.loads, std::nullopt,
+             "");
     // The two splits of the filter have the same differential mode: one
     // panel, with the common mode of the split to ground.
     const TBridgeLayoutReport* across = nullptr;
@@ -417,7 +583,7 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
                  TPanelKind::BridgeSplit,
                  {across->parts.Lleg_uH, across->parts.Cacross_uF, toGround->parts.Cground_uF},
                  DifferentialMode(across->parts, report.dcr_ohm), across->loads,
-                 CommonMode(toGround->parts, report.dcr_ohm));
+                 CommonMode(toGround->parts, report.dcr_ohm), "common mode of the split to ground");
     }
     for (const TBridgeLayoutReport& layout : report.bridge->layouts) {
         if (layout.layout != TBridgeLayout::Given)
@@ -431,9 +597,9 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
         addPanel(title, TPanelKind::BridgeInHand,
                  {layout.parts.Lleg_uH, layout.parts.Cacross_uF, layout.parts.Cground_uF},
                  DifferentialMode(layout.parts, report.dcr_ohm), layout.loads,
-                 CommonMode(layout.parts, report.dcr_ohm));
+                 CommonMode(layout.parts, report.dcr_ohm), "common mode of the bridge in hand");
     }
-    plot.axis = ValueAxis(plot.panels, quantity);
+    finish();
     return plot;
 }
 
@@ -442,21 +608,26 @@ std::string SerializePlot(const TPlot& plot) {
     out += kHeader;
     out += "\ntitle " + plot.title + "\nrange " + Number(plot.fMin_Hz) + " " +
            Number(plot.fMax_Hz) + "\n";
+    if (plot.bandMax_Hz > 0)
+        out += "band " + Number(plot.bandMin_Hz) + " " + Number(plot.bandMax_Hz) + "\n";
+    if (!plot.note.empty())
+        out += "note " + plot.note + "\n";
     for (const TPlotLine& tick : plot.ticks)
         out += "tick " + Number(tick.at) + " " + tick.label + "\n";
     for (const TPlotLine& level : plot.levels)
         out += "level " + Number(level.at) + " " + level.label + "\n";
     for (const TPlotLine& mark : plot.marks)
-        out += "mark " + Number(mark.at) + " " +
-               std::string(mark.kind == TLineKind::Fsw ? kMarkFsw : kMarkF) + " " + mark.label +
-               "\n";
+        out += "mark " + Number(mark.at) + " " + std::string(MarkWord(mark.kind)) + " " +
+               mark.label + "\n";
     for (const TPlotPanel& panel : plot.panels) {
         out += "panel " + panel.title + "\n";
         for (const TPlotCurve& curve : panel.curves) {
             out += "curve " + std::to_string(curve.points.size()) + " " +
-                   std::to_string(curve.style) + " " + curve.label + "\n";
-            for (const TPlotPoint& p : curve.points)
-                out += Number(p.f_Hz) + " " + Number(p.gain_dB) + "\n";
+                   std::to_string(curve.band.size()) + " " + std::to_string(curve.style) + " " +
+                   curve.label + "\n";
+            for (const auto* points : {&curve.points, &curve.band})
+                for (const TPlotPoint& p : *points)
+                    out += Number(p.f_Hz) + " " + Number(p.gain_dB) + "\n";
         }
     }
     out += "end\n";
@@ -478,6 +649,16 @@ std::optional<TPlot> ParsePlot(std::string_view text) {
         }
         if (keyword == "title") {
             plot.title = line;
+        } else if (keyword == "band") {
+            if (!Reader::ToNumber(Reader::Word(line), plot.bandMin_Hz) ||
+                !Reader::ToNumber(line, plot.bandMax_Hz) || !(plot.bandMin_Hz > 0) ||
+                !(plot.bandMax_Hz > plot.bandMin_Hz) || !std::isfinite(plot.bandMax_Hz))
+                return std::nullopt;
+            plot.bandAxis = {-kPassBandScale_dB, kPassBandScale_dB, kPassBandStep_dB};
+        } else if (keyword == "note") {
+            // Its reason is not in the text: only that there is one.
+            plot.note = line;
+            plot.nothingDrawn = TNothingDrawn::NoValue;
         } else if (keyword == "range") {
             if (!Reader::ToNumber(Reader::Word(line), plot.fMin_Hz) ||
                 !Reader::ToNumber(line, plot.fMax_Hz) || !std::isfinite(plot.fMin_Hz) ||
@@ -493,9 +674,11 @@ std::optional<TPlot> ParsePlot(std::string_view text) {
             item.kind = keyword == "level" ? TLineKind::HalfPower : TLineKind::Tick;
             if (keyword == "mark") {
                 const std::string_view kind = Reader::Word(line);
-                if (kind != kMarkF && kind != kMarkFsw)
+                if (kind != kMarkF && kind != kMarkFsw && kind != kMarkTwiceFsw)
                     return std::nullopt;
-                item.kind = kind == kMarkF ? TLineKind::F : TLineKind::Fsw;
+                item.kind = kind == kMarkF     ? TLineKind::F
+                            : kind == kMarkFsw ? TLineKind::Fsw
+                                               : TLineKind::TwiceFsw;
             }
             item.label = line;
             (keyword == "tick"    ? plot.ticks
@@ -506,20 +689,25 @@ std::optional<TPlot> ParsePlot(std::string_view text) {
             plot.panels.push_back({std::string(line), {}, TPanelKind::Single, {}});
         } else if (keyword == "curve") {
             std::size_t count = 0;
+            std::size_t bandCount = 0;
             std::size_t style = 0;
             if (plot.panels.empty() || ++curves > kMaxPlotCurves ||
                 !Reader::ToCount(Reader::Word(line), count) || count > kMaxCurvePoints ||
+                !Reader::ToCount(Reader::Word(line), bandCount) || bandCount > kMaxCurvePoints ||
                 !Reader::ToCount(Reader::Word(line), style) || style >= kMaxPlotCurves)
                 return std::nullopt;
             TPlotCurve curve{std::string(line), static_cast<int>(style), {}};
             curve.points.resize(count);
-            double previous_Hz = -std::numeric_limits<double>::infinity();
-            for (TPlotPoint& p : curve.points) {
-                if (!reader.Line(line) || !Reader::ToNumber(Reader::Word(line), p.f_Hz) ||
-                    !Reader::ToNumber(line, p.gain_dB) || !std::isfinite(p.f_Hz) ||
-                    !(p.f_Hz > previous_Hz))
-                    return std::nullopt;
-                previous_Hz = p.f_Hz;
+            curve.band.resize(bandCount);
+            for (auto* points : {&curve.points, &curve.band}) {
+                double previous_Hz = -std::numeric_limits<double>::infinity();
+                for (TPlotPoint& p : *points) {
+                    if (!reader.Line(line) || !Reader::ToNumber(Reader::Word(line), p.f_Hz) ||
+                        !Reader::ToNumber(line, p.gain_dB) || !std::isfinite(p.f_Hz) ||
+                        !(p.f_Hz > previous_Hz))
+                        return std::nullopt;
+                    previous_Hz = p.f_Hz;
+                }
             }
             plot.panels.back().curves.push_back(std::move(curve));
         } else {

@@ -14,23 +14,28 @@
 // (ValueAxis), each curve's colour and dash (CurveLook), the colour and dash
 // of the level and the marks (LineLook), where a curve leaves the top of the
 // axis (LeavesTop) and how a value beyond the axis is held at its edge
-// (DrawnValue). Besides the finished English labels the plot keeps what each
+// (DrawnValue), and where it leaves the bottom, beyond which it is not
+// drawn (LeavesBottom, DrawnCurve). Besides the finished English labels the plot keeps what each
 // label is made of (kinds and numbers), so that a window can write them in
 // its own language.
 //
 // The text, one item per line, numbers as shortest round-trip doubles in the
 // C locale; a frequency is finite, "inf" and "nan" are allowed for dB only:
 //
-//   korvane-plot 3
+//   korvane-plot 4
 //   title <text>
 //   range <f_min_Hz> <f_max_Hz>
+//   band <f_min_Hz> <f_max_Hz>  the pass band's view, when there is one
+//   note <text>                 only when nothing is drawn: why
 //   tick <f_Hz> <label>         a labelled frequency of the axis
 //   level <dB> <label>          a horizontal line (the -3 dB line)
-//   mark <f_Hz> <kind> <label>  a vertical line: kind F or fsw, at the edge
-//                               of the range for an fsw beyond it
+//   mark <f_Hz> <kind> <label>  a vertical line: kind F, fsw or 2fsw (a BD
+//                               bridge's differential ripple), at the edge
+//                               of the range for one beyond it
 //   panel <title>               the curves up to the next panel share a chart
-//   curve <point count> <style> <label>
-//   <f_Hz> <dB>                 point count lines, by strictly rising frequency
+//   curve <point count> <band point count> <style> <label>
+//   <f_Hz> <dB>                 point count lines, by strictly rising frequency,
+//                               then the band point count lines of the pass band
 //   end
 //
 // Labels and titles run to the end of their line (UTF-8, no line break). A
@@ -80,6 +85,15 @@ inline constexpr double kGainBottomLimit_dB = -120;
 inline constexpr double kGainStep_dB = 10;
 inline constexpr double kPhaseStep_deg = 45;
 
+// The pass band's own view: a 20 dB grid hides a peak of 1 dB, so the gain
+// is drawn again from kPassBandLow_Hz (F/10 for an F below 200 Hz) to
+// kPassBandTopPerF F on a scale of +-kPassBandScale_dB, kPassBandStep_dB a
+// step.
+inline constexpr double kPassBandLow_Hz = 20;
+inline constexpr double kPassBandTopPerF = 2;
+inline constexpr double kPassBandScale_dB = 6;
+inline constexpr double kPassBandStep_dB = 2;
+
 enum class TPlotQuantity { Gain, Phase };
 enum class TFrequencyUnit { Hz, kHz, MHz, GHz };
 
@@ -89,12 +103,15 @@ struct TPlotPoint {
 };
 
 // What a curve's label names: a load (its resistance, infinite when open,
-// and a loudspeaker's inductance, 0 for a resistor) or the common mode.
+// and a loudspeaker's inductance, 0 for a resistor) or the common mode of
+// the bridge whose panel it is in (the split to ground, the bridge in hand).
 enum class TCurveKind { Load, CommonMode };
 
 struct TPlotCurve {
-    std::string label; // "8 ohm + 68 uH", "open", "common mode"
-    int style = 0;     // 0 .. kMaxPlotCurves - 1
+    // "8 ohm + 68 uH", "open", "common mode of the split to ground, same as
+    // open"
+    std::string label;
+    int style = 0; // 0 .. kMaxPlotCurves - 1
     std::vector<TPlotPoint> points;
     TCurveKind kind = TCurveKind::Load;
     double load_ohm = 0;
@@ -103,6 +120,13 @@ struct TPlotCurve {
     // from, bit for bit, so that the curve can be evaluated at other
     // frequencies too (the CSV); none for a curve read back from the text.
     std::optional<TNetwork> network = std::nullopt;
+    // The earlier curve of the same panel whose response this one's is
+    // exactly (SameResponse of their networks), or -1. Drawn over it, the
+    // two would look like one: the label says ", same as " and its label.
+    int sameAs = -1;
+    // The gain over the pass band's view (TPlot::band), sampled as `points`
+    // are; empty for a phase and without a view.
+    std::vector<TPlotPoint> band = {};
 };
 
 // What a panel's title names. Single: the only panel, untitled. A bridge's
@@ -118,9 +142,10 @@ struct TPlotPanel {
     TBridge parts;
 };
 
-// Tick: a frequency of the axis; HalfPower: the -3 dB level; F and Fsw: the
-// marks.
-enum class TLineKind { Tick, HalfPower, F, Fsw };
+// Tick: a frequency of the axis; HalfPower: the -3 dB level; F, Fsw and
+// TwiceFsw (a BD bridge's differential ripple, where its differential
+// attenuation applies): the marks.
+enum class TLineKind { Tick, HalfPower, F, Fsw, TwiceFsw };
 
 struct TPlotLine {
     double at; // dB for a level, Hz for a tick or a mark: where it is drawn
@@ -152,8 +177,17 @@ struct TPlotHeading {
     double zobelC_uF = 0;
 };
 
+// Why a plot has nothing to draw: the analysed filter's L or C is not above
+// zero (an F so high that the stored value rounds to 0), or no curve has a
+// value in the range.
+enum class TNothingDrawn { No, NoInductance, NoCapacitance, NoValue };
+
 struct TPlot {
     std::string title;
+    // Not No: the curves are empty or absent, and `note` says why in
+    // English ("Nothing to draw: the stored L is 0 uH.").
+    TNothingDrawn nothingDrawn = TNothingDrawn::No;
+    std::string note;
     double fMin_Hz = 0;
     double fMax_Hz = 0;
     std::vector<TPlotLine> ticks;
@@ -162,6 +196,11 @@ struct TPlot {
     std::vector<TPlotPanel> panels;
     TPlotQuantity quantity = TPlotQuantity::Gain;
     TValueAxis axis;
+    // The pass band's view: its range (both 0 without one) and its fixed
+    // scale, -kPassBandScale_dB .. kPassBandScale_dB.
+    double bandMin_Hz = 0;
+    double bandMax_Hz = 0;
+    TValueAxis bandAxis;
     TPlotHeading heading;
     // The curves beyond kMaxPlotCurves that MakePlot left out.
     std::size_t curvesLeftOut = 0;
@@ -191,6 +230,29 @@ struct TOffTop {
 std::optional<TOffTop> LeavesTop(const TPlotCurve& curve, const TValueAxis& axis);
 inline constexpr const char* kUnboundedLabel = "unbounded";
 
+// Where a curve first falls through the bottom of the axis: the frequency
+// where its drawn line (straight between points on the log axis) crosses
+// it; nullopt when it never goes below. The drawing puts a triangle of the
+// curve's colour under the bottom edge there, pointing down.
+std::optional<double> LeavesBottom(const TPlotCurve& curve, const TValueAxis& axis);
+
+// A curve's points as drawn: NaN values left out, values above the axis
+// held at its top (DrawnValue); below the bottom the curve ends at the
+// crossing (LeavesBottom) rather than run along the edge as if that were
+// its response, and starts again at the crossing where it comes back up (a
+// low-pass network has no zero of transmission, so it does not; were one
+// to, the line would join the two crossings along the edge).
+std::vector<TPlotPoint> DrawnCurve(const TPlotCurve& curve, const TValueAxis& axis);
+
+// Whether two networks have the same response: their transfer functions
+// N / D (ExactResponse.h, in s) are equal, N1 D2 = N2 D1 coefficient by
+// coefficient within a relative 1e-9. A split to ground's common mode
+// (L_leg, C_ground, r, open) has that of its differential open load
+// (2 L_leg, C_ground / 2, 2 r, open), though no part is the same. A
+// Thiele-Small load is never the same as anything (its motional branch is
+// left out of the comparison).
+bool SameResponse(const TNetwork& a, const TNetwork& b);
+
 // The key figures of a curve, for a text in place of the chart: its value
 // at `f_Hz` (a frequency it was sampled at exactly, such as F; NaN when it
 // was not) and its highest point (NaN values left out; none for a curve
@@ -216,8 +278,9 @@ struct TLineLook {
 // style out of range is taken as the nearest.
 TLineLook CurveLook(int style);
 
-// The look of the level (grey, dashed) and of the marks (dotted: F dark
-// grey, fsw dark red), the same in every drawing. A tick has none to draw.
+// The look of the level (grey, dashed) and of the marks (F dark grey and fsw
+// dark red, dotted; 2 fsw dark red, dashed), the same in every drawing. A
+// tick has none to draw.
 TLineLook LineLook(TLineKind kind);
 inline constexpr std::uint32_t kPlotTextRgb = 0x303030;
 
@@ -257,20 +320,23 @@ double UnitHz(TFrequencyUnit unit);
 std::string FrequencyLabel(double f_Hz, const TFormatSettings& settings);
 
 // The magnitude response of every load of the report, from F/100 to
-// max(10 F, 2 fsw) but at most kMaxPlotTopPerF F, curve by curve as ResponseCount counts them.
-// Without a bridge one panel; with one, a panel for the single-ended filter, one for the
-// differential mode of the filter split for a bridge (both splits share it) with the common mode of
-// the split to ground, and one for a bridge in hand with its common mode when it has capacitors to
-// ground. Each load keeps its style in every panel; a common mode, which for a split to ground
-// falls exactly on the open load's curve, takes a dashed style (8, or the one after the loads if
-// there are more). The analysed filter's L and C in the title ("in hand" for parts given), the -3
-// dB level (half power), marks at F and fsw, a tick at every power of ten, the value axis of the
-// curves (ValueAxis). An fsw beyond the range is marked at its top edge, its label naming it with
-// an arrow ("fsw 30 MHz
-// ->", the arrow U+2192). Never more than kMaxPlotCurves curves: those
-// beyond the bound are left out and counted in curvesLeftOut (the companion
-// refuses them before). Labels use the separators given; the parts of each
-// label are kept beside it.
+// max(10 F, 2 fsw, and 4 fsw for a BD bridge) but at most kMaxPlotTopPerF F, curve by curve as
+// ResponseCount counts them. Without a bridge one panel; with one, a panel for the single-ended
+// filter, one for the differential mode of the filter split for a bridge (both splits share it)
+// with the common mode of the split to ground, and one for a bridge in hand with its common mode
+// when it has capacitors to ground. Each load keeps its style in every panel; a common mode,
+// labelled by its bridge ("common mode of the split to ground", "... of the bridge in hand"), takes
+// a dashed style (8, or the one after the loads if there are more). A curve whose network has the
+// response of an earlier one in its panel (SameResponse: the split to ground's common mode and the
+// open load) says so in its label (sameAs). The analysed filter's L and C in the title ("in hand"
+// for parts given), the -3 dB level (half power), marks at F and fsw, and at 2 fsw for a BD bridge
+// ("2fsw 800 kHz"), a tick at every power of ten, the value axis of the curves (ValueAxis), for
+// the gain the pass band's view (bandMin_Hz, bandMax_Hz, bandAxis, each curve's band). A mark
+// beyond the range is drawn at its top edge, its label naming it with an arrow ("fsw 30 MHz ->",
+// the arrow U+2192). When no curve has a value (the filter's L or C not above zero), nothingDrawn
+// and the note say why. Never more than kMaxPlotCurves curves: those beyond the bound are left out
+// and counted in curvesLeftOut (the companion refuses them before). Labels use the separators
+// given; the parts of each label are kept beside it.
 //
 // With TPlotQuantity::Phase the same panels and curves give the phase of
 // each response in degrees (arg H, continuous from 0 at DC, from the same

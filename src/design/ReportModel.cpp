@@ -212,7 +212,22 @@ void LoadTable(Builder& out, const std::vector<TLoadResponse>& rows, TTableKind 
     }
 }
 
-void BridgeBlocks(Builder& out, const TBridgeReport& bridge, double dcr_ohm) {
+// Where a common mode that lands on the differential f0 lies against F: the
+// pass band ends at F, so an f_cm within the 10 % that standard parts are
+// allowed of F sits at its top, one further up is above it and filters
+// nothing the amplifier means to pass, one lower lies within it. An f_cm
+// that cannot be computed lies nowhere.
+TReportCell CommonModeOnF0(TKey layout, double fcm_Hz, double F_Hz) {
+    const double ratio = fcm_Hz / F_Hz;
+    if (!std::isfinite(ratio))
+        return Key(TKey::CommonModeOnF0, {Key(layout), Hz(fcm_Hz)});
+    const TKey key = ratio > 1.1   ? TKey::CommonModeAboveF
+                     : ratio < 0.9 ? TKey::CommonModeInPassBand
+                                   : TKey::CommonModeAtF;
+    return Key(key, {Key(layout), Hz(fcm_Hz), Part(ratio, TUnit::None)});
+}
+
+void BridgeBlocks(Builder& out, const TBridgeReport& bridge, double dcr_ohm, double F_Hz) {
     out.Blank();
     out.Line(Key(TKey::BridgeIntro, {ModulationCell(bridge.modulation)}));
     TReportTable& parts =
@@ -260,9 +275,7 @@ void BridgeBlocks(Builder& out, const TBridgeReport& bridge, double dcr_ohm) {
         AddRow(common, {Key(LayoutKey(layout.layout)), Hz(*mode.f0_Hz), Part(*mode.Q, TUnit::None)},
                filter);
         if (mode.atDifferentialF0)
-            notes.emplace_back(
-                Key(TKey::CommonModeAtF0, {Key(LayoutKey(layout.layout)), Hz(*mode.f0_Hz)}),
-                filter);
+            notes.emplace_back(CommonModeOnF0(LayoutKey(layout.layout), *mode.f0_Hz, F_Hz), filter);
     }
     for (auto& [note, filter] : notes)
         out.Note(std::move(note), {filter});
@@ -599,7 +612,7 @@ TReportModel BuildReportModel(const TReport& report, const TWindowTexts& window)
     LoadTable(out, report.loads, TTableKind::Loads, TFilterKind::SingleEnded);
 
     if (report.bridge)
-        BridgeBlocks(out, *report.bridge, report.dcr_ohm);
+        BridgeBlocks(out, *report.bridge, report.dcr_ohm, report.F_Hz);
     StandardBlocks(out, report);
     if (report.fsw_Hz)
         AttenuationBlocks(out, report);

@@ -95,7 +95,11 @@ enum class TKey {
     ColumnFcm,
     ColumnQcm,
     NoCommonMode,   // layout
-    CommonModeAtF0, // layout, f_cm
+    CommonModeOnF0, // layout, f_cm (not computable)
+    // f_cm on the differential f0, against F: layout, f_cm, f_cm / F
+    CommonModeInPassBand,
+    CommonModeAtF,
+    CommonModeAboveF,
     // Standard values
     StandardValues, // series
     RowNearest,

@@ -119,9 +119,17 @@ const char* KeyText(TKey key) {
     case TKey::NoCommonMode:
         return QT_TRANSLATE_NOOP("ReportKeys",
                                  "%1: a capacitor across the load filters no common mode.");
-    case TKey::CommonModeAtF0:
+    case TKey::CommonModeOnF0:
+        return QT_TRANSLATE_NOOP("ReportKeys", "%1: f_cm lands on f0 (%2 Hz).");
+    case TKey::CommonModeInPassBand:
         return QT_TRANSLATE_NOOP("ReportKeys",
-                                 "%1: f_cm lands on f0 (%2 Hz), the top of the pass band.");
+                                 "%1: f_cm lands on f0 (%2 Hz), %3 times F, inside the pass band.");
+    case TKey::CommonModeAtF:
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys", "%1: f_cm lands on f0 (%2 Hz), %3 times F, the top of the pass band.");
+    case TKey::CommonModeAboveF:
+        return QT_TRANSLATE_NOOP("ReportKeys",
+                                 "%1: f_cm lands on f0 (%2 Hz), %3 times F, above the pass band.");
     case TKey::StandardValues:
         return QT_TRANSLATE_NOOP("ReportKeys", "Standard values (%1):");
     case TKey::RowNearest:

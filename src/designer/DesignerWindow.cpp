@@ -92,14 +92,40 @@ public:
                    : tr("%1 Ω").arg(FromStd(design::CompactText(r_ohm, 6, FormatSettings)));
     }
 
-    static QString Curve(const design::TPlotCurve& curve) {
+    // A curve of `panel`: its load, or the common mode of the panel's
+    // bridge, and the curve it coincides with.
+    static QString Curve(const design::TPlotCurve& curve, const design::TPlotPanel& panel) {
+        QString label;
         if (curve.kind == design::TCurveKind::CommonMode)
-            return tr("common mode");
-        if (curve.loadLe_uH > 0)
-            return tr("%1 + %2 µH")
-                .arg(Resistance(curve.load_ohm),
-                     FromStd(design::CompactText(curve.loadLe_uH, 6, FormatSettings)));
-        return Resistance(curve.load_ohm);
+            label = panel.kind == design::TPanelKind::BridgeInHand
+                        ? tr("common mode of the bridge in hand")
+                        : tr("common mode of the split to ground");
+        else if (curve.loadLe_uH > 0)
+            label = tr("%1 + %2 µH")
+                        .arg(Resistance(curve.load_ohm),
+                             FromStd(design::CompactText(curve.loadLe_uH, 6, FormatSettings)));
+        else
+            label = Resistance(curve.load_ohm);
+        const auto same = static_cast<std::size_t>(curve.sameAs);
+        if (curve.sameAs >= 0 && same < panel.curves.size())
+            label = tr("%1, same as %2").arg(label, Curve(panel.curves[same], panel));
+        return label;
+    }
+
+    static QString Note(const design::TPlot& plot) {
+        switch (plot.nothingDrawn) {
+        case design::TNothingDrawn::NoInductance:
+            return tr("Nothing to draw: the filter's L is %1 µH.")
+                .arg(FromStd(design::SignificantText(plot.heading.L_uH, 3, FormatSettings)));
+        case design::TNothingDrawn::NoCapacitance:
+            return tr("Nothing to draw: the filter's C is %1 µF.")
+                .arg(FromStd(design::SignificantText(plot.heading.C_uF, 3, FormatSettings)));
+        case design::TNothingDrawn::NoValue:
+            return tr("Nothing to draw: no curve has a value in the range.");
+        case design::TNothingDrawn::No:
+            break;
+        }
+        return {};
     }
 
     static QString Line(const design::TPlotLine& line) {
@@ -112,6 +138,9 @@ public:
             // Beyond the top of the range it is drawn at the edge.
             return line.value > line.at ? tr("fsw %1 →").arg(Frequency(line.value))
                                         : tr("fsw %1").arg(Frequency(line.value));
+        case design::TLineKind::TwiceFsw:
+            return line.value > line.at ? tr("2fsw %1 →").arg(Frequency(line.value))
+                                        : tr("2fsw %1").arg(Frequency(line.value));
         case design::TLineKind::Tick:
             break;
         }
@@ -189,7 +218,8 @@ public:
             for (const design::TPlotCurve& curve : panel->curves) {
                 const design::TCurveFigures figures =
                     design::CurveFigures(curve, plot.heading.F_Hz);
-                QString text = tr("%1: %2 at F").arg(Curve(curve), Value(plot, figures.atF));
+                QString text =
+                    tr("%1: %2 at F").arg(Curve(curve, *panel), Value(plot, figures.atF));
                 if (figures.peak)
                     text +=
                         tr(", highest %1 at %2")
@@ -226,12 +256,16 @@ TDesignerWindow::TDesignerWindow(QWidget* parent)
     ui->mainSplitter->setStretchFactor(0, 0);
     ui->mainSplitter->setStretchFactor(1, 1);
     ui->mainSplitter->setSizes({330, 670});
-    ui->resultsSplitter->setSizes({300, 200, 260});
+    // A narrow band of six decibels: shorter than the others, so that the
+    // window keeps the smallest height it had before it.
+    ui->passBandChart->setMinimumHeight(120);
+    ui->resultsSplitter->setSizes({300, 160, 200, 260});
     const auto readout = [](const QString& curve, double f_Hz, double value) {
         const design::TReportWords w{FormatSettings};
         return tr("%1: %2 Hz, %3 dB").arg(curve, FromStd(w.Frequency(f_Hz)), FromStd(w.Db(value)));
     };
     ui->magnitudeChart->SetReadout(readout);
+    ui->passBandChart->SetReadout(readout);
     ui->phaseChart->SetReadout([](const QString& curve, double f_Hz, double value) {
         const design::TReportWords w{FormatSettings};
         return tr("%1: %2 Hz, %3°")
@@ -316,7 +350,7 @@ void TDesignerWindow::Connect() {
         AskAndExport(tr("Export the chart as PNG"), tr("PNG images (*.png)"), QStringLiteral("png"),
                      &TDesignerWindow::ExportChart);
     });
-    for (TResponseChart* chart : {ui->magnitudeChart, ui->phaseChart})
+    for (TResponseChart* chart : {ui->magnitudeChart, ui->passBandChart, ui->phaseChart})
         connect(chart, &TResponseChart::PointedAt, this, [this](const QString& text) {
             if (!text.isEmpty())
                 statusBar()->showMessage(text);
@@ -613,6 +647,7 @@ void TDesignerWindow::SetStale(bool value) {
         static_cast<TResultTableView*>(table)->SetStale(stale);
     reportView->SetStale(stale);
     ui->magnitudeChart->SetStale(stale);
+    ui->passBandChart->SetStale(stale);
     ui->phaseChart->SetStale(stale);
     for (QAction* action : {ui->actionExportReportText, ui->actionExportReportJson,
                             ui->actionExportChartSvg, ui->actionExportChartPng})
@@ -739,9 +774,10 @@ void TDesignerWindow::FillCharts(const reportrun::TEvaluation& evaluation) {
         if (shown) {
             for (const design::TPlotCurve& curve : shown->curves) {
                 TChartCurve drawn;
-                drawn.label = TChartWords::Curve(curve);
+                drawn.label = TChartWords::Curve(curve, *shown);
                 drawn.style = curve.style;
                 drawn.offTop = design::LeavesTop(curve, plot.axis);
+                drawn.offBottom_Hz = design::LeavesBottom(curve, plot.axis);
                 drawn.points.reserve(static_cast<qsizetype>(curve.points.size()));
                 for (const design::TPlotPoint& p : curve.points)
                     drawn.points.append({p.f_Hz, p.gain_dB});
@@ -754,9 +790,36 @@ void TDesignerWindow::FillCharts(const reportrun::TEvaluation& evaluation) {
             chart.marks.push_back({mark.at, TChartWords::Line(mark), mark.kind});
         chart.unboundedLabel = TChartWords::tr("unbounded");
         chart.description = TChartWords::Description(plot, shown);
+        chart.note = TChartWords::Note(plot);
+        if (!chart.note.isEmpty())
+            chart.description = chart.note;
         return chart;
     };
     ui->magnitudeChart->SetData(chartOf(gain, tr("Gain (dB)")));
+    // The pass band on its own scale, where a peak of a decibel shows: the
+    // gain's band points, range and scale, F and the -3 dB level.
+    TChartData band = chartOf(gain, tr("Gain (dB)"));
+    band.title = tr("Pass band, ±%1 dB").arg(gain.bandAxis.high);
+    band.compact = true;
+    band.fMin_Hz = gain.bandMin_Hz;
+    band.fMax_Hz = gain.bandMax_Hz;
+    band.valueLow = gain.bandAxis.low;
+    band.valueHigh = gain.bandAxis.high;
+    band.valueStep = gain.bandAxis.step;
+    const design::TPlotPanel* shownGain =
+        panel < gain.panels.size() ? &gain.panels[panel] : nullptr;
+    for (std::size_t i = 0; i < band.curves.size() && shownGain; ++i) {
+        design::TPlotCurve curve;
+        curve.points = shownGain->curves[i].band;
+        band.curves[i].points.clear();
+        for (const design::TPlotPoint& p : curve.points)
+            band.curves[i].points.append({p.f_Hz, p.gain_dB});
+        band.curves[i].offTop = design::LeavesTop(curve, gain.bandAxis);
+        band.curves[i].offBottom_Hz = design::LeavesBottom(curve, gain.bandAxis);
+    }
+    std::erase_if(band.marks,
+                  [](const TChartLine& mark) { return mark.kind != design::TLineKind::F; });
+    ui->passBandChart->SetData(band);
     ui->phaseChart->SetData(chartOf(phase, tr("Phase (°)")));
 }
 
@@ -805,6 +868,10 @@ TLoadList* TDesignerWindow::Loads() const {
 
 TResponseChart* TDesignerWindow::MagnitudeChart() const {
     return ui->magnitudeChart;
+}
+
+TResponseChart* TDesignerWindow::PassBandChart() const {
+    return ui->passBandChart;
 }
 
 TResponseChart* TDesignerWindow::PhaseChart() const {

@@ -71,6 +71,7 @@ public:
     TReportView* Report() const;
     TLoadList* Loads() const;
     TResponseChart* MagnitudeChart() const;
+    TResponseChart* PassBandChart() const;
     TResponseChart* PhaseChart() const;
 
     // The result tab shown, and a tab to show once the results have it (the

@@ -68,6 +68,9 @@ TResponseChart::TResponseChart(QWidget* parent) : QChartView(parent) {
     readoutItem = new QGraphicsSimpleTextItem(chart);
     readoutItem->setZValue(10);
     readoutItem->setBrush(Qt::black);
+    noteItem = new QGraphicsSimpleTextItem(chart);
+    noteItem->setZValue(10);
+    noteItem->setBrush(Qt::black);
     connect(chart, &QChart::plotAreaChanged, this, [this] {
         FitValueTicks();
         PlaceMarkLabels();
@@ -87,8 +90,9 @@ void TResponseChart::Refuse() {
     for (auto* items : {&markLabels, &offTopLabels})
         for (QGraphicsSimpleTextItem* item : *items)
             item->setVisible(false);
-    for (QGraphicsPolygonItem* item : offTopMarks)
-        item->setVisible(false);
+    for (auto* marks : {&offTopMarks, &offBottomMarks})
+        for (QGraphicsPolygonItem* item : *marks)
+            item->setVisible(false);
     readoutItem->setText(QString());
     readoutText.clear();
 }
@@ -110,6 +114,9 @@ void TResponseChart::SetData(const TChartData& newData) {
     refused = false;
     data = newData;
     frequencyAxis->setTitleText(tr("Frequency"));
+    frequencyAxis->setTitleVisible(!data.compact);
+    valueAxis->setTitleVisible(!data.compact);
+    chart->legend()->setVisible(!data.compact);
     frequencyAxis->setLabelFormat(data.unitFormat);
     valueAxis->setTitleText(data.valueTitle);
     frequencyAxis->setRange(data.fMin_Hz / data.unit_Hz, data.fMax_Hz / data.unit_Hz);
@@ -153,12 +160,14 @@ void TResponseChart::SetData(const TChartData& newData) {
     const design::TValueAxis axis{data.valueLow, data.valueHigh, data.valueStep};
     for (std::size_t i = 0; i < data.curves.size(); ++i) {
         const TChartCurve& curve = data.curves[i];
+        design::TPlotCurve given;
+        given.points.reserve(static_cast<std::size_t>(curve.points.size()));
+        for (const QPointF& p : curve.points)
+            given.points.push_back({p.x(), p.y()});
         QList<QPointF> points;
         points.reserve(curve.points.size());
-        for (const QPointF& p : curve.points) {
-            if (!std::isnan(p.y()))
-                points.append({p.x() / data.unit_Hz, design::DrawnValue(axis, p.y())});
-        }
+        for (const design::TPlotPoint& p : design::DrawnCurve(given, axis))
+            points.append({p.f_Hz / data.unit_Hz, p.gain_dB});
         curveSeries[i]->setName(curve.label);
         // The pens of korvane-calc's plot, so that a load looks the same in
         // both.
@@ -192,6 +201,21 @@ void TResponseChart::SetData(const TChartData& newData) {
             markLabels[m]->setBrush(Colour(design::LineLook(data.marks[m].kind).rgb));
         }
     }
+    while (offBottomMarks.size() < data.curves.size()) {
+        auto* triangle = new QGraphicsPolygonItem(
+            QPolygonF({QPointF(-5, 1), QPointF(5, 1), QPointF(0, 9)}), chart);
+        triangle->setPen(Qt::NoPen);
+        triangle->setZValue(6);
+        offBottomMarks.push_back(triangle);
+    }
+    for (std::size_t i = 0; i < offBottomMarks.size(); ++i) {
+        const bool off = i < data.curves.size() && data.curves[i].offBottom_Hz.has_value();
+        offBottomMarks[i]->setVisible(off);
+        if (off)
+            offBottomMarks[i]->setBrush(Colour(design::CurveLook(data.curves[i].style).rgb));
+    }
+    noteItem->setText(data.note);
+    noteItem->setVisible(!data.note.isEmpty());
     while (offTopMarks.size() < data.curves.size()) {
         auto* triangle = new QGraphicsPolygonItem(
             QPolygonF({QPointF(-5, -1), QPointF(5, -1), QPointF(0, -9)}), chart);
@@ -273,6 +297,18 @@ void TResponseChart::PlaceMarkLabels() {
         offTopLabels[i]->setPos(x + 8,
                                 area.top() - 6 - offTopLabels[i]->boundingRect().height() / 2);
     }
+    for (std::size_t i = 0; i < data.curves.size() && i < offBottomMarks.size(); ++i) {
+        if (!data.curves[i].offBottom_Hz)
+            continue;
+        const double x =
+            chart
+                ->mapToPosition({*data.curves[i].offBottom_Hz / data.unit_Hz, data.valueLow},
+                                curveSeries.empty() ? nullptr : curveSeries[0])
+                .x();
+        offBottomMarks[i]->setPos(x, area.bottom());
+    }
+    const QRectF note = noteItem->boundingRect();
+    noteItem->setPos(area.center().x() - note.width() / 2, area.center().y() - note.height() / 2);
 }
 
 void TResponseChart::ShowReadout(std::size_t curve, QPointF point, bool state) {

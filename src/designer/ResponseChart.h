@@ -34,6 +34,9 @@ struct TChartCurve {
     // triangle of its colour there, and `unboundedLabel` for an unbounded
     // value.
     std::optional<design::TOffTop> offTop;
+    // Where it falls through the bottom (design::LeavesBottom): it ends
+    // there, a triangle of its colour under the edge.
+    std::optional<double> offBottom_Hz;
 };
 
 struct TChartLine {
@@ -59,6 +62,12 @@ struct TChartData {
     std::vector<TChartLine> levels;
     std::vector<TChartLine> marks;
     QString unboundedLabel;
+    // Why nothing is drawn, written across the plot area; empty otherwise.
+    QString note;
+    // A short chart beside one that names the same curves in the same
+    // colours: no axis titles and no legend, so that its labels keep their
+    // room.
+    bool compact = false;
     // The chart's accessible description: what a screen reader says in
     // place of the picture.
     QString description;
@@ -120,7 +129,9 @@ private:
     std::vector<QLineSeries*> levelSeries;
     std::vector<QLineSeries*> markSeries;
     std::vector<QGraphicsSimpleTextItem*> markLabels;
-    std::vector<QGraphicsPolygonItem*> offTopMarks; // one per curve
+    std::vector<QGraphicsPolygonItem*> offTopMarks;    // one per curve
+    std::vector<QGraphicsPolygonItem*> offBottomMarks; // one per curve
+    QGraphicsSimpleTextItem* noteItem = nullptr;
     std::vector<QGraphicsSimpleTextItem*> offTopLabels;
     bool refused = false;
     QGraphicsSimpleTextItem* readoutItem = nullptr;

@@ -4,15 +4,16 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QImage>
-#include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
@@ -38,6 +39,26 @@ constexpr double kRightRoom = 28;
 constexpr double kTopRoom = 44;
 constexpr double kBottomRoom = 96;
 constexpr double kHeadingRoom = 44; // the plot's title above several panels
+// The legend: a piece of each curve and its label, the entries in rows as
+// wide as the plot area, each row centred under it; kBottomRoom has room for
+// one row, more take theirs from the plot area.
+constexpr double kLegendRowHeight = 18;
+constexpr double kLegendSample = 24; // the piece of the curve
+constexpr double kLegendSampleGap = 6;
+constexpr double kLegendEntryGap = 18;
+
+// The pass band's view: an inset in the bottom left of each panel's plot
+// area, which a low-pass response leaves empty (its curves are near 0 dB
+// there), over the main curves; its own room for its labels.
+constexpr double kInsetWidth = 0.4;  // of the plot area
+constexpr double kInsetHeight = 0.5; // of the plot area
+constexpr double kInsetMargin = 10;
+constexpr double kInsetLeftRoom = 30;
+constexpr double kInsetTopRoom = 22;
+constexpr double kInsetRightRoom = 10;
+constexpr double kInsetBottomRoom = 20;
+constexpr double kInsetZ = 9; // over the curves, under the texts
+constexpr QRgb kInsetGridColour = 0xe4e4e4;
 constexpr double kTickLength = 5;
 // In pen widths: far longer than the diagonal of any plot.
 constexpr double kSolidDash = 1e6;
@@ -69,17 +90,16 @@ QFont PlotFont(int pixels, bool bold = false) {
     return font;
 }
 
-// The points of a curve as drawn, held at the axis's edge (the SVG is not
-// clipped). Where a curve crosses the edge its points lie so close
-// (SampleCurve refines there) that the point held at the edge is less than a
-// hundredth of a pixel from the crossing.
+// The points of a curve as drawn, within the axis (the SVG is not clipped):
+// held at the top, where its points lie so close (SampleCurve refines
+// there) that the point held at the edge is less than a hundredth of a
+// pixel from the crossing, and ended at the bottom (design::DrawnCurve).
 QList<QPointF> DrawnPoints(const design::TPlotCurve& curve, const design::TValueAxis& axis) {
     QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(curve.points.size()));
-    for (const auto& p : curve.points) {
-        if (!std::isnan(p.gain_dB))
-            points.append({p.f_Hz, design::DrawnValue(axis, p.gain_dB)});
-    }
+    const std::vector<design::TPlotPoint> drawn = design::DrawnCurve(curve, axis);
+    points.reserve(static_cast<qsizetype>(drawn.size()));
+    for (const auto& p : drawn)
+        points.append({p.f_Hz, p.gain_dB});
     return points;
 }
 
@@ -158,6 +178,36 @@ private:
     QRectF bounds_;
 };
 
+struct LegendEntry {
+    QString label;
+    int style;
+    double width; // the sample, its gap and the label
+};
+using LegendRow = std::vector<LegendEntry>;
+
+double RowWidth(const LegendRow& row) {
+    double width = 0;
+    for (const LegendEntry& entry : row)
+        width += entry.width;
+    return width + kLegendEntryGap * static_cast<double>(row.size() - 1);
+}
+
+// A panel's entries in rows no wider than `width`: a row takes entries
+// while they fit, and one too wide alone has a row of its own.
+std::vector<LegendRow> LegendRows(const design::TPlotPanel& panel, double width) {
+    const QFontMetricsF metrics(PlotFont(kTextPixels));
+    std::vector<LegendRow> rows;
+    for (const auto& curve : panel.curves) {
+        const QString label = QString::fromStdString(curve.label);
+        LegendEntry entry{label, curve.style,
+                          kLegendSample + kLegendSampleGap + metrics.horizontalAdvance(label)};
+        if (rows.empty() || RowWidth(rows.back()) + kLegendEntryGap + entry.width > width)
+            rows.emplace_back();
+        rows.back().push_back(std::move(entry));
+    }
+    return rows;
+}
+
 QGraphicsPathItem* Lines(QGraphicsItem& parent, const QPainterPath& path, const QPen& pen,
                          double z) {
     auto* item = new QGraphicsPathItem(path, &parent);
@@ -173,23 +223,21 @@ QGraphicsPathItem* Lines(QGraphicsItem& parent, const QPainterPath& path, const 
 // grid and labels cost more than the curves.
 class PanelChart {
 public:
+    // `legendRows`: the most rows of any panel's legend, so that the panels
+    // line up.
     PanelChart(const design::TPlot& plot, const design::TPlotPanel& panel, const QString& title,
-               const design::TValueAxis& range, const QRectF& geometry)
-        : plot_(plot), title_(title), range_(range), chart_(new QChart) {
+               const design::TValueAxis& range, const QRectF& geometry, std::size_t legendRows)
+        : plot_(plot), panel_(panel), title_(title), range_(range), chart_(new QChart) {
         chart_->setAnimationOptions(QChart::NoAnimation);
         chart_->setBackgroundVisible(false);
         chart_->setBackgroundRoundness(0);
-        QLegend* legend = chart_->legend();
-        legend->setAlignment(Qt::AlignBottom);
-        // Each entry a piece of its curve, its dash included.
-        legend->setMarkerShape(QLegend::MarkerShapeFromSeries);
-        legend->setFont(PlotFont(kTextPixels));
-        legend->setLabelColor(QColor(kTextColour));
-        // With the plot area fixed the chart lays out neither its title nor
-        // its legend: both are placed here, by the plot area.
-        legend->detachFromChart();
+        // The legend is drawn here, in rows that wrap: Qt Charts' lays its
+        // entries out in one row, cut at the chart's edge.
+        chart_->legend()->hide();
+        const double extraRows = static_cast<double>(std::max<std::size_t>(legendRows, 1) - 1);
         area_ = QRectF(kLeftRoom, kTopRoom, geometry.width() - kLeftRoom - kRightRoom,
-                       geometry.height() - kTopRoom - kBottomRoom);
+                       geometry.height() - kTopRoom - kBottomRoom - extraRows * kLegendRowHeight);
+        legend_ = LegendRows(panel, area_.width());
 
         x_ = new QLogValueAxis;
         x_->setBase(10);
@@ -212,6 +260,8 @@ public:
             series->attachAxis(y_);
             if (const auto off = design::LeavesTop(curve, range))
                 offTop_.push_back({*off, series->pen().color()});
+            if (const auto off = design::LeavesBottom(curve, range))
+                offBottom_.push_back({*off, series->pen().color()});
         }
         // Laid out once, now that it holds everything: the fixed plot area
         // makes the panels line up and places what is added below.
@@ -230,6 +280,12 @@ public:
         AddTexts();
         for (const auto& off : offTop_)
             MarkOffTop(off);
+        for (const auto& [f_Hz, colour] : offBottom_)
+            MarkOffBottom(f_Hz, colour);
+        AddPassBand(panel_);
+        if (!plot_.note.empty())
+            texts_->Add(QString::fromStdString(plot_.note), area_.center(), Qt::AlignCenter,
+                        kTextColour, kTitlePixels, true);
         texts_->Close();
     }
 
@@ -322,17 +378,21 @@ private:
         texts.Add(title_, {area_.center().x(), area_.top() - 16},
                   Qt::AlignHCenter | Qt::AlignBottom, kTextColour, kTitlePixels, true);
 
-        // The legend lays its entries out from the left of what it is
-        // given; it is then moved so that they are centred under the plot.
-        QLegend* legend = chart_->legend();
-        legend->setGeometry(QRectF(0, below + 34, chart_->size().width(), 28));
-        legend->layout()->activate();
-        QRectF entries;
-        for (const QGraphicsItem* item : legend->childItems())
-            entries |= item->mapRectToParent(item->childrenBoundingRect() | item->boundingRect());
-        if (entries.isValid())
-            legend->setPos(legend->pos().x() + area_.center().x() - entries.center().x(),
-                           legend->pos().y());
+        // Each row centred under the plot.
+        double rowY = below + 34 + kLegendRowHeight / 2;
+        for (const LegendRow& row : legend_) {
+            double x = area_.center().x() - RowWidth(row) / 2;
+            for (const LegendEntry& entry : row) {
+                QPainterPath sample;
+                sample.moveTo(x, rowY);
+                sample.lineTo(x + kLegendSample, rowY);
+                Lines(*chart_, sample, CurvePen(entry.style), kLinesZ);
+                texts.Add(entry.label, {x + kLegendSample + kLegendSampleGap, rowY},
+                          Qt::AlignLeft | Qt::AlignVCenter, kTextColour);
+                x += entry.width + kLegendEntryGap;
+            }
+            rowY += kLegendRowHeight;
+        }
 
         // At the high end, which the curves have left far below.
         for (const auto& level : plot_.levels) {
@@ -371,7 +431,113 @@ private:
                         Qt::AlignLeft, off.colour.rgb());
     }
 
+    // A triangle under the bottom edge, pointing down, where a curve falls
+    // through it.
+    void MarkOffBottom(double f_Hz, const QColor& colour) {
+        const double x = X(f_Hz);
+        const double bottom = area_.bottom();
+        QPainterPath triangle;
+        triangle.addPolygon(QPolygonF(
+            {QPointF(x - 5, bottom + 1), QPointF(x + 5, bottom + 1), QPointF(x, bottom + 9)}));
+        triangle.closeSubpath();
+        Lines(*chart_, triangle, Qt::NoPen, kTextZ)->setBrush(colour);
+    }
+
+    // The pass band's view: a chart of its own in the bottom left of the
+    // plot area, the band points of each curve on the plot's pass-band
+    // scale, its grid, F and labels drawn as the panel's are.
+    void AddPassBand(const design::TPlotPanel& panel) {
+        const design::TValueAxis& axis = plot_.bandAxis;
+        const double fMin = plot_.bandMin_Hz;
+        const double fMax = plot_.bandMax_Hz;
+        if (!(fMax > fMin) || !(fMin > 0) || !(axis.step > 0) || !(axis.high > axis.low) ||
+            panel.curves.empty())
+            return;
+        const QRectF frame(
+            area_.left() + kInsetMargin,
+            area_.bottom() - kInsetMargin - std::round(area_.height() * kInsetHeight),
+            std::round(area_.width() * kInsetWidth), std::round(area_.height() * kInsetHeight));
+        const QRectF inner(kInsetLeftRoom, kInsetTopRoom,
+                           frame.width() - kInsetLeftRoom - kInsetRightRoom,
+                           frame.height() - kInsetTopRoom - kInsetBottomRoom);
+        auto* inset = new QChart(chart_);
+        inset->setAnimationOptions(QChart::NoAnimation);
+        inset->setBackgroundVisible(false);
+        inset->legend()->hide();
+        inset->setZValue(kInsetZ);
+        auto* x = new QLogValueAxis;
+        x->setBase(10);
+        x->setRange(fMin, fMax);
+        auto* y = new QValueAxis;
+        y->setRange(axis.low, axis.high);
+        x->setVisible(false);
+        y->setVisible(false);
+        inset->addAxis(x, Qt::AlignBottom);
+        inset->addAxis(y, Qt::AlignLeft);
+        for (const auto& curve : panel.curves) {
+            design::TPlotCurve band;
+            band.points = curve.band;
+            QList<QPointF> points;
+            for (const auto& p : design::DrawnCurve(band, axis))
+                points.append({p.f_Hz, p.gain_dB});
+            auto* series = new QLineSeries(inset);
+            series->setPen(CurvePen(curve.style));
+            series->replace(points);
+            inset->addSeries(series);
+            series->attachAxis(x);
+            series->attachAxis(y);
+        }
+        inset->setPlotArea(inner);
+        inset->setGeometry(frame);
+
+        const auto X = [&](double f) {
+            return inner.left() + std::log(f / fMin) / std::log(fMax / fMin) * inner.width();
+        };
+        const auto Y = [&](double dB) {
+            return inner.bottom() - (dB - axis.low) / (axis.high - axis.low) * inner.height();
+        };
+        // White under it all, so that the panel's grid does not show
+        // through, and framed.
+        QPainterPath sheet;
+        sheet.addRect(QRectF(QPointF(0, 0), frame.size()));
+        Lines(*inset, sheet, QPen(QColor(kTextColour), 1), -10)->setBrush(Qt::white);
+        auto* texts = new TextLayer(inset);
+        QPainterPath grid;
+        QPainterPath marks;
+        for (double decade = std::floor(std::log10(fMin)); std::pow(10.0, decade) <= fMax;
+             ++decade) {
+            for (int k = 1; k < 10; ++k) {
+                const double f = k * std::pow(10.0, decade);
+                if (f < fMin || f > fMax)
+                    continue;
+                grid.moveTo(X(f), inner.top());
+                grid.lineTo(X(f), inner.bottom());
+                if (k == 1)
+                    texts->Add(QString::fromStdString(design::FrequencyLabel(f, {U'.', U','})),
+                               {X(f), inner.bottom() + 3}, Qt::AlignHCenter | Qt::AlignTop,
+                               kTextColour);
+            }
+        }
+        for (double dB = axis.low; dB <= axis.high; dB += axis.step) {
+            grid.moveTo(inner.left(), Y(dB));
+            grid.lineTo(inner.right(), Y(dB));
+            texts->Add(QString::number(dB), {inner.left() - 4, Y(dB)}, Qt::AlignRight, kTextColour);
+        }
+        Lines(*inset, grid, QPen(QColor(kInsetGridColour), 1), kGridZ);
+        for (const auto& line : plot_.marks) {
+            if (line.kind != design::TLineKind::F || line.at < fMin || line.at > fMax)
+                continue;
+            marks.moveTo(X(line.at), inner.top());
+            marks.lineTo(X(line.at), inner.bottom());
+            Lines(*inset, marks, LinePen(design::LineLook(line.kind)), kLinesZ);
+        }
+        texts->Add(QStringLiteral("Pass band, \u00b1%1 dB").arg(axis.high), {inner.left(), 4},
+                   Qt::AlignLeft | Qt::AlignTop, kTextColour, kTextPixels, true);
+        texts->Close();
+    }
+
     const design::TPlot& plot_;
+    const design::TPlotPanel& panel_;
     QString title_;
     design::TValueAxis range_;
     QChart* chart_;
@@ -379,6 +545,8 @@ private:
     QLogValueAxis* x_ = nullptr;
     QValueAxis* y_ = nullptr;
     std::vector<OffTopMark> offTop_;
+    std::vector<std::pair<double, QColor>> offBottom_;
+    std::vector<LegendRow> legend_;
     TextLayer* texts_ = nullptr; // the chart owns it
 };
 
@@ -444,6 +612,12 @@ QByteArray RenderPlot(const design::TPlot& plot, TImageFormat format, QGraphicsS
         scene.addItem(heading);
         top = kHeadingRoom;
     }
+    // A legend that needs more rows than one takes its room from every
+    // panel's plot area alike.
+    std::size_t legendRows = 1;
+    for (const auto& panel : plot.panels)
+        legendRows =
+            std::max(legendRows, LegendRows(panel, size.width() - kLeftRoom - kRightRoom).size());
     std::vector<std::unique_ptr<PanelChart>> charts;
     const double height = single ? kSinglePanelHeight
                                  : (size.height() - top) / static_cast<double>(plot.panels.size());
@@ -451,7 +625,8 @@ QByteArray RenderPlot(const design::TPlot& plot, TImageFormat format, QGraphicsS
         const QRectF geometry(0, top + height * static_cast<double>(charts.size()), size.width(),
                               height);
         charts.push_back(std::make_unique<PanelChart>(
-            plot, panel, single ? title : QString::fromStdString(panel.title), range, geometry));
+            plot, panel, single ? title : QString::fromStdString(panel.title), range, geometry,
+            legendRows));
         scene.addItem(charts.back()->Chart()); // the scene owns the chart
     }
     for (const auto& chart : charts)

@@ -3,8 +3,10 @@
 // Draws a report's plot with Qt Charts: the magnitude response in dB over a
 // log frequency axis, one chart per panel stacked from top to bottom, one
 // labelled curve per load, the level and mark lines with their labels
-// beside them, the frequency ticks as the plot names them. The value axis,
-// the colours and dashes and the mark of a curve leaving the top are the
+// beside them, the frequency ticks as the plot names them, a legend that
+// wraps to the panel's width, and in each panel's bottom left a chart of the
+// pass band on its own scale. The value axes, the colours and dashes, where
+// a curve leaves the top or the bottom and why nothing is drawn are the
 // plot's own (design/PlotData.h): this only translates them to Qt Charts.
 // Needs a QApplication (any platform; korvane-plot uses a windowless one).
 

@@ -469,8 +469,21 @@ def check_text_against_json(text, report, where):
                                  and agrees(cells[1], mode["Q"], digits=3)):
                 fail(f"{where}: common mode {name} {cells} against {mode}")
             note = f"  {name}: f_cm lands on f0"
-            if mode["at_differential_f0"] != any(line.startswith(note) for line in lines):
+            said = [line for line in lines if line.startswith(note)]
+            if mode["at_differential_f0"] != bool(said):
                 fail(f"{where}: the note that f_cm lands on f0 for {name}")
+            elif said and isinstance(mode["f0_Hz"], str):
+                if not said[0].endswith(" Hz)."):
+                    fail(f"{where}: {said[0]!r} places an f_cm of {mode['f0_Hz']}")
+            elif said:
+                # Where f_cm lies against F, the pass band's top: within
+                # 10 % of it, above it or inside the band.
+                ratio = mode["f0_Hz"] / report["F_Hz"]
+                place = ("above the pass band." if ratio > 1.1 else
+                         "inside the pass band." if ratio < 0.9 else "the top of the pass band.")
+                times = said[0].split("), ", 1)[-1].split(" times F, ")
+                if len(times) != 2 or not agrees(times[0], ratio, digits=3) or times[1] != place:
+                    fail(f"{where}: {said[0]!r} for f_cm / F = {ratio}")
         count = len(layouts[0]["differential"]["loads"])
         tables = [("Loads across the bridge, either split", layouts[0])]
         if len(layouts) == 3:
@@ -944,6 +957,20 @@ def check_plot():
         with open(png, "rb") as f:
             if rc != 0 or f.read(8) != b"\x89PNG\r\n\x1a\n":
                 fail(f"plot: PNG exit {rc}, {err!r}")
+        # Nothing to draw (an F so high that the stored L is 0): the report
+        # is printed, the file says why, and so does one line on standard
+        # error; the drawing asked for was not made.
+        empty = os.path.join(folder, "empty.svg")
+        rc, out, err = run(["--plot", empty, "4", "1e160"])
+        reason = "nothing to draw: the filter's L is 0 uH"
+        if rc != 1 or not out.startswith("Filter report") \
+                or f"korvane-calc: {empty}: {reason}\n" not in err:
+            fail(f"empty plot: exit {rc}, {err!r}")
+        texts = ["".join(e.itertext()).strip() for e in ET.parse(empty).iter()
+                 if e.tag.endswith("text")]
+        if "Nothing to draw: the filter's L is 0 uH." not in texts or "4 ohm" in texts:
+            fail(f"empty plot: {texts}")
+        os.remove(empty)
         # A plot that cannot be put in place leaves nothing behind.
         os.mkdir(os.path.join(folder, "taken.svg"))
         rc, _, err = run(["--plot", os.path.join(folder, "taken.svg"), "4", "20000"])

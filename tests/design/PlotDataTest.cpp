@@ -246,7 +246,7 @@ TEST_P(PlotPeaks, HighestPointIsTheTablesPeak) {
     // The split to ground's common mode: each leg's L/2 with its 2 C, Q
     // sqrt(L_leg / C_ground) / r, on the filter's own f0.
     const TPlotCurve& common = plot.panels[1].curves.back();
-    EXPECT_EQ(common.label, "common mode");
+    EXPECT_EQ(common.kind, TCurveKind::CommonMode);
     const TPlotPoint top = highest(common.points);
     const Ld f0 = 1e6L / (2 * kPi * std::sqrt(static_cast<Ld>(kL) / 2 * (2 * static_cast<Ld>(kC))));
     if (options.dcr_ohm == 0) {
@@ -284,7 +284,7 @@ TEST(Plot, EachBridgeHasItsOwnPanel) {
                                     "or 2.82 uF from each side to ground");
     ASSERT_EQ(plot.panels[0].curves.size(), 4u);
     ASSERT_EQ(plot.panels[1].curves.size(), 5u);
-    EXPECT_EQ(plot.panels[1].curves[4].label, "common mode");
+    EXPECT_EQ(plot.panels[1].curves[4].label, "common mode of the split to ground, same as open");
     for (const TPlotPanel& panel : plot.panels) {
         std::vector<int> styles;
         for (std::size_t i = 0; i < panel.curves.size(); ++i) {
@@ -402,20 +402,21 @@ TEST(Plot, CurvesSpanTheRangeAndSurviveTheirText) {
     // Cut short, with a stray word, of the old version or beyond its
     // bounds, the text is refused.
     EXPECT_FALSE(ParsePlot(text.substr(0, text.size() / 2)));
-    const std::string head = "korvane-plot 3\n";
+    const std::string head = "korvane-plot 4\n";
     EXPECT_FALSE(ParsePlot(head + "range 1 x\nend\n"));
     EXPECT_FALSE(ParsePlot("korvane-plot 1\nend\n"));
     EXPECT_FALSE(ParsePlot("korvane-plot 2\nend\n"));
-    EXPECT_TRUE(ParsePlot(head + "panel p\ncurve 1 13 a\n1 2\nend\n"));
-    EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 2 0 a\n1 2\nend\n"));
-    EXPECT_FALSE(ParsePlot(head + "curve 1 0 a\n1 2\nend\n"));           // no panel
-    EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 1 14 a\n1 2\nend\n")); // no such style
-    EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 2001 0 a\nend\n"));
+    EXPECT_FALSE(ParsePlot("korvane-plot 3\nend\n"));
+    EXPECT_TRUE(ParsePlot(head + "panel p\ncurve 1 0 13 a\n1 2\nend\n"));
+    EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 2 0 0 a\n1 2\nend\n"));
+    EXPECT_FALSE(ParsePlot(head + "curve 1 0 0 a\n1 2\nend\n"));           // no panel
+    EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 1 0 14 a\n1 2\nend\n")); // no such style
+    EXPECT_FALSE(ParsePlot(head + "panel p\ncurve 2001 0 0 a\nend\n"));
     std::string full = head + "panel p\n";
     for (std::size_t i = 0; i < kMaxPlotCurves; ++i)
-        full += "curve 1 0 c\n1 inf\n";
+        full += "curve 1 0 0 c\n1 inf\n";
     EXPECT_TRUE(ParsePlot(full + "end\n"));
-    EXPECT_FALSE(ParsePlot(full + "curve 1 0 c\n1 2\nend\n"));
+    EXPECT_FALSE(ParsePlot(full + "curve 1 0 0 c\n1 2\nend\n"));
 
     // What draws the text takes its frequencies as finite, and a curve's
     // points as rising along the axis.
@@ -431,16 +432,17 @@ TEST(Plot, CurvesSpanTheRangeAndSurviveTheirText) {
         {"tick inf x\n", false},
         {"mark 2e4 F\n", true},
         {"mark 2e4 fsw fsw 1 MHz\n", true},
-        {"mark 2e4 G F 20 kHz\n", false}, // a mark is F or fsw
+        {"mark 8e5 2fsw 2fsw 800 kHz\n", true},
+        {"mark 2e4 G F 20 kHz\n", false}, // a mark is F, fsw or 2fsw
         {"mark 2e4\n", false},
         {"mark nan F\n", false},
         {"level -inf x\n", true}, // a level is in dB
-        {"panel p\ncurve 2 0 a\n1 0\n2 nan\n", true},
-        {"panel p\ncurve 2 0 a\n1 inf\n2 -inf\n", true},
-        {"panel p\ncurve 2 0 a\n2 0\n1 0\n", false},
-        {"panel p\ncurve 2 0 a\n1 0\n1 0\n", false},
-        {"panel p\ncurve 2 0 a\n-inf 0\n1 0\n", false},
-        {"panel p\ncurve 1 0 a\nnan 0\n", false},
+        {"panel p\ncurve 2 0 0 a\n1 0\n2 nan\n", true},
+        {"panel p\ncurve 2 0 0 a\n1 inf\n2 -inf\n", true},
+        {"panel p\ncurve 2 0 0 a\n2 0\n1 0\n", false},
+        {"panel p\ncurve 2 0 0 a\n1 0\n1 0\n", false},
+        {"panel p\ncurve 2 0 0 a\n-inf 0\n1 0\n", false},
+        {"panel p\ncurve 1 0 0 a\nnan 0\n", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParsePlot(head + c.items + "end\n").has_value(), c.accepted) << c.items;
@@ -633,6 +635,284 @@ TEST(Plot, CurvesLeavingTheTopAndTheirFigures) {
         }
     }
     EXPECT_FALSE(CurveFigures(TPlotCurve{}, 200).peak);
+}
+
+// The pass band on a scale of its own, where a peak of a decibel shows:
+// from 20 Hz (F/10 for a low F) to 2 F, each curve's gain there as the
+// circuit gives it, through F; none for a phase, and its text keeps it.
+TEST(Plot, PassBandHasAViewOfItsOwn) {
+    struct Case {
+        double F;
+        double L, C;
+        double bandMin;
+    };
+    const Case cases[] = {{20000, kL, kC, 20}, {100, kL * 200, kC * 200, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.F);
+        TReportOptions options;
+        options.dcr_ohm = 0.05;
+        options.loads = {4, 8, TLoad(8, 68), kOpenLoad};
+        const TPlot plot = MakePlot(BuildReport(4, c.F, c.L, c.C, options), {U'.', U','});
+        EXPECT_EQ(plot.bandMin_Hz, c.bandMin);
+        EXPECT_EQ(plot.bandMax_Hz, 2 * c.F);
+        EXPECT_EQ(plot.bandAxis.low, -6);
+        EXPECT_EQ(plot.bandAxis.high, 6);
+        EXPECT_EQ(plot.bandAxis.step, 2);
+        ASSERT_EQ(plot.panels[0].curves.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const TPlotCurve& curve = plot.panels[0].curves[i];
+            SCOPED_TRACE(curve.label);
+            ExpectOrderedInRange(curve.band, c.bandMin, 2 * c.F);
+            EXPECT_TRUE(std::any_of(curve.band.begin(), curve.band.end(),
+                                    [&](const TPlotPoint& p) { return p.f_Hz == c.F; }));
+            const TLoad load = options.loads[i];
+            for (const TPlotPoint& p : curve.band)
+                EXPECT_NEAR(
+                    p.gain_dB,
+                    static_cast<double>(CircuitDb(c.L, c.C, 0.05, load.R_ohm, load.Le_uH, p.f_Hz)),
+                    1e-6)
+                    << p.f_Hz;
+            // Drawn straight between its points, it follows the response.
+            for (std::size_t k = 0; k + 1 < curve.band.size(); ++k) {
+                const double f = std::sqrt(curve.band[k].f_Hz * curve.band[k + 1].f_Hz);
+                EXPECT_NEAR(
+                    Drawn(curve.band, f),
+                    static_cast<double>(CircuitDb(c.L, c.C, 0.05, load.R_ohm, load.Le_uH, f)), 0.05)
+                    << f;
+            }
+        }
+        const auto back = ParsePlot(SerializePlot(plot));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->bandMin_Hz, plot.bandMin_Hz);
+        EXPECT_EQ(back->bandMax_Hz, plot.bandMax_Hz);
+        EXPECT_EQ(back->bandAxis.high, 6);
+        EXPECT_EQ(back->panels[0].curves[1].band.size(), plot.panels[0].curves[1].band.size());
+        EXPECT_EQ(back->panels[0].curves[1].band.back().gain_dB,
+                  plot.panels[0].curves[1].band.back().gain_dB);
+    }
+    const TPlot phase = MakePlot(BuildReport(4, 20000, kL, kC, {}), {}, TPlotQuantity::Phase);
+    EXPECT_EQ(phase.bandMax_Hz, 0);
+    EXPECT_TRUE(phase.panels[0].curves[0].band.empty());
+    const std::string head = "korvane-plot 4\npanel p\n";
+    EXPECT_TRUE(ParsePlot("korvane-plot 4\nband 20 40000\nend\n"));
+    EXPECT_FALSE(ParsePlot("korvane-plot 4\nband 0 40000\nend\n"));
+    EXPECT_FALSE(ParsePlot("korvane-plot 4\nband 20 inf\nend\n"));
+    EXPECT_TRUE(ParsePlot(head + "curve 1 2 0 a\n1 0\n1 0\n2 0\nend\n"));
+    EXPECT_FALSE(ParsePlot(head + "curve 1 2 0 a\n1 0\n2 0\n1 0\nend\n")); // not rising
+    EXPECT_FALSE(ParsePlot(head + "curve 1 2001 0 a\n1 0\nend\n"));
+}
+
+// Two networks with one response, told by their transfer functions: H of a
+// resistive load is R / (R + r + s (L + r C R) + s^2 L C R), of an open
+// output 1 / (1 + s r C + s^2 L C), so scaling L by k and C by 1/k (and R
+// and r by k) keeps it; anything else changes it.
+TEST(Plot, SameResponseComparesTransferFunctions) {
+    struct Case {
+        const char* name;
+        TNetwork a;
+        TNetwork b;
+        bool same;
+    };
+    const TFilter f{kL, kC, 0.05};
+    const TFilter scaled{2 * kL, kC / 2, 0.1};
+    const Case cases[] = {
+        {"open, scaled", {f, TLoad(), std::nullopt}, {scaled, TLoad(), std::nullopt}, true},
+        {"resistor, scaled", {f, TLoad(4), std::nullopt}, {scaled, TLoad(8), std::nullopt}, true},
+        {"open, DCR not scaled",
+         {f, TLoad(), std::nullopt},
+         {{2 * kL, kC / 2, 0.05}, TLoad(), std::nullopt},
+         false},
+        {"another resistor", {f, TLoad(4), std::nullopt}, {f, TLoad(8), std::nullopt}, false},
+        {"open and a resistor", {f, TLoad(), std::nullopt}, {f, TLoad(1e9), std::nullopt}, false},
+        {"a Zobel across", {f, TLoad(), std::nullopt}, {f, TLoad(), TZobel{8, 0.47}}, false},
+        // Its motional branch (f_s 50 Hz) makes it another load than its
+        // voice coil alone.
+        {"Thiele-Small and its voice coil",
+         {f, TLoad(speaker::TThieleSmall{8, 68, 50, 3, 0.4, 0, 0}), std::nullopt},
+         {f, TLoad(8, 68), std::nullopt},
+         false},
+        {"a loudspeaker, scaled",
+         {f, TLoad(8, 68), std::nullopt},
+         {scaled, TLoad(16, 136), std::nullopt},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SameResponse(c.a, c.b), c.same);
+        EXPECT_EQ(SameResponse(c.b, c.a), c.same);
+    }
+}
+
+// A curve drawn over another of the same response says so in its label,
+// and a common mode names its bridge: a split to ground's falls on its open
+// load, a bridge in hand's only without a capacitor across, and a Zobel
+// across the bridge takes the open load off it.
+TEST(Plot, CoincidingCurvesSaySo) {
+    struct Case {
+        const char* name;
+        std::vector<TLoad> loads;
+        std::optional<TBridge> inHand;
+        std::optional<TZobel> zobel;
+        std::size_t panel;
+        std::string label; // the common mode's
+        int sameAs;
+    };
+    const Case cases[] = {
+        {"split",
+         {},
+         std::nullopt,
+         std::nullopt,
+         1,
+         "common mode of the split to ground, same as open",
+         3},
+        {"split, no open load",
+         {4, 8},
+         std::nullopt,
+         std::nullopt,
+         1,
+         "common mode of the split to ground",
+         -1},
+        {"split, Zobel",
+         {},
+         std::nullopt,
+         TZobel{8, 0.47},
+         1,
+         "common mode of the split to ground",
+         -1},
+        {"in hand, to ground",
+         {4, kOpenLoad},
+         TBridge{10, 0, 0.68},
+         std::nullopt,
+         2,
+         "common mode of the bridge in hand, same as open",
+         1},
+        {"in hand, across too",
+         {4, kOpenLoad},
+         TBridge{10, 0.47, 0.68},
+         std::nullopt,
+         2,
+         "common mode of the bridge in hand",
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TReportOptions options;
+        options.btl = true;
+        options.loads = c.loads;
+        options.bridgeInHand = c.inHand;
+        options.zobel = c.zobel;
+        const TPlot plot = MakePlot(BuildReport(4, 20000, kL, kC, options), {U'.', U','});
+        ASSERT_GT(plot.panels.size(), c.panel);
+        const TPlotCurve& common = plot.panels[c.panel].curves.back();
+        EXPECT_EQ(common.kind, TCurveKind::CommonMode);
+        EXPECT_EQ(common.label, c.label);
+        EXPECT_EQ(common.sameAs, c.sameAs);
+        // No load curve is the same as another, and none in the single-ended
+        // panel, which has no common mode.
+        for (const TPlotPanel& panel : plot.panels)
+            for (std::size_t i = 0; i + 1 < panel.curves.size(); ++i)
+                EXPECT_EQ(panel.curves[i].sameAs, -1) << panel.title << " " << i;
+    }
+}
+
+// A BD bridge's differential ripple is at 2 fsw, where the report's
+// differential attenuation applies: marked there, with the room above it
+// that fsw has; AD's is at fsw itself.
+TEST(Plot, BdMarksTheDifferentialRipple) {
+    for (const TModulation modulation : {TModulation::AD, TModulation::BD}) {
+        SCOPED_TRACE(static_cast<int>(modulation));
+        TReportOptions options;
+        options.btl = true;
+        options.modulation = modulation;
+        options.fsw_Hz = 400000;
+        const TPlot plot = MakePlot(BuildReport(4, 20000, kL, kC, options), {U'.', U','});
+        const bool bd = modulation == TModulation::BD;
+        ASSERT_EQ(plot.marks.size(), bd ? 3u : 2u);
+        EXPECT_EQ(plot.fMax_Hz, bd ? 1.6e6 : 8e5);
+        if (!bd)
+            continue;
+        EXPECT_EQ(plot.marks[2].kind, TLineKind::TwiceFsw);
+        EXPECT_EQ(plot.marks[2].at, 8e5);
+        EXPECT_EQ(plot.marks[2].label, "2fsw 800 kHz");
+        const auto back = ParsePlot(SerializePlot(plot));
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->marks.size(), 3u);
+        EXPECT_EQ(back->marks[2].kind, TLineKind::TwiceFsw);
+        EXPECT_NE(LineLook(TLineKind::TwiceFsw).dash, LineLook(TLineKind::Fsw).dash);
+    }
+}
+
+// Below the axis a curve ends where its drawn line crosses the bottom (on
+// the log axis: 10^-100/-140 dB at 1e5/1e6 Hz cross -120 dB at sqrt(10)
+// 1e5 Hz) instead of running along the edge; above it is held at the top.
+TEST(Plot, CurvesEndAtTheBottom) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const TValueAxis axis{-120, 10, 20};
+    const double crossing = std::sqrt(10.0) * 1e5;
+    struct Case {
+        const char* name;
+        std::vector<TPlotPoint> points;
+        std::optional<double> leaves;
+        std::vector<TPlotPoint> drawn;
+    };
+    const Case cases[] = {
+        {"within", {{1e3, 0}, {1e4, -40}}, std::nullopt, {{1e3, 0}, {1e4, -40}}},
+        {"through the bottom",
+         {{1e4, -60}, {1e5, -100}, {1e6, -140}, {1e7, -180}},
+         crossing,
+         {{1e4, -60}, {1e5, -100}, {crossing, -120}}},
+        {"at the bottom is within",
+         {{1e5, -100}, {1e6, -120}},
+         std::nullopt,
+         {{1e5, -100}, {1e6, -120}}},
+        {"a value missing below",
+         {{1e5, -100}, {1e6, -140}, {2e6, nan}},
+         crossing,
+         {{1e5, -100}, {crossing, -120}}},
+        {"held at the top, back from below",
+         {{1e3, 30}, {1e4, 0}, {1e5, -140}, {1e6, -100}},
+         1e4 * std::pow(10.0, 6.0 / 7), // 120 of the 140 dB down
+         {{1e3, 10},
+          {1e4, 0},
+          {1e4 * std::pow(10.0, 6.0 / 7), -120},
+          {crossing, -120},
+          {1e6, -100}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TPlotCurve curve{"a", 0, c.points};
+        const auto leaves = LeavesBottom(curve, axis);
+        ASSERT_EQ(leaves.has_value(), c.leaves.has_value());
+        if (leaves) {
+            EXPECT_NEAR(*leaves, *c.leaves, 1e-9 * *c.leaves);
+        }
+        const std::vector<TPlotPoint> drawn = DrawnCurve(curve, axis);
+        ASSERT_EQ(drawn.size(), c.drawn.size());
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_NEAR(drawn[i].f_Hz, c.drawn[i].f_Hz, 1e-9 * c.drawn[i].f_Hz) << i;
+            EXPECT_EQ(drawn[i].gain_dB, c.drawn[i].gain_dB) << i;
+        }
+    }
+}
+
+// An F so high that the stored L is 0: no curve has a point, and the plot
+// says why instead of listing curves it does not draw; its text keeps the
+// note. A plot with curves has none.
+TEST(Plot, NothingToDrawSaysWhy) {
+    const TPlot empty = MakePlot(BuildReport(4, 1e160, 0, 2.8e-156, {}), {U'.', U','});
+    EXPECT_EQ(empty.nothingDrawn, TNothingDrawn::NoInductance);
+    EXPECT_EQ(empty.note, "Nothing to draw: the filter's L is 0 uH.");
+    ASSERT_EQ(empty.panels.size(), 1u);
+    EXPECT_TRUE(empty.panels[0].curves.empty());
+    const auto back = ParsePlot(SerializePlot(empty));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->note, empty.note);
+    EXPECT_NE(back->nothingDrawn, TNothingDrawn::No);
+
+    const TPlot full = MakePlot(BuildReport(4, 20000, kL, kC, {}), {U'.', U','});
+    EXPECT_EQ(full.nothingDrawn, TNothingDrawn::No);
+    EXPECT_EQ(SerializePlot(full).find("\nnote "), std::string::npos);
+    EXPECT_EQ(ParsePlot(SerializePlot(full))->nothingDrawn, TNothingDrawn::No);
 }
 
 struct LabelCase {

@@ -105,6 +105,44 @@ TEST(ReportModel, PhrasesTakeTheirArgumentsAndNumbersAreFinite) {
     EXPECT_GE(seen.size(), 90u);
 }
 
+// Without a capacitor across, f_cm is the differential f0: the note says
+// where that lies against F, the top of the pass band. A leg inductor is
+// chosen for each ratio from f_cm = 1 / (2 pi sqrt(L_leg C_ground)).
+TEST(ReportModel, CommonModeOnF0SaysWhereItLiesAgainstF) {
+    struct Case {
+        double ratio; // f_cm / F
+        TKey key;
+    };
+    const Case cases[] = {
+        {0.5, TKey::CommonModeInPassBand},
+        {0.95, TKey::CommonModeAtF},
+        {1.05, TKey::CommonModeAtF},
+        {3.05, TKey::CommonModeAboveF},
+    };
+    constexpr double F = 20000;
+    constexpr double Cground_uF = 0.68;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        const double w = 2 * std::acos(-1.0) * c.ratio * F;
+        TReportOptions options;
+        options.bridgeInHand = TBridge{1e12 / (w * w * Cground_uF), 0, Cground_uF};
+        const TReport report = BuildReport(4, F, 44.88011684043977, 1.4124293785310735, options);
+        const TReportModel model = BuildReportModel(report, {"1.41", "45"});
+        std::vector<const TReportCell*> notes;
+        for (const TReportPiece& piece : model.pieces)
+            for (const TReportLine& line : piece.lines)
+                for (const TReportCell& part : line.parts)
+                    if (part.kind == TReportCell::TKind::Phrase && !part.args.empty() &&
+                        part.args[0].key == TKey::LayoutInHand)
+                        notes.push_back(&part);
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0]->key, c.key);
+        ASSERT_EQ(notes[0]->args.size(), 3u);
+        EXPECT_NEAR(notes[0]->args[1].value, c.ratio * F, 1e-6 * F);
+        EXPECT_NEAR(notes[0]->args[2].value, c.ratio, 1e-9);
+    }
+}
+
 // A number that is not finite is the word the number's own text would be,
 // so that a face that translates the word says what the text says.
 TEST(ReportModel, NonFiniteNumbersAreWords) {

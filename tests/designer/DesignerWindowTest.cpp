@@ -192,15 +192,20 @@ TEST_F(DesignerTest, ValueLabelsStayWholeInAShortChart) {
         return labels;
     };
     // An open load's resonance stretches the gain axis over many ticks.
-    for (const int height : {160, 220, 400}) {
+    // The pass band's chart is the shortest: 120 pixels at the least.
+    for (const int height : {120, 160, 220, 400}) {
         SCOPED_TRACE(height);
-        for (TResponseChart* chart : {window->MagnitudeChart(), window->PhaseChart()}) {
+        const std::vector<TResponseChart*> charts{window->PassBandChart(), window->MagnitudeChart(),
+                                                  window->PhaseChart()};
+        for (TResponseChart* chart : charts) {
+            if (height < 160 && chart != window->PassBandChart())
+                continue;
             chart->setFixedHeight(height);
             chart->resize(chart->width(), height);
         }
         QApplication::processEvents();
-        EXPECT_EQ(cut(window->MagnitudeChart()), QStringList());
-        EXPECT_EQ(cut(window->PhaseChart()), QStringList());
+        for (const TResponseChart* chart : charts)
+            EXPECT_EQ(cut(chart), QStringList()) << chart->accessibleName().toStdString();
     }
     // A tall chart keeps every step the data asks for.
     const auto* axis =
@@ -288,7 +293,7 @@ TEST_F(DesignerTest, AChartRefusesRangesItCannotLayOut) {
     good.valueLow = -60;
     good.valueHigh = 10;
     good.valueStep = 10;
-    good.curves.push_back({QStringLiteral("a"), {{200, 0}, {20000, -3}, {200000, -40}}, 0, {}});
+    good.curves.push_back({QStringLiteral("a"), {{200, 0}, {20000, -3}, {200000, -40}}, 0, {}, {}});
     good.marks.push_back({20000, QStringLiteral("F"), design::TLineKind::F});
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -361,6 +366,144 @@ TEST_F(DesignerTest, ChartsTakeThePlotsLooks) {
     }
     EXPECT_EQ(triangles, 1);
     EXPECT_EQ(words, 1);
+}
+
+// A bridge's common mode is named by its bridge in the chart's legend, and
+// says which curve it falls on; a BD bridge's chart marks 2 fsw, where its
+// differential ripple is.
+TEST_F(DesignerTest, ChartsNameEachCommonModeAndMarkTheBridgesRipple) {
+    Child<QComboBox>("outputCombo")->setCurrentIndex(1);
+    Child<QComboBox>("modulationCombo")->setCurrentIndex(1);
+    Type(Child<QLineEdit>("fswEdit"), QStringLiteral("400000"));
+    Type(Child<QLineEdit>("legInductorEdit"), InForce("10"));
+    Type(Child<QLineEdit>("toGroundEdit"), InForce("0.68"));
+    ASSERT_FALSE(window->Stale());
+    ASSERT_EQ(window->Current().report->bridge->modulation, design::TModulation::BD);
+    auto* panels = Child<QComboBox>("panelCombo");
+    ASSERT_EQ(panels->count(), 3);
+    const struct {
+        int panel;
+        const char* commonMode;
+    } cases[] = {{1, "common mode of the split to ground"},
+                 {2, "common mode of the bridge in hand"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commonMode);
+        panels->setCurrentIndex(c.panel);
+        const TChartData& data = window->MagnitudeChart()->Data();
+        ASSERT_FALSE(data.curves.empty());
+        // Both bridges fall on their open load (no capacitor across).
+        EXPECT_EQ(data.curves.back().label,
+                  ChartWords("%1, same as %2").arg(ChartWords(c.commonMode), ChartWords("open")));
+        ASSERT_EQ(data.marks.size(), 3u);
+        EXPECT_EQ(data.marks[2].kind, design::TLineKind::TwiceFsw);
+        EXPECT_EQ(data.marks[2].at, 800000);
+    }
+}
+
+// A curve that falls through the bottom of the axis ends there with a
+// triangle of its colour; a chart with nothing to draw says why across it.
+TEST_F(DesignerTest, AChartEndsACurveAtItsBottomAndSaysWhyItIsEmpty) {
+    TResponseChart chart;
+    chart.resize(600, 300);
+    chart.show();
+    TChartData data;
+    data.fMin_Hz = 200;
+    data.fMax_Hz = 200000;
+    data.valueLow = -60;
+    data.valueHigh = 10;
+    data.valueStep = 10;
+    data.curves.push_back({QStringLiteral("a"),
+                           {{200, 0}, {20000, -40}, {200000, -100}},
+                           0,
+                           {},
+                           20000 * std::pow(10.0, 1.0 / 3)});
+    chart.SetData(data);
+    const QColor colour(static_cast<QRgb>(design::CurveLook(0).rgb));
+    double right = 0;
+    for (const QAbstractSeries* series : chart.chart()->series()) {
+        const auto* line = qobject_cast<const QLineSeries*>(series);
+        if (line && line->isVisible() && line->pen().color() == colour)
+            for (const QPointF& p : line->points()) {
+                right = std::max(right, p.x());
+                EXPECT_GE(p.y(), data.valueLow);
+            }
+    }
+    // -40 to -100 dB over a decade crosses -60 a third of the way along.
+    EXPECT_NEAR(right, 20 * std::pow(10.0, 1.0 / 3), 1e-9);
+    int triangles = 0;
+    for (const QGraphicsItem* item : chart.scene()->items())
+        if (const auto* polygon = dynamic_cast<const QGraphicsPolygonItem*>(item))
+            triangles += polygon->isVisible() && polygon->brush().color() == colour;
+    EXPECT_EQ(triangles, 1);
+
+    // Far enough for the window's curves to fall through -120 dB.
+    Type(Child<QLineEdit>("fswEdit"), QStringLiteral("1e9"));
+    const design::TPlot plot = reportrun::ResponsePlot(window->Current());
+    const TChartData& far = window->MagnitudeChart()->Data();
+    ASSERT_EQ(far.curves.size(), plot.panels[0].curves.size());
+    int offBottom = 0;
+    for (std::size_t i = 0; i < far.curves.size(); ++i) {
+        EXPECT_EQ(far.curves[i].offBottom_Hz,
+                  design::LeavesBottom(plot.panels[0].curves[i], plot.axis));
+        offBottom += far.curves[i].offBottom_Hz.has_value();
+    }
+    EXPECT_GT(offBottom, 0);
+
+    Type(Child<QLineEdit>("fEdit"), QStringLiteral("1e160"));
+    ASSERT_FALSE(window->Stale());
+    const TChartData& empty = window->MagnitudeChart()->Data();
+    EXPECT_TRUE(empty.curves.empty());
+    EXPECT_TRUE(empty.note.startsWith(ChartWords("Nothing to draw: the filter's L is %1 µH.")
+                                          .section(QStringLiteral("%1"), 0, 0)))
+        << empty.note.toStdString();
+    EXPECT_EQ(window->MagnitudeChart()->accessibleDescription(), empty.note);
+    int notes = 0;
+    for (const QGraphicsItem* item : window->MagnitudeChart()->scene()->items())
+        if (const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
+            notes += text->isVisible() && text->text() == empty.note;
+    EXPECT_EQ(notes, 1);
+}
+
+// The pass band has a chart of its own, on a scale where a peak of a
+// decibel shows: the plot's band points of the panel shown, from 20 Hz to
+// 2 F at +-6 dB, with F marked.
+TEST_F(DesignerTest, ThePassBandHasAChartOfItsOwn) {
+    Child<QComboBox>("outputCombo")->setCurrentIndex(1);
+    ASSERT_FALSE(window->Stale());
+    const design::TPlot plot = reportrun::ResponsePlot(window->Current());
+    auto* panels = Child<QComboBox>("panelCombo");
+    for (int panel = 0; panel < panels->count(); ++panel) {
+        SCOPED_TRACE(panel);
+        panels->setCurrentIndex(panel);
+        const TResponseChart* chart = window->PassBandChart();
+        EXPECT_FALSE(chart->Refused());
+        const TChartData& data = chart->Data();
+        EXPECT_EQ(data.fMin_Hz, 20);
+        EXPECT_EQ(data.fMax_Hz, 40000);
+        EXPECT_EQ(data.valueLow, -6);
+        EXPECT_EQ(data.valueHigh, 6);
+        const auto& curves = plot.panels[static_cast<std::size_t>(panel)].curves;
+        ASSERT_EQ(data.curves.size(), curves.size());
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            ASSERT_EQ(data.curves[i].points.size(), static_cast<qsizetype>(curves[i].band.size()));
+            EXPECT_EQ(data.curves[i].points.front().x(), 20);
+            EXPECT_EQ(data.curves[i].points.back().x(), 40000);
+        }
+        // Where the band's curves fall through its bottom, as the plot says.
+        int offBottom = 0;
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            design::TPlotCurve band;
+            band.points = curves[i].band;
+            EXPECT_EQ(data.curves[i].offBottom_Hz, design::LeavesBottom(band, plot.bandAxis));
+            offBottom += data.curves[i].offBottom_Hz.has_value();
+        }
+        EXPECT_GT(offBottom, 0);
+        ASSERT_EQ(data.marks.size(), 1u);
+        EXPECT_EQ(data.marks[0].kind, design::TLineKind::F);
+        EXPECT_EQ(data.title, QCoreApplication::translate("korvane::designer::TDesignerWindow",
+                                                          "Pass band, ±%1 dB")
+                                  .arg(6));
+    }
 }
 
 // Each panel's chart names the filter it draws: the bridge in hand its own

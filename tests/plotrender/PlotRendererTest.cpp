@@ -160,6 +160,12 @@ design::TPlot ReportPlot(double dcr, double fsw_Hz = 400000) {
     return design::MakePlot(design::BuildReport(4, 20000, kL, kC, options), {U'.', U','});
 }
 
+// A legend's piece of a curve: a short level line under the last grid.
+bool IsLegendSample(const std::vector<QPointF>& points, const std::vector<QRectF>& grids) {
+    return points.size() == 2 && points[0].y() == points[1].y() && !grids.empty() &&
+           points[0].y() > grids.back().bottom() + 20;
+}
+
 std::vector<QPointF> Coordinates(const QString& text) {
     std::vector<QPointF> points;
     QString numbers = text;
@@ -185,6 +191,7 @@ TEST(RenderPlot, SvgHoldsEveryTextAndKeepsCurvesInTheirGrid) {
         curveColours.insert(CurvePen(style).color().name());
     std::vector<QRectF> grids;
     int curves = 0;
+    int samples = 0;
     for (const Element& e : elements) {
         if (e.name == "text")
             texts.insert(e.text.toStdString());
@@ -200,6 +207,9 @@ TEST(RenderPlot, SvgHoldsEveryTextAndKeepsCurvesInTheirGrid) {
                 high = {std::max(high.x(), p.x()), std::max(high.y(), p.y())};
             }
             grids.push_back(QRectF(low, high).adjusted(-0.01, -0.01, 0.01, 0.01));
+        } else if (curveColours.count(stroke) && e.attributes.at("stroke-width") == "2" &&
+                   IsLegendSample(points, grids)) {
+            ++samples;
         } else if (curveColours.count(stroke) && e.attributes.at("stroke-width") == "2") {
             ++curves;
             ASSERT_FALSE(grids.empty());
@@ -208,14 +218,17 @@ TEST(RenderPlot, SvgHoldsEveryTextAndKeepsCurvesInTheirGrid) {
         }
     }
     EXPECT_EQ(grids.size(), 2u);
-    EXPECT_EQ(curves, 9);
+    EXPECT_EQ(curves, 18); // and again in each pass band's view
+    EXPECT_EQ(samples, 9); // the legend's
 
-    for (const char* label : {"1 kHz", "10 kHz", "100 kHz", "F 20 kHz", "fsw 400 kHz", "-3 dB",
-                              "Frequency", "Gain (dB)"})
+    for (const char* label : {"100 kHz", "F 20 kHz", "fsw 400 kHz", "-3 dB", "Frequency",
+                              "Gain (dB)", "Pass band, \u00b16 dB"})
         EXPECT_EQ(texts.count(label), 2u) << label; // in each panel
+    for (const char* label : {"1 kHz", "10 kHz"})
+        EXPECT_EQ(texts.count(label), 4u) << label; // and its pass band's view
     // The open load in both panels and the bridge's common mode.
     EXPECT_EQ(texts.count("unbounded"), 3u);
-    EXPECT_EQ(texts.count("common mode"), 1u);
+    EXPECT_EQ(texts.count("common mode of the split to ground, same as open"), 1u);
     EXPECT_EQ(texts.count("Single-ended"), 1u);
     for (const char* label : {"4 ohm", "2 ohm", "8 ohm", "open"})
         EXPECT_EQ(texts.count(label), 1u * 2) << label;
@@ -308,6 +321,103 @@ TEST(RenderPlot, AFarSwitchingFrequencyIsMarkedAtTheEdge) {
         for (const double x : marks)
             EXPECT_NEAR(x, gridRight, 0.01);
     }
+}
+
+// Six loudspeakers' long labels and the common mode's do not fit in one row
+// under a panel: the legend wraps, every entry within the drawing, each
+// panel's below its own grid, and the panels still line up.
+TEST(RenderPlot, ALongLegendWraps) {
+    design::TReportOptions options;
+    options.btl = true;
+    for (const double Le : {680.0, 470.0, 1000.0, 2200.0, 150.0, 820.0})
+        options.loads.push_back(design::TLoad(8, Le));
+    const design::TPlot plot =
+        design::MakePlot(design::BuildReport(4, 20000, kL, kC, options), {U'.', U','});
+    const QSize size = PlotSize(plot);
+    const auto elements = Elements(RenderPlot(plot, TImageFormat::Svg));
+    std::set<QString> curveColours;
+    for (int style = 0; style < 9; ++style)
+        curveColours.insert(CurvePen(style).color().name());
+    std::vector<QRectF> grids;
+    std::vector<double> rows;
+    int samples = 0;
+    for (const Element& e : elements) {
+        if (e.name != "path")
+            continue;
+        const auto points = Coordinates(e.attributes.at("d"));
+        if (e.attributes.at("stroke") == "#d0d0d0") {
+            double bottom = 0;
+            for (const QPointF& p : points)
+                bottom = std::max(bottom, p.y());
+            grids.push_back(QRectF(0, 0, 1, bottom));
+        } else if (curveColours.count(e.attributes.at("stroke")) && IsLegendSample(points, grids)) {
+            ++samples;
+            for (const QPointF& p : points) {
+                EXPECT_GE(p.x(), 0);
+                EXPECT_LE(p.x(), size.width());
+                EXPECT_LT(p.y(), grids.size() == 1 ? size.height() / 2.0 : size.height());
+            }
+            if (std::find(rows.begin(), rows.end(), points[0].y()) == rows.end())
+                rows.push_back(points[0].y());
+        }
+    }
+    EXPECT_EQ(samples, 13);
+    EXPECT_EQ(rows.size(), 3u); // one row, then two
+    ASSERT_EQ(grids.size(), 2u);
+    EXPECT_NEAR(grids[1].bottom() - grids[0].bottom(), (size.height() - 44) / 2.0, 0.01);
+}
+
+// A curve that falls through the bottom of the axis ends there, a triangle
+// of its colour under the edge, rather than running along it to the end.
+TEST(RenderPlot, ACurveLeavesTheBottom) {
+    design::TReportOptions options;
+    options.loads = {design::TLoad(4)};
+    design::TPlot plot =
+        design::MakePlot(design::BuildReport(4, 20000, kL, kC, options), {U'.', U','});
+    plot.axis.low = -20; // the 4 ohm curve goes down to -40 dB
+    const auto elements = Elements(RenderPlot(plot, TImageFormat::Svg));
+    const QString colour = CurvePen(0).color().name();
+    double gridRight = 0;
+    double gridBottom = 0;
+    double curveRight = 0;
+    int triangles = 0;
+    for (const Element& e : elements) {
+        if (e.name != "path")
+            continue;
+        const auto points = Coordinates(e.attributes.at("d"));
+        if (e.attributes.at("stroke") == "#d0d0d0") {
+            for (const QPointF& p : points) {
+                gridRight = std::max(gridRight, p.x());
+                gridBottom = std::max(gridBottom, p.y());
+            }
+        } else if (e.attributes.at("stroke") == colour && points.size() > 2) {
+            for (const QPointF& p : points) {
+                curveRight = std::max(curveRight, p.x());
+                EXPECT_LE(p.y(), gridBottom + 0.01);
+            }
+        } else if (e.attributes.count("fill") && e.attributes.at("fill") == colour) {
+            ++triangles;
+            for (const QPointF& p : points)
+                EXPECT_GE(p.y(), gridBottom);
+        }
+    }
+    EXPECT_EQ(triangles, 1);
+    EXPECT_LT(curveRight, gridRight - 100);
+}
+
+// With nothing to draw the plot says why in its panel, and lists no curve.
+TEST(RenderPlot, NothingToDrawSaysWhy) {
+    const design::TPlot plot =
+        design::MakePlot(design::BuildReport(4, 1e160, 0, 2.8e-156, {}), {U'.', U','});
+    const auto elements = Elements(RenderPlot(plot, TImageFormat::Svg));
+    ASSERT_FALSE(elements.empty());
+    std::set<std::string> texts;
+    for (const Element& e : elements)
+        if (e.name == "text")
+            texts.insert(e.text.toStdString());
+    EXPECT_EQ(texts.count(plot.note), 1u);
+    for (const char* label : {"4 ohm", "open"})
+        EXPECT_EQ(texts.count(label), 0u) << label;
 }
 
 } // namespace

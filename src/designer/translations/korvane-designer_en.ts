@@ -363,6 +363,10 @@
         <source>Fills in R_e and L_e / R_e² of the first loudspeaker among the loads</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pass band chart</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FieldMark</name>
@@ -521,10 +525,6 @@
     </message>
     <message>
         <source>%1: a capacitor across the load filters no common mode.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: f_cm lands on f0 (%2 Hz), the top of the pass band.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -821,6 +821,22 @@ response&apos;s phase and group delay (with the Zobel network):</source>
         <source>%1 + %2 uH, fs %3 Hz</source>
         <translation>%1 + %2 µH, fs %3 Hz</translation>
     </message>
+    <message>
+        <source>%1: f_cm lands on f0 (%2 Hz).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: f_cm lands on f0 (%2 Hz), %3 times F, inside the pass band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: f_cm lands on f0 (%2 Hz), %3 times F, the top of the pass band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: f_cm lands on f0 (%2 Hz), %3 times F, above the pass band.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TChartWords</name>
@@ -862,10 +878,6 @@ response&apos;s phase and group delay (with the Zobel network):</source>
     </message>
     <message>
         <source>%1 Ω</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>common mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -985,6 +997,38 @@ response&apos;s phase and group delay (with the Zobel network):</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>common mode of the bridge in hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>common mode of the split to ground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, same as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to draw: the filter&apos;s L is %1 µH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to draw: the filter&apos;s C is %1 µF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to draw: no curve has a value in the range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2fsw %1 →</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2fsw %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1374,10 @@ response&apos;s phase and group delay (with the Zobel network):</source>
     </message>
     <message>
         <source>No loudspeaker among the loads to suggest a Zobel network for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass band, ±%1 dB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -379,6 +379,10 @@
         <source>Every input is good.</source>
         <translation>Все значения в порядке.</translation>
     </message>
+    <message>
+        <source>Pass band chart</source>
+        <translation>График полосы пропускания</translation>
+    </message>
 </context>
 <context>
     <name>FieldMark</name>
@@ -565,7 +569,7 @@
     </message>
     <message>
         <source>%1: f_cm lands on f0 (%2 Hz), the top of the pass band.</source>
-        <translation>%1: f_cm совпадает с f0 (%2 Гц), верхним краем полосы пропускания.</translation>
+        <translation type="vanished">%1: f_cm совпадает с f0 (%2 Гц), верхним краем полосы пропускания.</translation>
     </message>
     <message>
         <source>Standard values (%1):</source>
@@ -837,6 +841,22 @@ response&apos;s phase and group delay (with the Zobel network):</source>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1: f_cm lands on f0 (%2 Hz).</source>
+        <translation>%1: f_cm совпадает с f0 (%2 Гц).</translation>
+    </message>
+    <message>
+        <source>%1: f_cm lands on f0 (%2 Hz), %3 times F, inside the pass band.</source>
+        <translation>%1: f_cm совпадает с f0 (%2 Гц), %3 × F, внутри полосы пропускания.</translation>
+    </message>
+    <message>
+        <source>%1: f_cm lands on f0 (%2 Hz), %3 times F, the top of the pass band.</source>
+        <translation>%1: f_cm совпадает с f0 (%2 Гц), %3 × F, верхний край полосы пропускания.</translation>
+    </message>
+    <message>
+        <source>%1: f_cm lands on f0 (%2 Hz), %3 times F, above the pass band.</source>
+        <translation>%1: f_cm совпадает с f0 (%2 Гц), %3 × F, выше полосы пропускания.</translation>
+    </message>
 </context>
 <context>
     <name>ReportWords</name>
@@ -1085,7 +1105,7 @@ response&apos;s phase and group delay (with the Zobel network):</source>
     </message>
     <message>
         <source>common mode</source>
-        <translation>синфазный режим</translation>
+        <translation type="vanished">синфазный режим</translation>
     </message>
     <message>
         <source>%1 + %2 µH</source>
@@ -1206,6 +1226,38 @@ response&apos;s phase and group delay (with the Zobel network):</source>
             <numerusform>ещё %n кривые не показаны</numerusform>
             <numerusform>ещё %n кривых не показано</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>common mode of the bridge in hand</source>
+        <translation>синфазный режим моста из имеющихся деталей</translation>
+    </message>
+    <message>
+        <source>common mode of the split to ground</source>
+        <translation>синфазный режим разделения с C на землю</translation>
+    </message>
+    <message>
+        <source>%1, same as %2</source>
+        <translation>%1, совпадает с «%2»</translation>
+    </message>
+    <message>
+        <source>Nothing to draw: the filter&apos;s L is %1 µH.</source>
+        <translation>Нечего рисовать: L фильтра равна %1 мкГн.</translation>
+    </message>
+    <message>
+        <source>Nothing to draw: the filter&apos;s C is %1 µF.</source>
+        <translation>Нечего рисовать: C фильтра равна %1 мкФ.</translation>
+    </message>
+    <message>
+        <source>Nothing to draw: no curve has a value in the range.</source>
+        <translation>Нечего рисовать: ни у одной кривой нет значений в этом диапазоне.</translation>
+    </message>
+    <message>
+        <source>2fsw %1 →</source>
+        <translation>2fsw %1 →</translation>
+    </message>
+    <message>
+        <source>2fsw %1</source>
+        <translation>2fsw %1</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1876,10 @@ response&apos;s phase and group delay (with the Zobel network):</source>
     <message>
         <source>The settings cannot be saved in %1: the inputs will not be kept.</source>
         <translation>Настройки нельзя сохранить в %1: введённое не будет запомнено.</translation>
+    </message>
+    <message>
+        <source>Pass band, ±%1 dB</source>
+        <translation>Полоса пропускания, ±%1 дБ</translation>
     </message>
 </context>
 <context>
