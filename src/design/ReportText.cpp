@@ -205,6 +205,66 @@ const char* KeyText(TKey key) {
         return "0 to %1";
     case TKey::BipolarNote:
         return "(across a bridge's load the voltage reverses: a non-polarised part)";
+    case TKey::TextbookNote:
+        return "(the figures above follow the textbook conventions, a quick check that\n"
+               "  errs low: a sine at audio frequencies into the nominal load alone, and\n"
+               "  the ripple PVCC / (4 L fsw) of a constant output)";
+    case TKey::WorstCase:
+        return "Worst case of the circuit from %1 to %2 Hz over the loads, open aside\n"
+               "(full-scale sines, the ripple at each instant's duty on top):";
+    case TKey::WorstCaseNoRipple:
+        return "Worst case of the circuit from %1 to %2 Hz over the loads, open aside\n"
+               "(full-scale sines; the ripple needs --fsw):";
+    case TKey::ColumnWorst:
+        return "Worst";
+    case TKey::ColumnAtHz:
+        return "at (Hz)";
+    case TKey::ColumnAtM:
+        return "at m";
+    case TKey::RowWorstInductorPeak:
+        return "Inductor peak current (A)";
+    case TKey::RowWorstInductorRms:
+        return "Inductor RMS current (A)";
+    case TKey::RowWorstLoadPeak:
+        return "Load peak voltage (V)";
+    case TKey::RowWorstZobel:
+        return "Zobel resistor (W)";
+    case TKey::RowAcrossHighest:
+        return "Across the load, highest (V)";
+    case TKey::RowAcrossLowest:
+        return "Across the load, lowest (V)";
+    case TKey::RowAcrossRms:
+        return "Across the load, RMS (A)";
+    case TKey::RowToGroundHighest:
+        return "To ground, highest (V)";
+    case TKey::RowToGroundLowest:
+        return "To ground, lowest (V)";
+    case TKey::RowToGroundRms:
+        return "To ground, RMS (A)";
+    case TKey::RowOpenInductorPeak:
+        return "Open output, inductor peak (A)";
+    case TKey::RowOpenOutputPeak:
+        return "Open output, its peak voltage (V)";
+    case TKey::OpenOutput:
+        return "(an open output is rated apart: only the DCR and the Zobel network bound\n"
+               "  its resonance)";
+    case TKey::SteadyRipple:
+        return "Ripple in the exact periodic steady state at %1 ohm, at its worst over the\n"
+               "modulation index m from 0 to 1:";
+    case TKey::RowSteadyInductor:
+        return "Inductor ripple (A p-p)";
+    case TKey::RowSteadyAcross:
+        return "Across the load (V p-p)";
+    case TKey::RowSteadyToGround:
+        return "To ground (V p-p)";
+    case TKey::RowResidual:
+        return "Residual at the load (mV RMS)";
+    case TKey::RowResidualDbv:
+        return "Residual at the load (dBV)";
+    case TKey::RowCommonResidual:
+        return "Common-mode residual (mV RMS)";
+    case TKey::RowCommonResidualDbv:
+        return "Common-mode residual (dBV)";
     case TKey::TolerancesL:
         return "Tolerances L +-%1 %: the four corners at the nominal load,";
     case TKey::TolerancesC:

@@ -124,6 +124,39 @@ struct TTableWords {
     QT_TRANSLATE_NOOP("ReportKeys", "0 to %1"),
     QT_TRANSLATE_NOOP("ReportKeys",
                       "(across a bridge's load the voltage reverses: a non-polarised part)"),
+    QT_TRANSLATE_NOOP("ReportKeys",
+                      "(the figures above follow the textbook conventions, a quick check that\n  "
+                      "errs low: a sine at audio frequencies into the nominal load alone, and\n  "
+                      "the ripple PVCC / (4 L fsw) of a constant output)"),
+    QT_TRANSLATE_NOOP("ReportKeys",
+                      "Worst case of the circuit from %1 to %2 Hz over the loads, open "
+                      "aside\n(full-scale sines, the ripple at each instant's duty on top):"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Worst case of the circuit from %1 to %2 Hz over the loads, "
+                                    "open aside\n(full-scale sines; the ripple needs --fsw):"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Worst"),
+    QT_TRANSLATE_NOOP("ReportKeys", "at m"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Inductor peak current (A)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Load peak voltage (V)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Zobel resistor (W)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Across the load, highest (V)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Across the load, lowest (V)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Across the load, RMS (A)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "To ground, highest (V)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "To ground, lowest (V)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "To ground, RMS (A)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Open output, inductor peak (A)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Open output, its peak voltage (V)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "(an open output is rated apart: only the DCR and the Zobel "
+                                    "network bound\n  its resonance)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Ripple in the exact periodic steady state at %1 ohm, at its "
+                                    "worst over the\nmodulation index m from 0 to 1:"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Inductor ripple (A p-p)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Across the load (V p-p)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "To ground (V p-p)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Residual at the load (mV RMS)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Residual at the load (dBV)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Common-mode residual (mV RMS)"),
+    QT_TRANSLATE_NOOP("ReportKeys", "Common-mode residual (dBV)"),
     QT_TRANSLATE_NOOP("ReportKeys", "Tolerances L +-%1 %: the four corners at the nominal load,"),
     QT_TRANSLATE_NOOP("ReportKeys", "Tolerances C +-%1 %: the four corners at the nominal load,"),
     QT_TRANSLATE_NOOP("ReportKeys",
@@ -247,6 +280,10 @@ QString TableTitle(design::TTableKind kind) {
         return TTableWords::tr("Ratings");
     case TTableKind::Capacitors:
         return TTableWords::tr("Capacitor ratings");
+    case TTableKind::WorstCase:
+        return TTableWords::tr("Worst case of the circuit");
+    case TTableKind::SteadyRipple:
+        return TTableWords::tr("Ripple in the steady state");
     case TTableKind::Tolerances:
         break;
     }
