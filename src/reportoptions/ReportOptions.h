@@ -37,6 +37,7 @@ enum class TOption {
     ToGround,
     Supply,
     Rdson,
+    Band,
     ZobelR,
     ZobelC,
     LTolerance,
@@ -61,6 +62,7 @@ struct TOptionTexts {
     std::optional<std::string> toGround;
     std::optional<std::string> supply;
     std::optional<std::string> rdson;
+    std::optional<std::string> band;
     std::optional<std::string> zobelR;
     std::optional<std::string> zobelC;
     std::optional<std::string> lTolerance;
