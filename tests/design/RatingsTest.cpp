@@ -664,6 +664,8 @@ const SteadyCase kSteadyCases[] = {
     {"HalfBridge",
      {false, TModulation::AD, kL, kC, 0, 0.15, 4, 0, 0, 0, 24, 400000},
      {0, 0.5, 0.9}},
+    // A lossy stage, whose current decays within a switching period.
+    {"HalfBridgeLossy", {false, TModulation::AD, 10, 2.2, 0, 2, 4, 0, 0, 0, 24, 400000}, {0.3}},
     {"HalfBridgeLoudspeakerZobel",
      {false, TModulation::AD, kL, kC, 0, 0.05, 8, 68, 4, 2.2, 24, 300000},
      {0, -0.6}},

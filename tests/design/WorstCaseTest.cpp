@@ -210,6 +210,25 @@ TEST(WorstCase, TheRippleOfEachInstantOnTheSine) {
     EXPECT_NEAR(worst.inductorPeak_A.value, peak, 2e-4 * peak);
     EXPECT_GT(worst.inductorPeak_A.value, std::abs(current) * (1 + 1e-4));
 
+    // The capacitor at PVCC/2: its sine plus the ripple above, and below,
+    // its mean at each instant.
+    const TCapacitorWorst& capacitor = worst.capacitors.at(0);
+    for (const bool highest : {true, false}) {
+        const TWorstFigure& reported = highest ? capacitor.highest_V : capacitor.lowest_V;
+        const Complex voltage = Solve(circuit, TLoad{4}, reported.f_Hz).output;
+        double extreme = highest ? -1e9 : 1e9;
+        for (int j = 0; j < 3600; ++j) {
+            const double theta = 2 * kPi * j / 3600;
+            const double sine = std::abs(voltage) * std::sin(theta + std::arg(voltage));
+            if (std::fabs(sine) < 0.98 * std::abs(voltage))
+                continue;
+            const TWave wave = ripple.At(std::sin(theta)).capacitorV.at(0);
+            const double v = 12 + sine + (highest ? wave.up : wave.down);
+            extreme = highest ? std::max(extreme, v) : std::min(extreme, v);
+        }
+        EXPECT_NEAR(reported.value, extreme, 2e-4 * std::fabs(extreme)) << highest;
+    }
+
     const double g = worst.inductorRms_A.f_Hz;
     double squares = 0;
     constexpr int kPhases = 360;
