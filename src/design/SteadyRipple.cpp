@@ -22,11 +22,27 @@ struct TLeg {
     double D;
 };
 
-// The k-th complex amplitude of a unit pulse of duty D centred on 0:
-// x(t) = D + sum 2 Re(c_k e^{j k w t}).
-double PulseHarmonic(double D, int k) {
-    return std::sin(k * kPi * D) / (k * kPi);
-}
+// The complex amplitudes c_k, k = 1.., of a unit pulse of duty D centred on
+// 0, x(t) = D + sum 2 Re(c_k e^{j k w t}): sin(k pi D) / (k pi), the sines
+// by their recurrence.
+class TPulseHarmonics {
+public:
+    explicit TPulseHarmonics(double D)
+        : twiceCos_(2 * std::cos(kPi * D)), current_(std::sin(kPi * D)) {}
+    // c_k for k = 1, 2... in turn.
+    double Next(int k) {
+        const double value = current_ / (k * kPi);
+        const double next = twiceCos_ * current_ - previous_;
+        previous_ = current_;
+        current_ = next;
+        return value;
+    }
+
+private:
+    double twiceCos_;
+    double current_;
+    double previous_ = 0; // sin(0)
+};
 
 // The integral over one period of a unit pulse less its mean, at t in
 // [-T/2, T/2] (in periods), without a mean of its own: an odd, piecewise
@@ -123,17 +139,20 @@ TSwitchingPeriod TSteadyRipple::At(double m) const {
     std::vector<TTerm> terms(harmonics_.size());
     double inductorSquares = 0, loadSquares = 0, commonSquares = 0, zobelSquares = 0;
     std::vector<double> capacitorSquares(capacitors.size(), 0.0);
+    TPulseHarmonics pulseA(a.D), pulseB(b.D);
     for (std::size_t i = 0; i < harmonics_.size(); ++i) {
         const THarmonic& h = harmonics_[i];
         const int k = static_cast<int>(i) + 1;
-        const double va = V * a.sign * PulseHarmonic(a.D, k);
-        const double vb = bridge ? V * b.sign * PulseHarmonic(b.D, k) : 0.0;
+        const double va = V * a.sign * pulseA.Next(k);
+        const double vb = V * b.sign * pulseB.Next(k); // 0 single-ended
         const double vd = bridge ? va - vb : va;
         const double vc = bridge ? (va + vb) / 2 : 0.0;
         TTerm& t = terms[i];
         t.inductorRest = h.Yd * vd + h.Yc * vc;
         const Complex jw(0, h.w);
-        t.inductor = t.inductorRest + vd / (jw * Ld_H_) + (Lc_H_ > 0 ? vc / (jw * Lc_H_) : 0.0);
+        // 1 / (j w L) = -j / (w L).
+        t.inductor = t.inductorRest + Complex(0, -vd / (h.w * Ld_H_)) +
+                     (Lc_H_ > 0 ? Complex(0, -vc / (h.w * Lc_H_)) : 0.0);
         t.load = h.Hd * vd;
         t.common = h.Hc * vc;
         inductorSquares += 2 * std::norm(t.inductor);
@@ -169,39 +188,70 @@ TSwitchingPeriod TSteadyRipple::At(double m) const {
         period.commonModeRms_V = 0; // AD's outputs are complements
     }
 
-    // The waveforms, at every switching instant and on a grid.
+    // The waveforms, at every switching instant and on a grid, in the
+    // period's order from -T/2.
     std::vector<double> times;
     for (int j = 0; j < kTimePoints; ++j)
         times.push_back(-0.5 + static_cast<double>(j) / kTimePoints);
-    for (const double D : {a.D, b.D}) {
-        times.push_back(D / 2);
-        times.push_back(-D / 2);
-    }
+    for (const double D : {a.D, b.D})
+        for (const double t : {D / 2, -D / 2})
+            times.push_back(t >= 0.5 ? t - 1 : t);
+    std::sort(times.begin(), times.end());
+    times.erase(std::unique(times.begin(), times.end()), times.end());
+    std::vector<double> inductorWave, loadWave, groundWave;
+    const double T = 1 / circuit_.fsw_Hz;
     for (const double t : times) {
         const Complex step = std::polar(1.0, 2 * kPi * t);
         Complex phase = 1;
-        Complex inductor = 0, load = 0, across = 0, ground = 0;
+        Complex inductor = 0, load = 0, ground = 0;
         for (const TTerm& term : terms) {
             phase *= step;
             inductor += term.inductorRest * phase;
             load += term.load * phase;
-            across += term.across * phase;
             ground += term.ground * phase;
         }
-        const double T = 1 / circuit_.fsw_Hz;
-        double closed = V * a.sign * PulseIntegral(a.D, t) * T;
-        double closedB = bridge ? V * b.sign * PulseIntegral(b.D, t) * T : 0.0;
+        const double closed = V * a.sign * PulseIntegral(a.D, t) * T;
+        const double closedB = bridge ? V * b.sign * PulseIntegral(b.D, t) * T : 0.0;
         double current = 2 * inductor.real() + (closed - closedB) / Ld_H_;
         if (Lc_H_ > 0)
             current += (closed + closedB) / 2 / Lc_H_;
-        Extend(period.inductor, current);
-        Extend(period.load, 2 * load.real());
-        std::size_t c = 0;
-        if (circuit_.C_uF > 0)
-            Extend(period.capacitorV[c++], 2 * across.real());
-        if (groundCap)
-            Extend(period.capacitorV[c++], 2 * ground.real());
+        inductorWave.push_back(current);
+        loadWave.push_back(2 * load.real());
+        groundWave.push_back(2 * ground.real());
     }
+    // The inductor's current has its corners at the switching instants, all
+    // sampled; a capacitor's voltage is smooth, its extremes between the
+    // samples read off the parabola through the three around each.
+    for (const double v : inductorWave)
+        Extend(period.inductor, v);
+    const auto smooth = [&](const std::vector<double>& v, TWave& wave) {
+        const std::size_t n = v.size();
+        for (const double sign : {1.0, -1.0}) {
+            std::size_t i = 0;
+            for (std::size_t j = 1; j < n; ++j)
+                if (sign * v[j] > sign * v[i])
+                    i = j;
+            const std::size_t l = (i + n - 1) % n, r = (i + 1) % n;
+            const double ul = times[l] - times[i] - (l > i ? 1 : 0);
+            const double ur = times[r] - times[i] + (r < i ? 1 : 0);
+            const double sl = (v[l] - v[i]) / ul, sr = (v[r] - v[i]) / ur;
+            const double curvature = (sr - sl) / (ur - ul);
+            const double slope = sl - curvature * ul;
+            double extreme = v[i];
+            if (sign * curvature < 0) {
+                const double u = -slope / (2 * curvature);
+                if (u > ul && u < ur)
+                    extreme = v[i] - slope * slope / (4 * curvature);
+            }
+            Extend(wave, extreme);
+        }
+    };
+    smooth(loadWave, period.load);
+    std::size_t c = 0;
+    if (circuit_.C_uF > 0)
+        smooth(loadWave, period.capacitorV[c++]);
+    if (groundCap)
+        smooth(groundWave, period.capacitorV[c++]);
     return period;
 }
 
@@ -225,7 +275,7 @@ TWorstOverModulation WorstOverModulation(const TSteadyRipple& ripple,
     constexpr double kGolden = 0.6180339887498949;
     double x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
     double f1 = figure(ripple.At(x1)), f2 = figure(ripple.At(x2));
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < 12; ++i) {
         if (f1 < f2) {
             lo = x1;
             x1 = x2;

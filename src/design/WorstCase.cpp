@@ -18,8 +18,8 @@ constexpr double kPi = 3.141592653589793238462643383279502884;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kGolden = 0.6180339887498949;
 constexpr int kModulationSteps = 40; // 41 indices from -1 to 1
-constexpr int kPerDecade = 64;
-constexpr int kPhases = 64;
+constexpr int kPerDecade = 32;
+constexpr int kPhases = 32;
 
 bool IsOpen(const TLoad& load) {
     return std::isinf(load.R_ohm);
@@ -68,6 +68,8 @@ public:
         for (int i = 0; i <= kModulationSteps; ++i)
             periods_.push_back(ripple.At(-1 + 2.0 * i / kModulationSteps));
     }
+
+    bool Empty() const { return periods_.empty(); }
 
     // A wave of the period at m, interpolated; zero without the ripple.
     TWave Wave(double m, const std::function<const TWave&(const TSwitchingPeriod&)>& pick) const {
@@ -120,6 +122,8 @@ private:
 double OverThePeriod(Complex phasor, const std::function<double(double)>& excursion) {
     const double amplitude = std::abs(phasor);
     const double phi = std::arg(phasor);
+    if (!excursion)
+        return amplitude; // the sine alone
     const auto value = [&](double theta) {
         return amplitude * std::sin(theta + phi) + excursion(std::sin(theta));
     };
@@ -135,12 +139,13 @@ double OverThePeriod(Complex phasor, const std::function<double(double)>& excurs
     }
     if (!std::isfinite(best))
         return amplitude;
-    return GoldenMax(value, at - step, at + step, best, at, 1e-9);
+    return GoldenMax(value, at - step, at + step, best, at, 1e-7);
 }
 
 // The figures of the worst case, one load and one frequency, each to be
 // made as large as it gets (a lowest voltage by its negative).
 enum TFigure : std::size_t { kInductorPeak, kInductorRms, kLoadPeak, kZobel, kFirstCapacitor };
+constexpr std::size_t kAll = static_cast<std::size_t>(-1);
 
 class TLoadCase {
 public:
@@ -168,24 +173,34 @@ public:
     const TLoad& Load() const { return load_; }
     std::size_t Count() const { return kFirstCapacitor + 3 * capacitors_.size(); }
 
-    std::vector<double> Figures(double f_Hz) const {
+    // Every figure at f, or only figure `only` (the others NaN).
+    std::vector<double> Figures(double f_Hz, std::size_t only = kAll) const {
         const double w = 2 * kPi * f_Hz;
         const Complex H = response_->At(f_Hz);
         const Complex out = amplitude_ * H;
         const Complex inductor = amplitude_ * (1.0 - H) / Complex(resistance_, w * henry_);
         std::vector<double> figures(Count(), kNaN);
         using Pick = std::function<const TWave&(const TSwitchingPeriod&)>;
-        const auto up = [&](const Pick& pick) {
-            return [&, pick](double m) { return table_->Wave(m, pick).up; };
+        // Without the ripple, no excursion: the sine's own peak.
+        const auto up = [this](const Pick& pick) -> std::function<double(double)> {
+            if (table_->Empty())
+                return {};
+            return [this, pick](double m) { return table_->Wave(m, pick).up; };
         };
-        const auto down = [&](const Pick& pick) {
-            return [&, pick](double m) { return -table_->Wave(m, pick).down; };
+        const auto down = [this](const Pick& pick) -> std::function<double(double)> {
+            if (table_->Empty())
+                return {};
+            return [this, pick](double m) { return -table_->Wave(m, pick).down; };
         };
-        figures[kInductorPeak] = OverThePeriod(
-            inductor, up([](const TSwitchingPeriod& p) -> const TWave& { return p.inductor; }));
-        figures[kInductorRms] = std::sqrt(std::norm(inductor) / 2 + inductorMean_);
-        figures[kLoadPeak] = OverThePeriod(
-            out, up([](const TSwitchingPeriod& p) -> const TWave& { return p.load; }));
+        const auto wanted = [only](std::size_t figure) { return only == kAll || only == figure; };
+        if (wanted(kInductorPeak))
+            figures[kInductorPeak] = OverThePeriod(
+                inductor, up([](const TSwitchingPeriod& p) -> const TWave& { return p.inductor; }));
+        if (wanted(kInductorRms))
+            figures[kInductorRms] = std::sqrt(std::norm(inductor) / 2 + inductorMean_);
+        if (wanted(kLoadPeak))
+            figures[kLoadPeak] = OverThePeriod(
+                out, up([](const TSwitchingPeriod& p) -> const TWave& { return p.load; }));
         if (const auto& z = circuit_.zobel) {
             const Complex jwC(0, w * z->C_uF * 1e-6);
             const Complex current = out * jwC / (1.0 + jwC * z->R_ohm);
@@ -197,9 +212,11 @@ public:
                 return p.capacitorV[c];
             };
             const std::size_t at = kFirstCapacitor + 3 * c;
-            figures[at] = level + OverThePeriod(voltage, up(voltagePick));
+            if (wanted(at))
+                figures[at] = level + OverThePeriod(voltage, up(voltagePick));
             // The lowest voltage: the largest excursion below the level.
-            figures[at + 1] = -level + OverThePeriod(-voltage, down(voltagePick));
+            if (wanted(at + 1))
+                figures[at + 1] = -level + OverThePeriod(-voltage, down(voltagePick));
             const Complex current = Complex(0, w * C_uF * 1e-6) * voltage;
             figures[at + 2] = std::sqrt(std::norm(current) / 2 + capacitorMeans_[c]);
             ++c;
@@ -249,7 +266,8 @@ std::vector<TWorstFigure> Sweep(const std::vector<TLoadCase>& cases, double band
             if (std::isfinite(value))
                 best = GoldenMax(
                     [&](double y) {
-                        return loadCase.Figures(frequency(std::clamp(y, 0.0, decades)))[figure];
+                        return loadCase.Figures(frequency(std::clamp(y, 0.0, decades)),
+                                                figure)[figure];
                     },
                     decades * std::max(0, at - 1) / steps,
                     decades * std::min(steps, at + 1) / steps, value, x, 1e-9 / std::log(10.0));
@@ -288,6 +306,17 @@ TWorstCase WorstCase(const TStageCircuit& circuit, const std::vector<TLoad>& loa
     if (!open.empty()) {
         const std::vector<TWorstFigure> openWorst = Sweep(open, band_Hz);
         result.open = TOpenOutput{openWorst[kInductorPeak], openWorst[kLoadPeak]};
+        // Nothing bounds the resonance: unbounded at f0, where a search would
+        // only find how close it came.
+        const double f0 = circuit.bridge ? NaturalFrequency(2 * circuit.L_uH,
+                                                            circuit.C_uF + circuit.Cground_uF / 2)
+                                         : NaturalFrequency(circuit.L_uH, circuit.C_uF);
+        if (circuit.dcr_ohm + circuit.rdson_ohm == 0 && !circuit.zobel && f0 >= kBandBottom_Hz &&
+            f0 <= band_Hz) {
+            const TWorstFigure unbounded{std::numeric_limits<double>::infinity(), f0,
+                                         TLoad{kOpenLoad}};
+            result.open = TOpenOutput{unbounded, unbounded};
+        }
     }
     return result;
 }

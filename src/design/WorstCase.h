@@ -37,12 +37,12 @@
 //   and the load where it happens. An open output is not among those loads:
 //   only the DCR and the Zobel network bound its resonance, and it is given
 //   on its own (TOpenOutput).
-// - The search: 64 frequencies per decade on a log scale, both ends
+// - The search: 32 frequencies per decade on a log scale, both ends
 //   included; the best of them for each load and figure is refined by golden
 //   sections between its neighbours to a relative 1e-9 in frequency, which
 //   finds every maximum that is the only one between two neighbouring
 //   frequencies of the grid, to about 1e-12 of its value. Within the sine's
-//   period the same: 64 phases, then golden sections.
+//   period the same: 32 phases, then golden sections to 1e-7 of a radian.
 //
 // Units: V, A, W, Hz, uH, uF, ohm.
 
@@ -68,7 +68,9 @@ struct TCapacitorWorst {
     TWorstFigure rms_A;
 };
 
-// An open output, at the worst over the band.
+// An open output, at the worst over the band; without DCR, rds and Zobel
+// network its resonance is unbounded: +infinity at f0 when f0 is in the
+// band.
 struct TOpenOutput {
     TWorstFigure inductorPeak_A;
     TWorstFigure outputPeak_V;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <complex>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -300,6 +301,22 @@ TEST(WorstCase, InTheReportOverTheBandAndTheLoads) {
     EXPECT_LT(report.ratings->worstCase->loadPeak_V.value, full.value);
     EXPECT_LE(report.ratings->worstCase->loadPeak_V.f_Hz, 10000);
     EXPECT_EQ(report.ratings->worstCase->loadPeak_V.load, TLoad{8});
+}
+
+// Without DCR, rds or Zobel network nothing bounds an open output's
+// resonance: unbounded at f0 when the band holds it, the sweep's largest
+// value below it otherwise.
+TEST(WorstCase, AnUndampedOpenOutput) {
+    const TStageCircuit circuit = SingleEnded(0, 0, std::nullopt);
+    const double f0 = 1 / (2 * kPi * std::sqrt(kL * 1e-6 * kC * 1e-6));
+    const TWorstCase wide = WorstCase(circuit, {4, kOpenLoad}, TLoad{4}, 40000);
+    ASSERT_TRUE(wide.open);
+    EXPECT_EQ(wide.open->inductorPeak_A.value, std::numeric_limits<double>::infinity());
+    EXPECT_NEAR(wide.open->inductorPeak_A.f_Hz, f0, 1e-9 * f0);
+    EXPECT_EQ(wide.inductorPeak_A.load, TLoad{4});
+    const TWorstCase narrow = WorstCase(circuit, {4, kOpenLoad}, TLoad{4}, 10000);
+    const double current = std::abs(Solve(circuit, TLoad{}, 10000).inductor);
+    EXPECT_NEAR(narrow.open->inductorPeak_A.value, current, 1e-9 * current);
 }
 
 } // namespace
