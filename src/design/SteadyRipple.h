@@ -34,13 +34,14 @@
 // triangle): the part V_sw / (j w L) of each harmonic, the integral of the
 // switch waveform over L, is summed in closed form (a piecewise-linear
 // waveform) and only the rest, falling as 1/k^3, by harmonics. With
-// kHarmonics harmonics the waveforms are within a relative 1e-4 of the
-// exact periodic solution. The inductor's current is read at every
-// switching instant, where its corners are, and on a grid of kTimePoints
-// over the period; a capacitor's voltage, smooth, has its extremes from the
-// parabola through the three samples around each. RMS values follow from
-// the harmonics (Parseval), without the DC. These are the waveforms a transient
-// simulation settles to at the same fixed duty.
+// kHarmonics harmonics the waveforms agree with a transient simulation of
+// the switching circuit at the same duty to 0.05 % (RatingsTest). The
+// inductor's current is read at every switching instant, where its corners
+// are, and on a grid of kTimePoints over the period; a capacitor's voltage,
+// smooth, has its extremes from the parabola through the three samples
+// around each. RMS values follow from the harmonics (Parseval), without the
+// DC. These are the waveforms a transient simulation settles to at the same
+// fixed duty.
 //
 // Units: V, A, Hz, uH, uF, ohm; ripples peak to peak; dBV is
 // 20 log10(V_rms / 1 V).
@@ -53,8 +54,8 @@
 
 namespace korvane::design {
 
-inline constexpr int kHarmonics = 128;
-inline constexpr int kTimePoints = 32;
+inline constexpr int kHarmonics = 96;
+inline constexpr int kTimePoints = 24;
 
 // The circuit behind the switch nodes: the power stage, the filter, what
 // it drives.

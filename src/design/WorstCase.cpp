@@ -121,11 +121,12 @@ private:
 // ripple's excursion at m = sin theta.
 double OverThePeriod(Complex phasor, const std::function<double(double)>& excursion) {
     const double amplitude = std::abs(phasor);
-    const double phi = std::arg(phasor);
     if (!excursion)
         return amplitude; // the sine alone
+    // |X| sin(theta + arg X), from one sine and cosine of theta.
     const auto value = [&](double theta) {
-        return amplitude * std::sin(theta + phi) + excursion(std::sin(theta));
+        const double s = std::sin(theta), c = std::cos(theta);
+        return phasor.real() * s + phasor.imag() * c + excursion(s);
     };
     const double step = 2 * kPi / kPhases;
     double best = -std::numeric_limits<double>::infinity();
@@ -139,7 +140,7 @@ double OverThePeriod(Complex phasor, const std::function<double(double)>& excurs
     }
     if (!std::isfinite(best))
         return amplitude;
-    return GoldenMax(value, at - step, at + step, best, at, 1e-7);
+    return GoldenMax(value, at - step, at + step, best, at, 1e-5);
 }
 
 // The figures of the worst case, one load and one frequency, each to be

@@ -626,7 +626,7 @@ TEST_P(SteadyRippleAgainstTransient, EveryWaveAtFixedDuty) {
     if (c.Cz_uF > 0)
         circuit.zobel = TZobel{c.Rz_ohm, c.Cz_uF};
     const TSteadyRipple ripple(circuit);
-    constexpr Ld kTolerance = 2e-3L; // within a quarter of what a rating needs
+    constexpr Ld kTolerance = 5e-4L; // within a quarter of what a rating needs
     for (const double m : GetParam().m) {
         SCOPED_TRACE(testing::Message() << "m = " << m);
         const transient::Waves w = transient::SteadyState(c, m);
