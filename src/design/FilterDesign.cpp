@@ -396,10 +396,16 @@ TBridgeLayoutReport AnalyseBridge(TBridgeLayout layout, const TBridge& parts, do
         report.differentialAttenuation_dB =
             -NominalGainDb(differential, R_ohm, options, *differentialRipple_Hz);
     AnalyseNominal(differential, R_ohm, F_Hz, options, report.output, report.tolerances);
-    if (options.supply_V)
+    if (options.supply_V) {
         report.ratings =
             RateBridge({*options.supply_V, options.rdson_ohm, options.modulation}, parts,
                        options.dcr_ohm, R_ohm, F_Hz, options.fsw_Hz, options.zobel);
+        AddCircuitRatings(*report.ratings,
+                          {*options.supply_V, options.rdson_ohm, options.modulation, true,
+                           parts.Lleg_uH, parts.Cacross_uF, parts.Cground_uF, options.dcr_ohm,
+                           TLoad{R_ohm}, options.zobel, options.fsw_Hz.value_or(0)},
+                          loads, options.band_Hz.value_or(F_Hz));
+    }
 
     if (const auto common = CommonMode(parts, options.dcr_ohm)) {
         const TLoadResponse leg = AnalyseLoad(*common, kOpenLoad, F_Hz);
@@ -453,9 +459,15 @@ TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
     AnalyseNominal(filter, R_ohm, F_Hz, options, report.output, report.tolerances);
     report.supply_V = options.supply_V;
     report.rdson_ohm = options.rdson_ohm;
-    if (options.supply_V)
+    if (options.supply_V) {
         report.ratings = RateSingleEnded({*options.supply_V, options.rdson_ohm, options.modulation},
                                          filter, R_ohm, F_Hz, options.fsw_Hz, options.zobel);
+        AddCircuitRatings(*report.ratings,
+                          {*options.supply_V, options.rdson_ohm, options.modulation, false,
+                           filter.L_uH, filter.C_uF, 0, filter.dcr_ohm, TLoad{R_ohm}, options.zobel,
+                           options.fsw_Hz.value_or(0)},
+                          loads, options.band_Hz.value_or(F_Hz));
+    }
 
     if (options.btl || options.bridgeInHand) {
         TBridgeReport bridge;

@@ -256,6 +256,8 @@ struct TReportOptions {
     // on-resistance of each switch.
     std::optional<double> supply_V;
     double rdson_ohm = 0;
+    // The top of the band the worst case covers; F when not given.
+    std::optional<double> band_Hz;
     // The parts' tolerances, which ask for the corners.
     std::optional<TTolerance> tolerance;
 };

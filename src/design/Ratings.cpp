@@ -87,6 +87,13 @@ TRatings RateSingleEnded(const TPowerStage& stage, const TFilter& filter, double
                 {{TCapacitorPlace::Output, filter.C_uF}}, stage.supply_V);
 }
 
+void AddCircuitRatings(TRatings& ratings, const TStageCircuit& circuit,
+                       const std::vector<TLoad>& loads, double band_Hz) {
+    ratings.worstCase = WorstCase(circuit, loads, circuit.load, band_Hz);
+    if (circuit.fsw_Hz > 0)
+        ratings.steadyRipple = SteadyRippleReport(circuit);
+}
+
 TRatings RateBridge(const TPowerStage& stage, const TBridge& bridge, double dcr_ohm, double R_ohm,
                     double F_Hz, const std::optional<double>& fsw_Hz,
                     const std::optional<TZobel>& zobel) {

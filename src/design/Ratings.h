@@ -2,9 +2,18 @@
 
 // What the parts must take before a designer buys them: the currents in the
 // inductor, the voltages and currents of each capacitor, the power in a
-// Zobel network's resistor, for a full-scale sine into the nominal load. No
-// Qt, no exceptions; figures that need the switching frequency are absent
-// without it.
+// Zobel network's resistor. No Qt, no exceptions; figures that need the
+// switching frequency are absent without it.
+//
+// Two sets of figures. The ratings to buy parts by are the circuit's own:
+// its worst case over the band and the loads (WorstCase.h) and its ripple
+// in the exact periodic steady state (SteadyRipple.h). The figures below,
+// for a full-scale sine into the nominal load, follow the textbook
+// conventions and stay as a quick check against an application note. They
+// err low: they leave out the current the capacitors and the Zobel network
+// take at high audio frequencies and the response's rise towards f0, and
+// their ripple assumes a constant output, whose error grows as
+// (f0 / fsw)^2.
 //
 // Definitions and conventions:
 // - PVCC is the single supply of the power stage; rds the on-resistance of
@@ -56,6 +65,8 @@
 #include <vector>
 
 #include "design/Circuit.h"
+#include "design/SteadyRipple.h"
+#include "design/WorstCase.h"
 
 namespace korvane::design {
 
@@ -104,7 +115,16 @@ struct TRatings {
     // In the order: the output's, across the load, to ground (those fitted).
     std::vector<TCapacitorRating> capacitors;
     std::optional<double> zobelPower_W; // with a Zobel network
+    // The circuit's own: its worst case over the band and the loads, and,
+    // with fsw, its ripple at the nominal load.
+    std::optional<TWorstCase> worstCase;
+    std::optional<TSteadyRippleReport> steadyRipple;
 };
+
+// The worst case and the steady ripple of `circuit` (its load the nominal
+// one) over `loads` and the band up to `band_Hz`, added to `ratings`.
+void AddCircuitRatings(TRatings& ratings, const TStageCircuit& circuit,
+                       const std::vector<TLoad>& loads, double band_Hz);
 
 // A single-ended output: `filter` (L, C, DCR) driving R.
 TRatings RateSingleEnded(const TPowerStage& stage, const TFilter& filter, double R_ohm, double F_Hz,

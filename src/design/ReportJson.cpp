@@ -32,6 +32,88 @@ const char* CapacitorPlaceKey(TCapacitorPlace place) {
     return "to_ground";
 }
 
+void LoadJson(Json& json, const TLoad& load) {
+    json.Load("load_ohm", load.R_ohm);
+    json.Number("load_Le_uH", load.Le_uH);
+}
+
+void WorstJson(Json& json, const char* key, const TWorstFigure& figure) {
+    json.Open(key, '{');
+    json.Number("value", figure.value);
+    json.Number("f_Hz", figure.f_Hz);
+    LoadJson(json, figure.load);
+    json.Close('}');
+}
+
+void WorstCaseJson(Json& json, const std::optional<TWorstCase>& worst) {
+    if (!worst) {
+        json.Null("worst_case");
+        return;
+    }
+    json.Open("worst_case", '{');
+    json.Number("band_bottom_Hz", kBandBottom_Hz);
+    json.Number("band_top_Hz", worst->band_Hz);
+    json.Bool("with_ripple", worst->withRipple);
+    WorstJson(json, "inductor_peak_A", worst->inductorPeak_A);
+    WorstJson(json, "inductor_rms_A", worst->inductorRms_A);
+    WorstJson(json, "load_peak_V", worst->loadPeak_V);
+    if (worst->zobelPower_W)
+        WorstJson(json, "zobel_power_W", *worst->zobelPower_W);
+    else
+        json.Null("zobel_power_W");
+    json.Open("capacitors", '[');
+    for (const TCapacitorWorst& c : worst->capacitors) {
+        json.Open(nullptr, '{');
+        json.Number("C_uF", c.C_uF);
+        WorstJson(json, "highest_V", c.highest_V);
+        WorstJson(json, "lowest_V", c.lowest_V);
+        WorstJson(json, "rms_A", c.rms_A);
+        json.Close('}');
+    }
+    json.Close(']');
+    if (worst->open) {
+        json.Open("open_output", '{');
+        json.Number("inductor_peak_A", worst->open->inductorPeak_A.value);
+        json.Number("inductor_peak_f_Hz", worst->open->inductorPeak_A.f_Hz);
+        json.Number("output_peak_V", worst->open->outputPeak_V.value);
+        json.Number("output_peak_f_Hz", worst->open->outputPeak_V.f_Hz);
+        json.Close('}');
+    } else {
+        json.Null("open_output");
+    }
+    json.Close('}');
+}
+
+void ModulationJson(Json& json, const char* key, const TWorstOverModulation& figure) {
+    json.Open(key, '{');
+    json.Number("value", figure.value);
+    json.Number("m", figure.m);
+    json.Close('}');
+}
+
+void SteadyRippleJson(Json& json, const std::optional<TSteadyRippleReport>& ripple) {
+    if (!ripple) {
+        json.Null("steady_ripple");
+        return;
+    }
+    json.Open("steady_ripple", '{');
+    ModulationJson(json, "inductor_App", ripple->inductor_App);
+    json.Open("capacitors_Vpp", '[');
+    for (const TWorstOverModulation& c : ripple->capacitors_Vpp)
+        ModulationJson(json, nullptr, c);
+    json.Close(']');
+    ModulationJson(json, "residual_Vrms", ripple->residual_Vrms);
+    json.Number("residual_dBV", DbV(ripple->residual_Vrms.value));
+    if (ripple->commonMode_Vrms) {
+        ModulationJson(json, "common_mode_Vrms", *ripple->commonMode_Vrms);
+        json.Number("common_mode_dBV", DbV(ripple->commonMode_Vrms->value));
+    } else {
+        json.Null("common_mode_Vrms");
+        json.Null("common_mode_dBV");
+    }
+    json.Close('}');
+}
+
 void RatingsJson(Json& json, const std::optional<TRatings>& ratings) {
     if (!ratings) {
         json.Null("ratings");
@@ -68,6 +150,10 @@ void RatingsJson(Json& json, const std::optional<TRatings>& ratings) {
     }
     json.Close(']');
     json.Number("zobel_power_W", r.zobelPower_W);
+    json.String("textbook", "peak_current_A to zobel_power_W follow the textbook conventions, "
+                            "a quick check that errs low");
+    WorstCaseJson(json, r.worstCase);
+    SteadyRippleJson(json, r.steadyRipple);
     json.Close('}');
 }
 

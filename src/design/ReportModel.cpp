@@ -367,12 +367,97 @@ TKey CapacitorRow(TKey column, TCapacitorPlace place) {
     return inHand ? TKey::RowInHandToGround : TKey::RowBridgeToGround;
 }
 
+// A column of the ratings: the single-ended filter or one bridge layout.
+struct Column {
+    TKey key;
+    const TRatings* ratings;
+    TFilterKind filter;
+};
+
+TReportCell LoadCell(const TLoad& load) {
+    return load.Le_uH > 0 ? Key(TKey::LoadWithInductance,
+                                {LoadNumber(load.R_ohm), LoadNumber(load.Le_uH, TUnit::uH)})
+                          : LoadNumber(load.R_ohm);
+}
+
+// A figure's row: its value, where it happens and at which load.
+Cells WorstRow(TKey key, const TWorstFigure& figure, TUnit unit) {
+    return {Sub(key), Num(figure.value, TNumberStyle::Rating, unit), Hz(figure.f_Hz),
+            LoadCell(figure.load)};
+}
+
+void WorstCaseBlocks(Builder& out, const TReport& report, const std::vector<Column>& columns) {
+    const TWorstCase& first = *columns.front().ratings->worstCase;
+    out.Blank();
+    out.Line(Key(first.withRipple ? TKey::WorstCase : TKey::WorstCaseNoRipple,
+                 {LoadNumber(kBandBottom_Hz, TUnit::Hz), LoadNumber(first.band_Hz, TUnit::Hz)}));
+    TReportTable& worst =
+        out.Table(TTableKind::WorstCase, std::nullopt, 2,
+                  {Empty(), Key(TKey::ColumnWorst), Key(TKey::ColumnAtHz), Key(TKey::ColumnLoad)});
+    bool open = false;
+    for (const Column& column : columns) {
+        const TRatings& r = *column.ratings;
+        const TWorstCase& w = *r.worstCase;
+        const auto add = [&](Cells row) { AddRow(worst, std::move(row), column.filter); };
+        add({Key(column.key), Empty(), Empty(), Empty()});
+        add(WorstRow(TKey::RowWorstInductorPeak, w.inductorPeak_A, TUnit::A));
+        add(WorstRow(TKey::RowWorstInductorRms, w.inductorRms_A, TUnit::A));
+        add(WorstRow(TKey::RowWorstLoadPeak, w.loadPeak_V, TUnit::V));
+        if (w.zobelPower_W)
+            add(WorstRow(TKey::RowWorstZobel, *w.zobelPower_W, TUnit::W));
+        for (std::size_t i = 0; i < w.capacitors.size(); ++i) {
+            const bool ground = r.capacitors[i].place == TCapacitorPlace::ToGround;
+            const TCapacitorWorst& c = w.capacitors[i];
+            add(WorstRow(ground ? TKey::RowToGroundHighest : TKey::RowAcrossHighest, c.highest_V,
+                         TUnit::V));
+            add(WorstRow(ground ? TKey::RowToGroundLowest : TKey::RowAcrossLowest, c.lowest_V,
+                         TUnit::V));
+            add(WorstRow(ground ? TKey::RowToGroundRms : TKey::RowAcrossRms, c.rms_A, TUnit::A));
+        }
+        if (w.open) {
+            open = true;
+            add(WorstRow(TKey::RowOpenInductorPeak, w.open->inductorPeak_A, TUnit::A));
+            add(WorstRow(TKey::RowOpenOutputPeak, w.open->outputPeak_V, TUnit::V));
+        }
+    }
+    if (open)
+        out.Note(Key(TKey::OpenOutput));
+
+    if (!columns.front().ratings->steadyRipple)
+        return;
+    out.Blank();
+    out.Line(Key(TKey::SteadyRipple, {LoadNumber(report.R_ohm)}));
+    TReportTable& steady = out.Table(TTableKind::SteadyRipple, std::nullopt, 2,
+                                     {Empty(), Key(TKey::ColumnWorst), Key(TKey::ColumnAtM)});
+    const auto m = [](double value) { return Num(value, TNumberStyle::Part, TUnit::None); };
+    for (const Column& column : columns) {
+        const TRatings& r = *column.ratings;
+        const TSteadyRippleReport& s = *r.steadyRipple;
+        const auto add = [&](TKey key, const TWorstOverModulation& figure, double value,
+                             TNumberStyle style, TUnit unit) {
+            AddRow(steady, {Sub(key), Num(value, style, unit), m(figure.m)}, column.filter);
+        };
+        AddRow(steady, {Key(column.key), Empty(), Empty()}, column.filter);
+        add(TKey::RowSteadyInductor, s.inductor_App, s.inductor_App.value, TNumberStyle::Rating,
+            TUnit::A);
+        for (std::size_t i = 0; i < s.capacitors_Vpp.size(); ++i)
+            add(r.capacitors[i].place == TCapacitorPlace::ToGround ? TKey::RowSteadyToGround
+                                                                   : TKey::RowSteadyAcross,
+                s.capacitors_Vpp[i], s.capacitors_Vpp[i].value, TNumberStyle::Rating, TUnit::V);
+        add(TKey::RowResidual, s.residual_Vrms, s.residual_Vrms.value * 1e3, TNumberStyle::Rating,
+            TUnit::None);
+        add(TKey::RowResidualDbv, s.residual_Vrms, DbV(s.residual_Vrms.value), TNumberStyle::Db,
+            TUnit::None);
+        if (const auto& common = s.commonMode_Vrms) {
+            add(TKey::RowCommonResidual, *common, common->value * 1e3, TNumberStyle::Rating,
+                TUnit::None);
+            add(TKey::RowCommonResidualDbv, *common, DbV(common->value), TNumberStyle::Db,
+                TUnit::None);
+        }
+    }
+}
+
 void RatingsBlocks(Builder& out, const TReport& report) {
-    struct Column {
-        TKey key;
-        const TRatings* ratings;
-        TFilterKind filter;
-    };
     std::vector<Column> columns{
         {TKey::ColumnSingleEnded, &*report.ratings, TFilterKind::SingleEnded}};
     if (report.bridge)
@@ -460,6 +545,14 @@ void RatingsBlocks(Builder& out, const TReport& report) {
     }
     if (!bipolar.empty())
         out.Note(Key(TKey::BipolarNote), std::move(bipolar));
+    out.Note(Key(TKey::TextbookNote));
+
+    std::vector<Column> circuit;
+    for (const Column& column : columns)
+        if (column.ratings->worstCase)
+            circuit.push_back(column);
+    if (!circuit.empty())
+        WorstCaseBlocks(out, report, circuit);
 }
 
 TReportCell CornerCell(const TToleranceReport& t, std::size_t index) {

@@ -158,6 +158,33 @@ enum class TKey {
     VoltageBipolar,  // peak
     VoltageUnipolar, // peak
     BipolarNote,
+    TextbookNote,      // band, ripple
+    WorstCase,         // bottom, top
+    WorstCaseNoRipple, // bottom, top
+    ColumnWorst,
+    ColumnAtHz,
+    ColumnAtM,
+    RowWorstInductorPeak,
+    RowWorstInductorRms,
+    RowWorstLoadPeak,
+    RowWorstZobel,
+    RowAcrossHighest,
+    RowAcrossLowest,
+    RowAcrossRms,
+    RowToGroundHighest,
+    RowToGroundLowest,
+    RowToGroundRms,
+    RowOpenInductorPeak,
+    RowOpenOutputPeak,
+    OpenOutput,
+    SteadyRipple, // load
+    RowSteadyInductor,
+    RowSteadyAcross,
+    RowSteadyToGround,
+    RowResidual,
+    RowResidualDbv,
+    RowCommonResidual,
+    RowCommonResidualDbv,
     // Tolerances
     TolerancesL,  // L per cent
     TolerancesC,  // C per cent
@@ -216,6 +243,8 @@ enum class TTableKind {
     Output,
     Ratings,
     Capacitors,
+    WorstCase,
+    SteadyRipple,
     Tolerances,
 };
 

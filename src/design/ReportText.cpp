@@ -253,6 +253,74 @@ const char* KeyText(TKey key) {
     case TKey::BipolarNote:
         return QT_TRANSLATE_NOOP(
             "ReportKeys", "(across a bridge's load the voltage reverses: a non-polarised part)");
+    case TKey::TextbookNote:
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys",
+            "(the figures above follow the textbook conventions, a quick check that\n"
+            "  errs low: a sine at audio frequencies into the nominal load alone, and\n"
+            "  the ripple PVCC / (4 L fsw) of a constant output)");
+    case TKey::WorstCase:
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys", "Worst case of the circuit from %1 to %2 Hz over the loads, open aside\n"
+                          "(full-scale sines, the ripple at each instant's duty on top):");
+    case TKey::WorstCaseNoRipple:
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys", "Worst case of the circuit from %1 to %2 Hz over the loads, open aside\n"
+                          "(full-scale sines; the ripple needs --fsw):");
+    case TKey::ColumnWorst:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Worst");
+    case TKey::ColumnAtHz:
+        return QT_TRANSLATE_NOOP("ReportKeys", "at (Hz)");
+    case TKey::ColumnAtM:
+        return QT_TRANSLATE_NOOP("ReportKeys", "at m");
+    case TKey::RowWorstInductorPeak:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Inductor peak current (A)");
+    case TKey::RowWorstInductorRms:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Inductor RMS current (A)");
+    case TKey::RowWorstLoadPeak:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Load peak voltage (V)");
+    case TKey::RowWorstZobel:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Zobel resistor (W)");
+    case TKey::RowAcrossHighest:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Across the load, highest (V)");
+    case TKey::RowAcrossLowest:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Across the load, lowest (V)");
+    case TKey::RowAcrossRms:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Across the load, RMS (A)");
+    case TKey::RowToGroundHighest:
+        return QT_TRANSLATE_NOOP("ReportKeys", "To ground, highest (V)");
+    case TKey::RowToGroundLowest:
+        return QT_TRANSLATE_NOOP("ReportKeys", "To ground, lowest (V)");
+    case TKey::RowToGroundRms:
+        return QT_TRANSLATE_NOOP("ReportKeys", "To ground, RMS (A)");
+    case TKey::RowOpenInductorPeak:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Open output, inductor peak (A)");
+    case TKey::RowOpenOutputPeak:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Open output, its peak voltage (V)");
+    case TKey::OpenOutput:
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys",
+            "(an open output is rated apart: only the DCR and the Zobel network bound\n"
+            "  its resonance)");
+    case TKey::SteadyRipple:
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys",
+            "Ripple in the exact periodic steady state at %1 ohm, at its worst over the\n"
+            "modulation index m from 0 to 1:");
+    case TKey::RowSteadyInductor:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Inductor ripple (A p-p)");
+    case TKey::RowSteadyAcross:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Across the load (V p-p)");
+    case TKey::RowSteadyToGround:
+        return QT_TRANSLATE_NOOP("ReportKeys", "To ground (V p-p)");
+    case TKey::RowResidual:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Residual at the load (mV RMS)");
+    case TKey::RowResidualDbv:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Residual at the load (dBV)");
+    case TKey::RowCommonResidual:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Common-mode residual (mV RMS)");
+    case TKey::RowCommonResidualDbv:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Common-mode residual (dBV)");
     case TKey::TolerancesL:
         return QT_TRANSLATE_NOOP("ReportKeys",
                                  "Tolerances L +-%1 %: the four corners at the nominal load,");

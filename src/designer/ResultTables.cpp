@@ -118,6 +118,10 @@ QString TableTitle(design::TTableKind kind) {
         return TTableWords::tr("Ratings");
     case TTableKind::Capacitors:
         return TTableWords::tr("Capacitor ratings");
+    case TTableKind::WorstCase:
+        return TTableWords::tr("Worst case of the circuit");
+    case TTableKind::SteadyRipple:
+        return TTableWords::tr("Ripple in the steady state");
     case TTableKind::Tolerances:
         break;
     }

@@ -184,6 +184,18 @@ constexpr TOptionInfo kOptions[] = {
      "",
      0,
      ""},
+    {TOption::Band,
+     "band",
+     "HZ",
+     "the top of the band the ratings cover\n(default F; at most fsw/2 with --fsw)",
+     TArgument::Frequency,
+     &T::band,
+     {},
+     false,
+     "",
+     "",
+     0,
+     ""},
     {TOption::ZobelR, "zobel-r", "OHMS", "a Zobel network across the load: its R,\nwith --zobel-c",
      TArgument::Resistance, &T::zobelR, kZobelPartners[0], false, "zobelREdit", "zobelRMessage",
      'b', "inputs/zobel-r"},
@@ -749,6 +761,14 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
     }
     options.supply_V = number(TOption::Supply);
     options.rdson_ohm = number(TOption::Rdson).value_or(options.rdson_ohm);
+    options.band_Hz = number(TOption::Band);
+    // Above fsw / 2 the sine would be sampled less than twice per period: no
+    // audio band, and the ripple's quasi-steady picture fails.
+    if (options.band_Hz && options.fsw_Hz && *options.band_Hz > *options.fsw_Hz / 2) {
+        reader.Fail(TOption::Band,
+                    "--band must be at most half of --fsw, not " + Quoted(*texts.band));
+        return result;
+    }
     if (number(TOption::ZobelR))
         options.zobel = design::TZobel{*number(TOption::ZobelR), *number(TOption::ZobelC)};
     if (number(TOption::LTolerance) || number(TOption::CTolerance))

@@ -39,6 +39,7 @@ enum class TOption {
     Supply,
     Rdson,
     Zobel,
+    Band,
     ZobelR,
     ZobelC,
     LTolerance,
@@ -68,6 +69,7 @@ struct TOptionTexts {
     std::optional<std::string> supply;
     std::optional<std::string> rdson;
     std::optional<std::string> zobel;
+    std::optional<std::string> band;
     std::optional<std::string> zobelR;
     std::optional<std::string> zobelC;
     std::optional<std::string> lTolerance;

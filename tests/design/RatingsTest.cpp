@@ -6,6 +6,7 @@
 // the figures of the window's 4 ohm, 20 kHz filter.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <ostream>
@@ -17,6 +18,7 @@
 
 #include "design/FilterDesign.h"
 #include "design/Ratings.h"
+#include "design/SteadyRipple.h"
 
 namespace korvane::design {
 namespace {
@@ -393,9 +395,6 @@ TEST(Ratings, ZobelPower) {
     EXPECT_NEAR(*figure.zobelPower_W, 9.90, 0.005);
 }
 
-} // namespace
-} // namespace korvane::design
-
 namespace korvane::design {
 namespace {
 
@@ -416,6 +415,273 @@ TEST(Ratings, NoInductorNoRipple) {
     EXPECT_TRUE(std::isnan(bd.ripple->inductor_App));
     EXPECT_TRUE(std::isnan(*bd.ripple->commonMode_App));
 }
+
+} // namespace
+} // namespace korvane::design
+
+// The ripple of the whole circuit in its periodic steady state against a
+// transient simulation at the same fixed duty, written here from the
+// circuit's own equations: each inductor, each capacitor to ground or
+// across, the load (R_e with L_e), the Zobel network, integrated by RK4 with
+// the switching instants on the steps. The circuit is linear, so one period
+// maps a state x to M x + c; M and c come from integrating one period from
+// zero and from each unit state, the steady state solves (I - M) x = c, and
+// one more period from there gives the waveforms.
+namespace transient {
+
+struct Circuit {
+    bool bridge;
+    TModulation modulation;
+    double L_uH, C_uF, Cground_uF, r_ohm; // r: DCR + rds, each leg
+    double Re_ohm, Le_uH;                 // the load
+    double Rz_ohm, Cz_uF;                 // 0: no Zobel
+    double supply, fsw;
+};
+
+// The state: [iA, iB, vA, vB, iLe, vCz] (single-ended: iA, vA). With no
+// capacitor to ground, vB is unused, vA is the voltage across the load and
+// iB = -iA.
+using State = std::array<Ld, 6>;
+
+State Slope(const Circuit& c, const State& x, Ld swA, Ld swB) {
+    const Ld L = c.L_uH * 1e-6L, Cg = c.Cground_uF * 1e-6L, Ca = c.C_uF * 1e-6L;
+    const bool ground = c.bridge && c.Cground_uF > 0;
+    const Ld vd = c.bridge && ground ? x[2] - x[3] : x[2];
+    const Ld iLoad = c.Le_uH > 0 ? x[4] : vd / c.Re_ohm;
+    const Ld iZ = c.Rz_ohm > 0 || c.Cz_uF > 0 ? (vd - x[5]) / c.Rz_ohm : 0;
+    State dx{};
+    if (c.Le_uH > 0)
+        dx[4] = (vd - c.Re_ohm * x[4]) / (c.Le_uH * 1e-6L);
+    if (c.Cz_uF > 0)
+        dx[5] = iZ / (c.Cz_uF * 1e-6L);
+    if (!c.bridge) {
+        dx[0] = (swA - x[2] - c.r_ohm * x[0]) / L;
+        dx[2] = (x[0] - iLoad - iZ) / Ca;
+    } else if (!ground) {
+        // The two inductors in series around the load.
+        dx[0] = (swA - swB - x[2] - 2 * c.r_ohm * x[0]) / (2 * L); // iB = -iA
+        dx[2] = (x[0] - iLoad - iZ) / Ca;
+    } else {
+        dx[0] = (swA - x[2] - c.r_ohm * x[0]) / L;
+        dx[1] = (swB - x[3] - c.r_ohm * x[1]) / L;
+        // Node A takes iA, node B iB; the capacitor across couples them.
+        const Ld a = x[0] - iLoad - iZ, b = x[1] + iLoad + iZ;
+        const Ld det = (Cg + Ca) * (Cg + Ca) - Ca * Ca;
+        dx[2] = ((Cg + Ca) * a + Ca * b) / det;
+        dx[3] = (Ca * a + (Cg + Ca) * b) / det;
+    }
+    return dx;
+}
+
+State Add(const State& x, const State& dx, Ld h) {
+    State y;
+    for (std::size_t i = 0; i < y.size(); ++i)
+        y[i] = x[i] + h * dx[i];
+    return y;
+}
+
+// The switch nodes over one period from t = -T/2: pulses of PVCC centred
+// on 0.
+struct Segment {
+    Ld length, swA, swB;
+};
+
+std::vector<Segment> Segments(const Circuit& c, double m) {
+    const Ld T = 1 / static_cast<Ld>(c.fsw);
+    const Ld dA = (1 + static_cast<Ld>(m)) / 2;
+    const bool complement = c.bridge && c.modulation == TModulation::AD;
+    const Ld dB = c.bridge && !complement ? (1 - static_cast<Ld>(m)) / 2 : dA;
+    std::vector<Ld> edges{-T / 2, -dA * T / 2, dA * T / 2, -dB * T / 2, dB * T / 2, T / 2};
+    std::sort(edges.begin(), edges.end());
+    std::vector<Segment> segments;
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        if (edges[i] <= edges[i - 1])
+            continue;
+        const Ld t = (edges[i] + edges[i - 1]) / 2;
+        const bool a = std::fabs(t) < dA * T / 2;
+        const bool b = std::fabs(t) < dB * T / 2;
+        const Ld swB = !c.bridge ? 0 : complement ? (a ? 0 : c.supply) : (b ? c.supply : 0);
+        segments.push_back({edges[i] - edges[i - 1], a ? c.supply : 0, swB});
+    }
+    return segments;
+}
+
+// One period from x, calling `sample(x)` at every step.
+template <class Sample>
+State Period(const Circuit& c, const std::vector<Segment>& segments, State x, Sample sample) {
+    constexpr int kSteps = 4000; // per period
+    for (const Segment& s : segments) {
+        const int n = std::max(4, static_cast<int>(kSteps * s.length * c.fsw));
+        const Ld h = s.length / n;
+        for (int k = 0; k < n; ++k) {
+            const State k1 = Slope(c, x, s.swA, s.swB);
+            const State k2 = Slope(c, Add(x, k1, h / 2), s.swA, s.swB);
+            const State k3 = Slope(c, Add(x, k2, h / 2), s.swA, s.swB);
+            const State k4 = Slope(c, Add(x, k3, h), s.swA, s.swB);
+            for (std::size_t i = 0; i < x.size(); ++i)
+                x[i] += h / 6 * (k1[i] + 2 * k2[i] + 2 * k3[i] + k4[i]);
+            sample(x, h);
+        }
+    }
+    return x;
+}
+
+struct Wave {
+    Ld lo = 1e300L, hi = -1e300L, sum = 0, squares = 0, time = 0;
+    void Add(Ld v, Ld h) {
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+        sum += v * h;
+        squares += v * v * h;
+        time += h;
+    }
+    Ld Mean() const { return sum / time; }
+    Ld Rms() const { return std::sqrt(std::max(Ld(0), squares / time - Mean() * Mean())); }
+};
+
+struct Waves {
+    Wave inductor, load, common, across, ground, capacitorCurrent[2];
+};
+
+Waves SteadyState(const Circuit& c, double m) {
+    const auto segments = Segments(c, m);
+    const auto none = [](const State&, Ld) {};
+    // The affine map of one period: x -> M x + offset.
+    const State offset = Period(c, segments, State{}, none);
+    constexpr std::size_t n = 6;
+    Ld A[n][n + 1];
+    for (std::size_t j = 0; j < n; ++j) {
+        State unit{};
+        unit[j] = 1;
+        const State y = Period(c, segments, unit, none);
+        for (std::size_t i = 0; i < n; ++i)
+            A[i][j] = (i == j ? 1 : 0) - (y[i] - offset[i]);
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        A[i][n] = offset[i];
+    // States the circuit does not have map to themselves: pin them at 0.
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::fabs(A[i][i]) < 1e-12L && A[i][n] == 0) {
+            for (std::size_t j = 0; j <= n; ++j)
+                A[i][j] = 0;
+            A[i][i] = 1;
+        }
+    for (std::size_t col = 0; col < n; ++col) { // Gauss-Jordan with pivoting
+        std::size_t pivot = col;
+        for (std::size_t i = col + 1; i < n; ++i)
+            if (std::fabs(A[i][col]) > std::fabs(A[pivot][col]))
+                pivot = i;
+        std::swap(A[col], A[pivot]);
+        for (std::size_t i = 0; i < n; ++i)
+            if (i != col) {
+                const Ld f = A[i][col] / A[col][col];
+                for (std::size_t j = col; j <= n; ++j)
+                    A[i][j] -= f * A[col][j];
+            }
+    }
+    State x{};
+    for (std::size_t i = 0; i < n; ++i)
+        x[i] = A[i][n] / A[i][i];
+
+    Waves w;
+    const bool ground = c.bridge && c.Cground_uF > 0;
+    Ld previous[2] = {ground ? x[2] - x[3] : x[2], ground ? x[2] : 0};
+    Period(c, segments, x, [&](const State& s, Ld h) {
+        w.inductor.Add(s[0], h);
+        const Ld vd = ground ? s[2] - s[3] : s[2];
+        w.load.Add(vd, h);
+        if (ground) {
+            w.common.Add((s[2] + s[3]) / 2, h);
+            w.ground.Add(s[2], h);
+        }
+        if (c.C_uF > 0)
+            w.across.Add(vd, h);
+        // The capacitors' currents, C dv/dt, by differences.
+        const Ld volts[2] = {vd, ground ? s[2] : 0};
+        for (int i = 0; i < 2; ++i) {
+            w.capacitorCurrent[i].Add((volts[i] - previous[i]) / h, h);
+            previous[i] = volts[i];
+        }
+    });
+    return w;
+}
+
+} // namespace transient
+
+struct SteadyCase {
+    const char* name;
+    friend void PrintTo(const SteadyCase& c, std::ostream* os) { *os << c.name; }
+    transient::Circuit circuit;
+    std::vector<double> m;
+};
+
+class SteadyRippleAgainstTransient : public testing::TestWithParam<SteadyCase> {};
+
+TEST_P(SteadyRippleAgainstTransient, EveryWaveAtFixedDuty) {
+    const transient::Circuit& c = GetParam().circuit;
+    TStageCircuit circuit{c.supply,     c.r_ohm / 2, c.modulation,
+                          c.bridge,     c.L_uH,      c.C_uF,
+                          c.Cground_uF, c.r_ohm / 2, TLoad{c.Re_ohm, c.Le_uH},
+                          std::nullopt, c.fsw};
+    if (c.Cz_uF > 0)
+        circuit.zobel = TZobel{c.Rz_ohm, c.Cz_uF};
+    const TSteadyRipple ripple(circuit);
+    constexpr Ld kTolerance = 5e-4L; // within a quarter of what a rating needs
+    for (const double m : GetParam().m) {
+        SCOPED_TRACE(testing::Message() << "m = " << m);
+        const transient::Waves w = transient::SteadyState(c, m);
+        const TSwitchingPeriod p = ripple.At(m);
+        const auto near = [&](double actual, Ld expected, Ld scale, const char* what) {
+            // What is 0 in the circuit comes out of the integration as
+            // rounding: a floor of a microvolt or microampere.
+            EXPECT_LE(std::fabs(actual - expected), kTolerance * scale + 1e-6L)
+                << what << ": " << actual << " against " << static_cast<double>(expected);
+        };
+        const Ld swing = w.inductor.hi - w.inductor.lo;
+        near(p.inductor.PeakToPeak(), swing, swing, "inductor ripple");
+        near(p.inductor.up, w.inductor.hi - w.inductor.Mean(), swing, "inductor above its mean");
+        near(p.inductor.rms, w.inductor.Rms(), w.inductor.Rms(), "inductor RMS");
+        near(p.load.rms, w.load.Rms(), w.load.Rms(), "residual at the load");
+        std::size_t i = 0;
+        if (c.C_uF > 0) {
+            const Ld v = w.across.hi - w.across.lo;
+            near(p.capacitorV[i].PeakToPeak(), v, v, "ripple across");
+            const Ld current = c.C_uF * 1e-6L * w.capacitorCurrent[0].Rms();
+            near(p.capacitorI[i].rms, current, current, "current across");
+            ++i;
+        }
+        if (c.bridge && c.Cground_uF > 0) {
+            const Ld v = w.ground.hi - w.ground.lo;
+            near(p.capacitorV[i].PeakToPeak(), v, v, "ripple to ground");
+            near(p.capacitorI[i].rms, c.Cground_uF * 1e-6L * w.capacitorCurrent[1].Rms(),
+                 c.Cground_uF * 1e-6L * w.capacitorCurrent[1].Rms(), "current to ground");
+            near(p.commonModeRms_V, w.common.Rms(), w.common.Rms(), "common-mode residual");
+        }
+    }
+}
+
+const SteadyCase kSteadyCases[] = {
+    {"HalfBridge",
+     {false, TModulation::AD, kL, kC, 0, 0.15, 4, 0, 0, 0, 24, 400000},
+     {0, 0.5, 0.9}},
+    // A lossy stage, whose current decays within a switching period.
+    {"HalfBridgeLossy", {false, TModulation::AD, 10, 2.2, 0, 2, 4, 0, 0, 0, 24, 400000}, {0.3}},
+    {"HalfBridgeLoudspeakerZobel",
+     {false, TModulation::AD, kL, kC, 0, 0.05, 8, 68, 4, 2.2, 24, 300000},
+     {0, -0.6}},
+    {"BridgeADToGround",
+     {true, TModulation::AD, 10, 0, 0.68, 0.02, 8, 0, 0, 0, 24, 400000},
+     {0, 0.6}},
+    {"VendorBoardBD",
+     {true, TModulation::BD, 10, 0, 0.68, 0.02, 4, 0, 0, 0, 24, 400000},
+     {0, 0.5, -0.3}},
+    {"BridgeBDBothZobel",
+     {true, TModulation::BD, 10, 0.47, 0.68, 0.04, 4, 0, 4, 2.2, 30, 500000},
+     {0.25}},
+    {"BridgeBDAcross", {true, TModulation::BD, kL / 2, kC, 0, 0.05, 4, 0, 0, 0, 24, 400000}, {0.5}},
+};
+INSTANTIATE_TEST_SUITE_P(Table, SteadyRippleAgainstTransient, testing::ValuesIn(kSteadyCases),
+                         CaseName());
 
 } // namespace
 } // namespace korvane::design

@@ -1274,7 +1274,7 @@ TEST_F(DesignerTest, RussianReportHasNoEnglishWords) {
     // Symbols and names that are the same in every language.
     static const QStringList allowed{"AD",  "BD",   "BTL", "DCR",   "Q",   "Q_cm", "f0", "f_cm",
                                      "L",   "C",    "F",   "R",     "fsw", "E",    "E6", "E12",
-                                     "E24", "PVCC", "rds", "Z_out", "uH",  "uF"};
+                                     "E24", "PVCC", "rds", "Z_out", "uH",  "uF",   "m"};
     static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z0-9_]*"));
     for (const reportrun::TDesignInputs& inputs : WholeReports()) {
         SCOPED_TRACE(reportrun::CompanionCommand(inputs, FormatSettings));
@@ -1395,9 +1395,14 @@ TEST_F(DesignerTest, TablesAreNamedByWhatTheyHold) {
     ASSERT_FALSE(window->Stale());
     EXPECT_EQ(notes(design::TTableKind::Ratings, design::TFilterKind::SingleEnded),
               note(design::TKey::RatingsNeedFsw));
-    EXPECT_EQ(notes(design::TTableKind::Capacitors, design::TFilterKind::SingleEnded), QString());
+    // Under the capacitors, what the textbook's figures are (its line
+    // breaks folded, as a label wraps by itself); a bridge in hand's
+    // capacitor across reverses.
+    const QString textbook =
+        note(design::TKey::TextbookNote).replace(QRegularExpression(QStringLiteral("\n *")), " ");
+    EXPECT_EQ(notes(design::TTableKind::Capacitors, design::TFilterKind::SingleEnded), textbook);
     EXPECT_EQ(notes(design::TTableKind::Capacitors, design::TFilterKind::BridgeInHand),
-              note(design::TKey::BipolarNote));
+              note(design::TKey::BipolarNote) + QLatin1Char('\n') + textbook);
     // The whole report's tables are named the same way, not by number.
     for (const TResultTableView* table : window->Report()->Tables()) {
         EXPECT_FALSE(table->accessibleName().isEmpty());

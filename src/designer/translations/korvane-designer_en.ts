@@ -837,6 +837,113 @@ response&apos;s phase and group delay (with the Zobel network):</source>
         <source>%1: f_cm lands on f0 (%2 Hz), %3 times F, above the pass band.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(the figures above follow the textbook conventions, a quick check that
+  errs low: a sine at audio frequencies into the nominal load alone, and
+  the ripple PVCC / (4 L fsw) of a constant output)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worst case of the circuit from %1 to %2 Hz over the loads, open aside
+(full-scale sines, the ripple at each instant&apos;s duty on top):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worst case of the circuit from %1 to %2 Hz over the loads, open aside
+(full-scale sines; the ripple needs --fsw):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inductor peak current (A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load peak voltage (V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobel resistor (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Across the load, highest (V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Across the load, lowest (V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Across the load, RMS (A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To ground, highest (V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To ground, lowest (V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To ground, RMS (A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open output, inductor peak (A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open output, its peak voltage (V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(an open output is rated apart: only the DCR and the Zobel network bound
+  its resonance)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripple in the exact periodic steady state at %1 ohm, at its worst over the
+modulation index m from 0 to 1:</source>
+        <translation>Ripple in the exact periodic steady state at %1 Ω, at its worst over the
+modulation index m from 0 to 1:</translation>
+    </message>
+    <message>
+        <source>Inductor ripple (A p-p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Across the load (V p-p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To ground (V p-p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residual at the load (mV RMS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residual at the load (dBV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common-mode residual (mV RMS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common-mode residual (dBV)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TChartWords</name>
@@ -1187,6 +1294,14 @@ response&apos;s phase and group delay (with the Zobel network):</source>
     </message>
     <message>
         <source>%1 of the bridge in hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worst case of the circuit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripple in the steady state</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

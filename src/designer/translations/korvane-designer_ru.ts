@@ -790,6 +790,112 @@ response&apos;s phase and group delay (with the Zobel network):</source>
         <translation>(на нагрузке моста напряжение меняет знак: нужен неполярный конденсатор)</translation>
     </message>
     <message>
+        <source>(the figures above follow the textbook conventions, a quick check that
+  errs low: a sine at audio frequencies into the nominal load alone, and
+  the ripple PVCC / (4 L fsw) of a constant output)</source>
+        <translation>(выше — значения по учебным формулам, для быстрой проверки; они занижены: синус на звуковых частотах в одну номинальную нагрузку и пульсации PVCC / (4 L fsw) при постоянном выходе)</translation>
+    </message>
+    <message>
+        <source>Worst case of the circuit from %1 to %2 Hz over the loads, open aside
+(full-scale sines, the ripple at each instant&apos;s duty on top):</source>
+        <translation>Наихудший случай схемы от %1 до %2 Гц по нагрузкам, кроме холостого хода (синусы полной шкалы, сверху пульсации при скважности каждого мгновения):</translation>
+    </message>
+    <message>
+        <source>Worst case of the circuit from %1 to %2 Hz over the loads, open aside
+(full-scale sines; the ripple needs --fsw):</source>
+        <translation>Наихудший случай схемы от %1 до %2 Гц по нагрузкам, кроме холостого хода (синусы полной шкалы; пульсациям нужен --fsw):</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Наихудшее</translation>
+    </message>
+    <message>
+        <source>at m</source>
+        <translation>при m</translation>
+    </message>
+    <message>
+        <source>Inductor peak current (A)</source>
+        <translation>Пиковый ток дросселя (А)</translation>
+    </message>
+    <message>
+        <source>Load peak voltage (V)</source>
+        <translation>Пиковое напряжение нагрузки (В)</translation>
+    </message>
+    <message>
+        <source>Zobel resistor (W)</source>
+        <translation>Резистор Зобеля (Вт)</translation>
+    </message>
+    <message>
+        <source>Across the load, highest (V)</source>
+        <translation>Параллельно нагрузке, наибольшее (В)</translation>
+    </message>
+    <message>
+        <source>Across the load, lowest (V)</source>
+        <translation>Параллельно нагрузке, наименьшее (В)</translation>
+    </message>
+    <message>
+        <source>Across the load, RMS (A)</source>
+        <translation>Параллельно нагрузке, действующий ток (А)</translation>
+    </message>
+    <message>
+        <source>To ground, highest (V)</source>
+        <translation>На землю, наибольшее (В)</translation>
+    </message>
+    <message>
+        <source>To ground, lowest (V)</source>
+        <translation>На землю, наименьшее (В)</translation>
+    </message>
+    <message>
+        <source>To ground, RMS (A)</source>
+        <translation>На землю, действующий ток (А)</translation>
+    </message>
+    <message>
+        <source>Open output, inductor peak (A)</source>
+        <translation>Холостой ход, пиковый ток дросселя (А)</translation>
+    </message>
+    <message>
+        <source>Open output, its peak voltage (V)</source>
+        <translation>Холостой ход, пиковое напряжение выхода (В)</translation>
+    </message>
+    <message>
+        <source>(an open output is rated apart: only the DCR and the Zobel network bound
+  its resonance)</source>
+        <translation>(холостой ход рассчитан отдельно: его резонанс ограничивают только DCR и цепь Зобеля)</translation>
+    </message>
+    <message>
+        <source>Ripple in the exact periodic steady state at %1 ohm, at its worst over the
+modulation index m from 0 to 1:</source>
+        <translation>Пульсации в точном периодическом установившемся режиме при %1 Ом, наихудшие по индексу модуляции m от 0 до 1:</translation>
+    </message>
+    <message>
+        <source>Inductor ripple (A p-p)</source>
+        <translation>Пульсации тока дросселя (А размах)</translation>
+    </message>
+    <message>
+        <source>Across the load (V p-p)</source>
+        <translation>Параллельно нагрузке (В размах)</translation>
+    </message>
+    <message>
+        <source>To ground (V p-p)</source>
+        <translation>На землю (В размах)</translation>
+    </message>
+    <message>
+        <source>Residual at the load (mV RMS)</source>
+        <translation>Остаток несущей на нагрузке (мВ скз)</translation>
+    </message>
+    <message>
+        <source>Residual at the load (dBV)</source>
+        <translation>Остаток несущей на нагрузке (дБВ)</translation>
+    </message>
+    <message>
+        <source>Common-mode residual (mV RMS)</source>
+        <translation>Синфазный остаток (мВ скз)</translation>
+    </message>
+    <message>
+        <source>Common-mode residual (dBV)</source>
+        <translation>Синфазный остаток (дБВ)</translation>
+    </message>
+    <message>
         <source>Tolerances L +-%1 %: the four corners at the nominal load,</source>
         <translation>Допуски L ±%1 %: четыре крайних случая при номинальной нагрузке,</translation>
     </message>
@@ -1577,6 +1683,14 @@ response&apos;s phase and group delay (with the Zobel network):</source>
     <message>
         <source>Capacitor ratings</source>
         <translation>Параметры конденсаторов</translation>
+    </message>
+    <message>
+        <source>Worst case of the circuit</source>
+        <translation>Наихудший случай схемы</translation>
+    </message>
+    <message>
+        <source>Ripple in the steady state</source>
+        <translation>Пульсации в установившемся режиме</translation>
     </message>
     <message>
         <source>Tolerances</source>

@@ -1,0 +1,325 @@
+#include "design/SteadyRipple.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "design/ExactResponse.h"
+
+namespace korvane::design {
+
+namespace {
+
+using Complex = std::complex<double>;
+
+constexpr double kPi = 3.141592653589793238462643383279502884;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// One switch node: `sign` times a pulse of PVCC with duty D centred on
+// t = 0, plus a constant.
+struct TLeg {
+    double sign;
+    double D;
+};
+
+// The complex amplitudes c_k, k = 1.., of a unit pulse of duty D centred on
+// 0, x(t) = D + sum 2 Re(c_k e^{j k w t}): sin(k pi D) / (k pi), the sines
+// by their recurrence.
+class TPulseHarmonics {
+public:
+    explicit TPulseHarmonics(double D)
+        : twiceCos_(2 * std::cos(kPi * D)), current_(std::sin(kPi * D)) {}
+    // c_k for k = 1, 2... in turn.
+    double Next(int k) {
+        const double value = current_ / (k * kPi);
+        const double next = twiceCos_ * current_ - previous_;
+        previous_ = current_;
+        current_ = next;
+        return value;
+    }
+
+private:
+    double twiceCos_;
+    double current_;
+    double previous_ = 0; // sin(0)
+};
+
+// The integral over one period of a unit pulse less its mean, at t in
+// [-T/2, T/2] (in periods), without a mean of its own: an odd, piecewise
+// linear waveform.
+double PulseIntegral(double D, double t) {
+    const double a = std::fabs(t);
+    const double value = a <= D / 2 ? (1 - D) * a : (1 - D) * D / 2 - D * (a - D / 2);
+    return t < 0 ? -value : value;
+}
+
+void Extend(TWave& wave, double value) {
+    wave.up = std::max(wave.up, value);
+    wave.down = std::min(wave.down, value);
+}
+
+} // namespace
+
+std::vector<double> CapacitorsOf(const TStageCircuit& circuit) {
+    std::vector<double> capacitors;
+    if (circuit.C_uF > 0)
+        capacitors.push_back(circuit.C_uF);
+    if (circuit.bridge && circuit.Cground_uF > 0)
+        capacitors.push_back(circuit.Cground_uF);
+    return capacitors;
+}
+
+TSteadyRipple::TSteadyRipple(const TStageCircuit& circuit) : circuit_(circuit) {
+    const double r = circuit.dcr_ohm + circuit.rdson_ohm;
+    const TFilter differential =
+        circuit.bridge ? TFilter{2 * circuit.L_uH, circuit.C_uF + circuit.Cground_uF / 2, 2 * r}
+                       : TFilter{circuit.L_uH, circuit.C_uF, r};
+    const TExactResponse dmode({differential, circuit.load, circuit.zobel});
+    const bool common = circuit.bridge && circuit.Cground_uF > 0;
+    const TExactResponse cmode({TFilter{circuit.L_uH, common ? circuit.Cground_uF : 1.0, r},
+                                TLoad{kOpenLoad}, std::nullopt});
+    valid_ = circuit.fsw_Hz > 0 && std::isfinite(circuit.fsw_Hz) &&
+             std::isfinite(std::abs(dmode.At(0))) && circuit.supply_V > 0;
+    if (!valid_)
+        return;
+    Ld_H_ = differential.L_uH * 1e-6;
+    Lc_H_ = common ? circuit.L_uH * 1e-6 : 0;
+    harmonics_.resize(kHarmonics);
+    for (int k = 1; k <= kHarmonics; ++k) {
+        THarmonic& h = harmonics_[static_cast<std::size_t>(k - 1)];
+        const double f = k * circuit.fsw_Hz;
+        h.w = 2 * kPi * f;
+        const auto rest = [&](Complex H, double resistance, double henry) {
+            // (1 - H) / (r + j w L) - 1 / (j w L), without the cancellation.
+            const Complex jwL(0, h.w * henry);
+            return -(resistance + jwL * H) / ((resistance + jwL) * jwL);
+        };
+        h.Hd = dmode.At(f);
+        h.Yd = rest(h.Hd, differential.dcr_ohm, Ld_H_);
+        if (common) {
+            h.Hc = cmode.At(f);
+            h.Yc = rest(h.Hc, r, Lc_H_);
+        } else {
+            // Nothing filters the common mode: the outputs follow the switch
+            // nodes and no current flows.
+            h.Hc = 1;
+            h.Yc = 0;
+        }
+        if (circuit.zobel) {
+            const Complex jwC(0, h.w * circuit.zobel->C_uF * 1e-6);
+            h.zobel = jwC / (1.0 + jwC * circuit.zobel->R_ohm);
+        }
+    }
+}
+
+TSwitchingPeriod TSteadyRipple::At(double m) const {
+    const std::vector<double> capacitors = CapacitorsOf(circuit_);
+    TSwitchingPeriod period;
+    period.capacitorV.resize(capacitors.size());
+    period.capacitorI.resize(capacitors.size());
+    if (!valid_) {
+        const TWave none{kNaN, kNaN, kNaN};
+        period.inductor = period.load = none;
+        std::fill(period.capacitorV.begin(), period.capacitorV.end(), none);
+        std::fill(period.capacitorI.begin(), period.capacitorI.end(), none);
+        period.commonModeRms_V = period.zobelPower_W = kNaN;
+        return period;
+    }
+    const double V = circuit_.supply_V;
+    const TLeg a{1, (1 + m) / 2};
+    const bool bd = circuit_.modulation == TModulation::BD;
+    const TLeg b = !circuit_.bridge ? TLeg{0, 0} : bd ? TLeg{1, (1 - m) / 2} : TLeg{-1, a.D};
+    const bool bridge = circuit_.bridge;
+    const bool groundCap = bridge && circuit_.Cground_uF > 0;
+
+    // Each harmonic's mode voltages and what they drive.
+    struct TTerm {
+        Complex inductorRest, inductor, load, common, across, ground;
+    };
+    std::vector<TTerm> terms(harmonics_.size());
+    double inductorSquares = 0, loadSquares = 0, commonSquares = 0, zobelSquares = 0;
+    std::vector<double> capacitorSquares(capacitors.size(), 0.0);
+    TPulseHarmonics pulseA(a.D), pulseB(b.D);
+    for (std::size_t i = 0; i < harmonics_.size(); ++i) {
+        const THarmonic& h = harmonics_[i];
+        const int k = static_cast<int>(i) + 1;
+        const double va = V * a.sign * pulseA.Next(k);
+        const double vb = V * b.sign * pulseB.Next(k); // 0 single-ended
+        const double vd = bridge ? va - vb : va;
+        const double vc = bridge ? (va + vb) / 2 : 0.0;
+        TTerm& t = terms[i];
+        t.inductorRest = h.Yd * vd + h.Yc * vc;
+        const Complex jw(0, h.w);
+        // 1 / (j w L) = -j / (w L).
+        t.inductor = t.inductorRest + Complex(0, -vd / (h.w * Ld_H_)) +
+                     (Lc_H_ > 0 ? Complex(0, -vc / (h.w * Lc_H_)) : 0.0);
+        t.load = h.Hd * vd;
+        t.common = h.Hc * vc;
+        inductorSquares += 2 * std::norm(t.inductor);
+        loadSquares += 2 * std::norm(t.load);
+        commonSquares += 2 * std::norm(t.common);
+        zobelSquares += 2 * std::norm(h.zobel * t.load);
+        std::size_t c = 0;
+        if (circuit_.C_uF > 0) {
+            t.across = t.load;
+            capacitorSquares[c++] += 2 * std::norm(jw * (circuit_.C_uF * 1e-6) * t.across);
+        }
+        if (groundCap) {
+            t.ground = t.common + t.load / 2.0;
+            capacitorSquares[c++] += 2 * std::norm(jw * (circuit_.Cground_uF * 1e-6) * t.ground);
+        }
+    }
+    period.inductor.rms = std::sqrt(inductorSquares);
+    period.load.rms = std::sqrt(loadSquares);
+    for (std::size_t c = 0; c < capacitors.size(); ++c)
+        period.capacitorI[c].rms = std::sqrt(capacitorSquares[c]);
+    period.zobelPower_W = circuit_.zobel ? circuit_.zobel->R_ohm * zobelSquares : 0.0;
+    if (!bridge) {
+        period.commonModeRms_V = 0;
+    } else if (groundCap) {
+        period.commonModeRms_V = std::sqrt(commonSquares);
+    } else if (bd) {
+        // Unfiltered, the common mode is the switch nodes' own: 0, PVCC / 2
+        // and PVCC, its RMS exact from the pulses' overlap.
+        const double mean = V * (a.D + b.D) / 2;
+        const double square = V * V * (a.D + b.D + 2 * std::min(a.D, b.D)) / 4;
+        period.commonModeRms_V = std::sqrt(std::max(0.0, square - mean * mean));
+    } else {
+        period.commonModeRms_V = 0; // AD's outputs are complements
+    }
+
+    // The waveforms, at every switching instant and on a grid, in the
+    // period's order from -T/2.
+    std::vector<double> times;
+    for (int j = 0; j < kTimePoints; ++j)
+        times.push_back(-0.5 + static_cast<double>(j) / kTimePoints);
+    for (const double D : {a.D, b.D})
+        for (const double t : {D / 2, -D / 2})
+            times.push_back(t >= 0.5 ? t - 1 : t);
+    std::sort(times.begin(), times.end());
+    times.erase(std::unique(times.begin(), times.end()), times.end());
+    std::vector<double> inductorWave, loadWave, groundWave;
+    const double T = 1 / circuit_.fsw_Hz;
+    for (const double t : times) {
+        const Complex step = std::polar(1.0, 2 * kPi * t);
+        Complex phase = 1;
+        Complex inductor = 0, load = 0, ground = 0;
+        for (const TTerm& term : terms) {
+            phase *= step;
+            inductor += term.inductorRest * phase;
+            load += term.load * phase;
+            ground += term.ground * phase;
+        }
+        const double closed = V * a.sign * PulseIntegral(a.D, t) * T;
+        const double closedB = bridge ? V * b.sign * PulseIntegral(b.D, t) * T : 0.0;
+        double current = 2 * inductor.real() + (closed - closedB) / Ld_H_;
+        if (Lc_H_ > 0)
+            current += (closed + closedB) / 2 / Lc_H_;
+        inductorWave.push_back(current);
+        loadWave.push_back(2 * load.real());
+        groundWave.push_back(2 * ground.real());
+    }
+    // The inductor's current has its corners at the switching instants, all
+    // sampled; a capacitor's voltage is smooth, its extremes between the
+    // samples read off the parabola through the three around each.
+    for (const double v : inductorWave)
+        Extend(period.inductor, v);
+    const auto smooth = [&](const std::vector<double>& v, TWave& wave) {
+        const std::size_t n = v.size();
+        for (const double sign : {1.0, -1.0}) {
+            std::size_t i = 0;
+            for (std::size_t j = 1; j < n; ++j)
+                if (sign * v[j] > sign * v[i])
+                    i = j;
+            const std::size_t l = (i + n - 1) % n, r = (i + 1) % n;
+            const double ul = times[l] - times[i] - (l > i ? 1 : 0);
+            const double ur = times[r] - times[i] + (r < i ? 1 : 0);
+            const double sl = (v[l] - v[i]) / ul, sr = (v[r] - v[i]) / ur;
+            const double curvature = (sr - sl) / (ur - ul);
+            const double slope = sl - curvature * ul;
+            double extreme = v[i];
+            if (sign * curvature < 0) {
+                const double u = -slope / (2 * curvature);
+                if (u > ul && u < ur)
+                    extreme = v[i] - slope * slope / (4 * curvature);
+            }
+            Extend(wave, extreme);
+        }
+    };
+    smooth(loadWave, period.load);
+    std::size_t c = 0;
+    if (circuit_.C_uF > 0)
+        smooth(loadWave, period.capacitorV[c++]);
+    if (groundCap)
+        smooth(groundWave, period.capacitorV[c++]);
+    return period;
+}
+
+namespace {
+
+constexpr int kSteps = 20;
+
+// The largest of `figure` over m in [0, 1]: the best of the periods at
+// m = 0, 1/kSteps... 1, refined by golden sections between its neighbours.
+template <class Figure>
+TWorstOverModulation WorstOverModulation(const TSteadyRipple& ripple,
+                                         const std::vector<TSwitchingPeriod>& grid, Figure figure) {
+    int at = 0;
+    for (int i = 1; i <= kSteps; ++i)
+        if (figure(grid[static_cast<std::size_t>(i)]) > figure(grid[static_cast<std::size_t>(at)]))
+            at = i;
+    TWorstOverModulation worst{figure(grid[static_cast<std::size_t>(at)]),
+                               static_cast<double>(at) / kSteps};
+    double lo = std::max(0, at - 1) / static_cast<double>(kSteps);
+    double hi = std::min(kSteps, at + 1) / static_cast<double>(kSteps);
+    constexpr double kGolden = 0.6180339887498949;
+    double x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
+    double f1 = figure(ripple.At(x1)), f2 = figure(ripple.At(x2));
+    for (int i = 0; i < 12; ++i) {
+        if (f1 < f2) {
+            lo = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = lo + kGolden * (hi - lo);
+            f2 = figure(ripple.At(x2));
+        } else {
+            hi = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = hi - kGolden * (hi - lo);
+            f1 = figure(ripple.At(x1));
+        }
+    }
+    for (const auto& [value, m] : {std::pair{f1, x1}, std::pair{f2, x2}})
+        if (value > worst.value)
+            worst = {value, m};
+    return worst;
+}
+
+} // namespace
+
+TSteadyRippleReport SteadyRippleReport(const TStageCircuit& circuit) {
+    const TSteadyRipple ripple(circuit);
+    std::vector<TSwitchingPeriod> grid;
+    for (int i = 0; i <= kSteps; ++i)
+        grid.push_back(ripple.At(static_cast<double>(i) / kSteps));
+    TSteadyRippleReport report;
+    report.inductor_App = WorstOverModulation(
+        ripple, grid, [](const TSwitchingPeriod& p) { return p.inductor.PeakToPeak(); });
+    const std::size_t count = CapacitorsOf(circuit).size();
+    for (std::size_t c = 0; c < count; ++c)
+        report.capacitors_Vpp.push_back(WorstOverModulation(
+            ripple, grid, [c](const TSwitchingPeriod& p) { return p.capacitorV[c].PeakToPeak(); }));
+    report.residual_Vrms =
+        WorstOverModulation(ripple, grid, [](const TSwitchingPeriod& p) { return p.load.rms; });
+    if (circuit.bridge)
+        report.commonMode_Vrms = WorstOverModulation(
+            ripple, grid, [](const TSwitchingPeriod& p) { return p.commonModeRms_V; });
+    return report;
+}
+
+double DbV(double volts_rms) {
+    return 20 * std::log10(volts_rms);
+}
+
+} // namespace korvane::design

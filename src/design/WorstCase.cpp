@@ -1,0 +1,325 @@
+#include "design/WorstCase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+
+#include "design/ExactResponse.h"
+
+namespace korvane::design {
+
+namespace {
+
+using Complex = std::complex<double>;
+
+constexpr double kPi = 3.141592653589793238462643383279502884;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kGolden = 0.6180339887498949;
+constexpr int kModulationSteps = 40; // 41 indices from -1 to 1
+constexpr int kPerDecade = 32;
+constexpr int kPhases = 32;
+
+bool IsOpen(const TLoad& load) {
+    return std::isinf(load.R_ohm);
+}
+
+// The largest of f over [lo, hi], from its value at a best point `at` of a
+// grid whose neighbours are lo and hi, by golden sections.
+double GoldenMax(const std::function<double(double)>& f, double lo, double hi, double atValue,
+                 double& at, double tolerance) {
+    double x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
+    double f1 = f(x1), f2 = f(x2);
+    while (hi - lo > tolerance * std::max(1.0, std::fabs(hi))) {
+        if (f1 < f2) {
+            lo = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = lo + kGolden * (hi - lo);
+            f2 = f(x2);
+        } else {
+            hi = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = hi - kGolden * (hi - lo);
+            f1 = f(x1);
+        }
+    }
+    double best = atValue;
+    if (f1 > best) {
+        best = f1;
+        at = x1;
+    }
+    if (f2 > best) {
+        best = f2;
+        at = x2;
+    }
+    return best;
+}
+
+// The ripple of one load at every modulation index of the grid.
+class TRippleTable {
+public:
+    TRippleTable(const TStageCircuit& circuit, bool withRipple) {
+        if (!withRipple)
+            return;
+        const TSteadyRipple ripple(circuit);
+        for (int i = 0; i <= kModulationSteps; ++i)
+            periods_.push_back(ripple.At(-1 + 2.0 * i / kModulationSteps));
+    }
+
+    bool Empty() const { return periods_.empty(); }
+
+    // A wave of the period at m, interpolated; zero without the ripple.
+    TWave Wave(double m, const std::function<const TWave&(const TSwitchingPeriod&)>& pick) const {
+        if (periods_.empty())
+            return {};
+        const double x =
+            std::clamp((m + 1) / 2 * kModulationSteps, 0.0, static_cast<double>(kModulationSteps));
+        const auto i = std::min(static_cast<int>(x), kModulationSteps - 1);
+        const double t = x - i;
+        const TWave& a = pick(periods_[static_cast<std::size_t>(i)]);
+        const TWave& b = pick(periods_[static_cast<std::size_t>(i) + 1]);
+        const auto mix = [t](double u, double v) { return u + t * (v - u); };
+        return {mix(a.up, b.up), mix(a.down, b.down), std::sqrt(mix(a.rms * a.rms, b.rms * b.rms))};
+    }
+
+    // The mean square of a wave's RMS over the sine's period (m = sin).
+    double MeanSquare(const std::function<const TWave&(const TSwitchingPeriod&)>& pick) const {
+        if (periods_.empty())
+            return 0;
+        double sum = 0;
+        constexpr int kSamples = 256;
+        for (int j = 0; j < kSamples; ++j) {
+            const double rms = Wave(std::sin(2 * kPi * (j + 0.5) / kSamples), pick).rms;
+            sum += rms * rms;
+        }
+        return sum / kSamples;
+    }
+
+    double ZobelMean() const {
+        if (periods_.empty())
+            return 0;
+        double sum = 0;
+        constexpr int kSamples = 256;
+        for (int j = 0; j < kSamples; ++j) {
+            const double x = (std::sin(2 * kPi * (j + 0.5) / kSamples) + 1) / 2 * kModulationSteps;
+            const auto i = std::min(static_cast<int>(x), kModulationSteps - 1);
+            const double t = x - i;
+            sum += periods_[static_cast<std::size_t>(i)].zobelPower_W * (1 - t) +
+                   periods_[static_cast<std::size_t>(i) + 1].zobelPower_W * t;
+        }
+        return sum / kSamples;
+    }
+
+private:
+    std::vector<TSwitchingPeriod> periods_;
+};
+
+// The largest over the sine's phase of |X| sin(theta + phi) plus the
+// ripple's excursion at m = sin theta.
+double OverThePeriod(Complex phasor, const std::function<double(double)>& excursion) {
+    const double amplitude = std::abs(phasor);
+    if (!excursion)
+        return amplitude; // the sine alone
+    // |X| sin(theta + arg X), from one sine and cosine of theta.
+    const auto value = [&](double theta) {
+        const double s = std::sin(theta), c = std::cos(theta);
+        return phasor.real() * s + phasor.imag() * c + excursion(s);
+    };
+    const double step = 2 * kPi / kPhases;
+    double best = -std::numeric_limits<double>::infinity();
+    double at = 0;
+    for (int j = 0; j < kPhases; ++j) {
+        const double v = value(j * step);
+        if (v > best) {
+            best = v;
+            at = j * step;
+        }
+    }
+    if (!std::isfinite(best))
+        return amplitude;
+    return GoldenMax(value, at - step, at + step, best, at, 1e-5);
+}
+
+// The figures of the worst case, one load and one frequency, each to be
+// made as large as it gets (a lowest voltage by its negative).
+enum TFigure : std::size_t { kInductorPeak, kInductorRms, kLoadPeak, kZobel, kFirstCapacitor };
+constexpr std::size_t kAll = static_cast<std::size_t>(-1);
+
+class TLoadCase {
+public:
+    TLoadCase(const TStageCircuit& circuit, const TLoad& load, bool withRipple)
+        : circuit_(circuit), load_(load) {
+        circuit_.load = load;
+        const double r = circuit.dcr_ohm + circuit.rdson_ohm;
+        const TFilter filter =
+            circuit.bridge ? TFilter{2 * circuit.L_uH, circuit.C_uF + circuit.Cground_uF / 2, 2 * r}
+                           : TFilter{circuit.L_uH, circuit.C_uF, r};
+        resistance_ = filter.dcr_ohm;
+        henry_ = filter.L_uH * 1e-6;
+        response_ = std::make_unique<TExactResponse>(TNetwork{filter, load, circuit.zobel});
+        amplitude_ = circuit.bridge ? circuit.supply_V : circuit.supply_V / 2;
+        table_ = std::make_unique<TRippleTable>(circuit_, withRipple);
+        capacitors_ = CapacitorsOf(circuit);
+        inductorMean_ = table_->MeanSquare(
+            [](const TSwitchingPeriod& p) -> const TWave& { return p.inductor; });
+        for (std::size_t c = 0; c < capacitors_.size(); ++c)
+            capacitorMeans_.push_back(table_->MeanSquare(
+                [c](const TSwitchingPeriod& p) -> const TWave& { return p.capacitorI[c]; }));
+        zobelMean_ = table_->ZobelMean();
+    }
+
+    const TLoad& Load() const { return load_; }
+    std::size_t Count() const { return kFirstCapacitor + 3 * capacitors_.size(); }
+
+    // Every figure at f, or only figure `only` (the others NaN).
+    std::vector<double> Figures(double f_Hz, std::size_t only = kAll) const {
+        const double w = 2 * kPi * f_Hz;
+        const Complex H = response_->At(f_Hz);
+        const Complex out = amplitude_ * H;
+        const Complex inductor = amplitude_ * (1.0 - H) / Complex(resistance_, w * henry_);
+        std::vector<double> figures(Count(), kNaN);
+        using Pick = std::function<const TWave&(const TSwitchingPeriod&)>;
+        // Without the ripple, no excursion: the sine's own peak.
+        const auto up = [this](const Pick& pick) -> std::function<double(double)> {
+            if (table_->Empty())
+                return {};
+            return [this, pick](double m) { return table_->Wave(m, pick).up; };
+        };
+        const auto down = [this](const Pick& pick) -> std::function<double(double)> {
+            if (table_->Empty())
+                return {};
+            return [this, pick](double m) { return -table_->Wave(m, pick).down; };
+        };
+        const auto wanted = [only](std::size_t figure) { return only == kAll || only == figure; };
+        if (wanted(kInductorPeak))
+            figures[kInductorPeak] = OverThePeriod(
+                inductor, up([](const TSwitchingPeriod& p) -> const TWave& { return p.inductor; }));
+        if (wanted(kInductorRms))
+            figures[kInductorRms] = std::sqrt(std::norm(inductor) / 2 + inductorMean_);
+        if (wanted(kLoadPeak))
+            figures[kLoadPeak] = OverThePeriod(
+                out, up([](const TSwitchingPeriod& p) -> const TWave& { return p.load; }));
+        if (const auto& z = circuit_.zobel) {
+            const Complex jwC(0, w * z->C_uF * 1e-6);
+            const Complex current = out * jwC / (1.0 + jwC * z->R_ohm);
+            figures[kZobel] = std::norm(current) / 2 * z->R_ohm + zobelMean_;
+        }
+        std::size_t c = 0;
+        const auto capacitor = [&](double C_uF, Complex voltage, double level) {
+            const Pick voltagePick = [c](const TSwitchingPeriod& p) -> const TWave& {
+                return p.capacitorV[c];
+            };
+            const std::size_t at = kFirstCapacitor + 3 * c;
+            if (wanted(at))
+                figures[at] = level + OverThePeriod(voltage, up(voltagePick));
+            // The lowest voltage: the largest excursion below the level.
+            if (wanted(at + 1))
+                figures[at + 1] = -level + OverThePeriod(-voltage, down(voltagePick));
+            const Complex current = Complex(0, w * C_uF * 1e-6) * voltage;
+            figures[at + 2] = std::sqrt(std::norm(current) / 2 + capacitorMeans_[c]);
+            ++c;
+        };
+        const double middle = circuit_.supply_V / 2;
+        if (circuit_.C_uF > 0)
+            capacitor(circuit_.C_uF, out, circuit_.bridge ? 0.0 : middle);
+        if (circuit_.bridge && circuit_.Cground_uF > 0)
+            capacitor(circuit_.Cground_uF, out / 2.0, middle);
+        return figures;
+    }
+
+private:
+    TStageCircuit circuit_;
+    TLoad load_;
+    double resistance_ = 0, henry_ = 0, amplitude_ = 0;
+    std::unique_ptr<TExactResponse> response_;
+    std::unique_ptr<TRippleTable> table_;
+    std::vector<double> capacitors_;
+    double inductorMean_ = 0, zobelMean_ = 0;
+    std::vector<double> capacitorMeans_;
+};
+
+// Each figure's largest over the band for the loads given.
+std::vector<TWorstFigure> Sweep(const std::vector<TLoadCase>& cases, double band_Hz) {
+    const double decades = std::log10(band_Hz / kBandBottom_Hz);
+    const int steps = std::max(1, static_cast<int>(std::ceil(decades * kPerDecade)));
+    const auto frequency = [&](double x) { return kBandBottom_Hz * std::pow(10.0, x); };
+    std::vector<TWorstFigure> worst;
+    for (const TLoadCase& loadCase : cases) {
+        std::vector<std::vector<double>> grid;
+        for (int i = 0; i <= steps; ++i)
+            grid.push_back(loadCase.Figures(frequency(decades * i / steps)));
+        if (worst.empty())
+            worst.assign(loadCase.Count(), TWorstFigure{kNaN, kNaN, loadCase.Load()});
+        for (std::size_t figure = 0; figure < loadCase.Count(); ++figure) {
+            int at = -1;
+            for (int i = 0; i <= steps; ++i)
+                if (at < 0 || grid[static_cast<std::size_t>(i)][figure] >
+                                  grid[static_cast<std::size_t>(at)][figure])
+                    at = i;
+            double x = decades * at / steps;
+            const double value = grid[static_cast<std::size_t>(at)][figure];
+            if (std::isnan(value))
+                continue;
+            double best = value;
+            if (std::isfinite(value))
+                best = GoldenMax(
+                    [&](double y) {
+                        return loadCase.Figures(frequency(std::clamp(y, 0.0, decades)),
+                                                figure)[figure];
+                    },
+                    decades * std::max(0, at - 1) / steps,
+                    decades * std::min(steps, at + 1) / steps, value, x, 1e-9 / std::log(10.0));
+            if (!(best <= worst[figure].value))
+                worst[figure] = {best, frequency(std::clamp(x, 0.0, decades)), loadCase.Load()};
+        }
+    }
+    return worst;
+}
+
+} // namespace
+
+TWorstCase WorstCase(const TStageCircuit& circuit, const std::vector<TLoad>& loads,
+                     const TLoad& nominal, double band_Hz) {
+    TWorstCase result{};
+    result.band_Hz = band_Hz;
+    result.withRipple = circuit.fsw_Hz > 0;
+    std::vector<TLoadCase> cases, open;
+    for (const TLoad& load : loads)
+        (IsOpen(load) ? open : cases).emplace_back(circuit, load, result.withRipple);
+    if (cases.empty())
+        cases.emplace_back(circuit, nominal, result.withRipple);
+    const std::vector<TWorstFigure> worst = Sweep(cases, band_Hz);
+    result.inductorPeak_A = worst[kInductorPeak];
+    result.inductorRms_A = worst[kInductorRms];
+    result.loadPeak_V = worst[kLoadPeak];
+    if (circuit.zobel)
+        result.zobelPower_W = worst[kZobel];
+    const std::vector<double> capacitors = CapacitorsOf(circuit);
+    for (std::size_t c = 0; c < capacitors.size(); ++c) {
+        const std::size_t at = kFirstCapacitor + 3 * c;
+        TWorstFigure lowest = worst[at + 1];
+        lowest.value = -lowest.value;
+        result.capacitors.push_back({capacitors[c], worst[at], lowest, worst[at + 2]});
+    }
+    if (!open.empty()) {
+        const std::vector<TWorstFigure> openWorst = Sweep(open, band_Hz);
+        result.open = TOpenOutput{openWorst[kInductorPeak], openWorst[kLoadPeak]};
+        // Nothing bounds the resonance: unbounded at f0, where a search would
+        // only find how close it came.
+        const double f0 = circuit.bridge ? NaturalFrequency(2 * circuit.L_uH,
+                                                            circuit.C_uF + circuit.Cground_uF / 2)
+                                         : NaturalFrequency(circuit.L_uH, circuit.C_uF);
+        if (circuit.dcr_ohm + circuit.rdson_ohm == 0 && !circuit.zobel && f0 >= kBandBottom_Hz &&
+            f0 <= band_Hz) {
+            const TWorstFigure unbounded{std::numeric_limits<double>::infinity(), f0,
+                                         TLoad{kOpenLoad}};
+            result.open = TOpenOutput{unbounded, unbounded};
+        }
+    }
+    return result;
+}
+
+} // namespace korvane::design
