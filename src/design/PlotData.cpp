@@ -295,6 +295,8 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
                       CompactText(report.zobel->C_uF, 6, settings) + " uF";
     // A loudspeaker's curve: "8 ohm + 68 uH", and its f_s for a Thiele-Small one.
     const auto rowLoad = [&](const TLoadResponse& row) {
+        if (row.measured)
+            return "file " + row.measured->file;
         std::string text = row.loadLe_uH > 0 ? load(row.load_ohm) + " + " +
                                                    CompactText(row.loadLe_uH, 6, settings) + " uH"
                                              : load(row.load_ohm);
