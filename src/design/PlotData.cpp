@@ -13,7 +13,7 @@ namespace korvane::design {
 
 namespace {
 
-constexpr std::string_view kHeader = "korvane-plot 3";
+constexpr std::string_view kHeader = "korvane-plot 4";
 
 // Neighbours closer than this (relative) are not split any further.
 constexpr double kFinestStep = 1e-7;
@@ -349,6 +349,7 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
                           TCurveKind::CommonMode,
                           0,
                           0,
+                          {},
                           TNetwork{filter, {kOpenLoad, 0}, std::nullopt}};
     };
     // A load's curve: the exact response of the network its row was analysed
@@ -363,6 +364,14 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
         if (row.peak && std::isfinite(row.peak->f_Hz))
             exact.push_back(row.peak->f_Hz);
         exact.insert(exact.end(), marked.begin(), marked.end());
+        std::vector<TPlotCurve::TDashed> dashed;
+        if (row.measured) {
+            const impedancefile::TImpedanceCurve& file = row.measured->curve;
+            dashed = {{file.Held().from_Hz, file.Held().to_Hz},
+                      {file.Modelled().from_Hz, file.Modelled().to_Hz}};
+            exact.push_back(file.Held().to_Hz);
+            exact.push_back(file.Modelled().from_Hz);
+        }
         return TPlotCurve{
             rowLoad(row),
             style,
@@ -372,6 +381,7 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
             TCurveKind::Load,
             row.load_ohm,
             row.loadLe_uH,
+            std::move(dashed),
             RowNetwork(filter, row, report.zobel)};
     };
     const auto addPanel = [&](std::string title, TPanelKind kind, const TBridge& parts,
@@ -459,6 +469,8 @@ std::string SerializePlot(const TPlot& plot) {
                    std::to_string(curve.style) + " " + curve.label + "\n";
             for (const TPlotPoint& p : curve.points)
                 out += Number(p.f_Hz) + " " + Number(p.gain_dB) + "\n";
+            for (const TPlotCurve::TDashed& d : curve.dashed)
+                out += "dashed " + Number(d.from_Hz) + " " + Number(d.to_Hz) + "\n";
         }
     }
     out += "end\n";
@@ -524,6 +536,19 @@ std::optional<TPlot> ParsePlot(std::string_view text) {
                 previous_Hz = p.f_Hz;
             }
             plot.panels.back().curves.push_back(std::move(curve));
+        } else if (keyword == "dashed") {
+            TPlotCurve::TDashed d{};
+            if (plot.panels.empty() || plot.panels.back().curves.empty() ||
+                !Reader::ToNumber(Reader::Word(line), d.from_Hz) ||
+                !Reader::ToNumber(line, d.to_Hz) || !std::isfinite(d.from_Hz) ||
+                !(d.to_Hz > d.from_Hz))
+                return std::nullopt;
+            auto& dashed = plot.panels.back().curves.back().dashed;
+            // Rising and apart, and as many as a curve's points at most.
+            if (dashed.size() >= kMaxCurvePoints ||
+                (!dashed.empty() && !(d.from_Hz >= dashed.back().to_Hz)))
+                return std::nullopt;
+            dashed.push_back(d);
         } else {
             return std::nullopt;
         }

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 
 #include "design/ExactResponse.h"
 #include "design/FilterDesign.h"
+#include "design/PlotData.h"
 #include "impedancefile/ImpedanceFile.h"
 #include "speaker/ThieleSmall.h"
 #include "support/CaseName.h"
@@ -134,6 +136,35 @@ TEST_P(MeasuredRow, RowIsTheModelsWithinTheInterpolationError) {
     const TExactResponse row(RowNetwork(filter, got, c.zobel));
     for (const double f : {20.0, 38.0, 300.0, 5000.0, c.F_Hz, 60000.0})
         EXPECT_NEAR(row.GainDb(f), exact.GainDb(f), GainBoundDb(model, f)) << f;
+}
+
+// The plot draws the stretches the file does not measure dashed: from DC to
+// its first point, and from its last one up; the curve passes through both
+// ends, and the text handed to the plot helper keeps them.
+TEST(MeasuredPlot, DashesWhatTheFileDoesNotMeasure) {
+    TReportOptions options;
+    options.loads = {8, WooferFile()};
+    const TButterworth parts = Butterworth(8, 20000);
+    const TReport report = BuildReport(8, 20000, parts.L_uH, parts.C_uF, options);
+    const TPlot plot = MakePlot(report, {U'.', U','});
+    ASSERT_EQ(plot.panels.size(), 1u);
+    ASSERT_EQ(plot.panels[0].curves.size(), 2u);
+    EXPECT_TRUE(plot.panels[0].curves[0].dashed.empty());
+    const TPlotCurve& file = plot.panels[0].curves[1];
+    EXPECT_EQ(file.label, "file woofer.zma");
+    const double last = PointHz(kPoints - 1);
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(file.dashed, (std::vector<TPlotCurve::TDashed>{{0, kFirst_Hz}, {last, inf}}));
+    for (const double f : {kFirst_Hz, last}) {
+        if (f >= plot.fMin_Hz && f <= plot.fMax_Hz) {
+            EXPECT_TRUE(std::any_of(file.points.begin(), file.points.end(),
+                                    [f](const TPlotPoint& p) { return p.f_Hz == f; }))
+                << f;
+        }
+    }
+    const auto back = ParsePlot(SerializePlot(plot));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->panels[0].curves[1].dashed, file.dashed);
 }
 
 // F where the woofer's coil meets the filter: its peak, its -3 dB point and

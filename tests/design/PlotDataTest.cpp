@@ -402,7 +402,7 @@ TEST(Plot, CurvesSpanTheRangeAndSurviveTheirText) {
     // Cut short, with a stray word, of the old version or beyond its
     // bounds, the text is refused.
     EXPECT_FALSE(ParsePlot(text.substr(0, text.size() / 2)));
-    const std::string head = "korvane-plot 3\n";
+    const std::string head = "korvane-plot 4\n";
     EXPECT_FALSE(ParsePlot(head + "range 1 x\nend\n"));
     EXPECT_FALSE(ParsePlot("korvane-plot 1\nend\n"));
     EXPECT_FALSE(ParsePlot("korvane-plot 2\nend\n"));
@@ -438,6 +438,14 @@ TEST(Plot, CurvesSpanTheRangeAndSurviveTheirText) {
         {"panel p\ncurve 2 0 a\n1 0\n2 nan\n", true},
         {"panel p\ncurve 2 0 a\n1 inf\n2 -inf\n", true},
         {"panel p\ncurve 2 0 a\n2 0\n1 0\n", false},
+        // A measured load's stretches not measured: after their curve,
+        // rising and apart, the last one open above.
+        {"panel p\ncurve 1 0 a\n1 0\ndashed 0 10\ndashed 1000 inf\n", true},
+        {"dashed 0 10\n", false},
+        {"panel p\ndashed 0 10\n", false},
+        {"panel p\ncurve 1 0 a\n1 0\ndashed 10 10\n", false},
+        {"panel p\ncurve 1 0 a\n1 0\ndashed nan 10\n", false},
+        {"panel p\ncurve 1 0 a\n1 0\ndashed 1000 inf\ndashed 0 10\n", false},
         {"panel p\ncurve 2 0 a\n1 0\n1 0\n", false},
         {"panel p\ncurve 2 0 a\n-inf 0\n1 0\n", false},
         {"panel p\ncurve 1 0 a\nnan 0\n", false},
