@@ -13,6 +13,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
@@ -81,6 +82,41 @@ QList<QPointF> DrawnPoints(const design::TPlotCurve& curve, const design::TValue
             points.append({p.f_Hz, design::DrawnValue(axis, p.gain_dB)});
     }
     return points;
+}
+
+// A stretch of a curve drawn with one pen, its ends shared with the pieces
+// beside it so that the line runs on unbroken.
+struct CurvePiece {
+    QList<QPointF> points;
+    bool dashed = false;
+};
+
+// The curve's drawn points cut where it enters or leaves a dashed stretch:
+// a segment is dashed when its middle lies within one.
+std::vector<CurvePiece> Pieces(const design::TPlotCurve& curve, const QList<QPointF>& points) {
+    if (curve.dashed.empty() || points.size() < 2)
+        return {{points, false}};
+    const auto dashed = [&](double f) {
+        return std::any_of(curve.dashed.begin(), curve.dashed.end(),
+                           [f](const auto& d) { return f > d.from_Hz && f < d.to_Hz; });
+    };
+    std::vector<CurvePiece> pieces;
+    for (qsizetype i = 0; i + 1 < points.size(); ++i) {
+        // The middle on the log axis.
+        const bool d = dashed(std::sqrt(points[i].x() * points[i + 1].x()));
+        if (pieces.empty() || pieces.back().dashed != d)
+            pieces.push_back({{points[i]}, d});
+        pieces.back().points.append(points[i + 1]);
+    }
+    return pieces;
+}
+
+// A curve's stretch not measured: its colour and width, dashed, or dotted
+// where the curve itself is dashed.
+QPen DashedPen(int style) {
+    const design::TLineLook look = design::CurveLook(style);
+    return QPen(QColor(static_cast<QRgb>(look.rgb)), look.width,
+                look.dash == design::TDash::Solid ? Qt::DashLine : Qt::DotLine);
 }
 
 // Every text of a panel in one item, each laid out once: a text item of
@@ -203,15 +239,26 @@ public:
         chart_->addAxis(y_, Qt::AlignLeft);
 
         for (const auto& curve : panel.curves) {
-            auto* series = new QLineSeries(chart_);
-            series->setName(QString::fromStdString(curve.label));
-            series->setPen(CurvePen(curve.style));
-            series->replace(DrawnPoints(curve, range));
-            chart_->addSeries(series);
-            series->attachAxis(x_);
-            series->attachAxis(y_);
+            // A curve in pieces where stretches of it are dashed: the first
+            // solid one (else the first) names it in the legend.
+            const std::vector<CurvePiece> pieces = Pieces(curve, DrawnPoints(curve, range));
+            const auto named =
+                std::find_if(pieces.begin(), pieces.end(), [](const auto& p) { return !p.dashed; });
+            const QPen pen = CurvePen(curve.style);
+            for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+                auto* series = new QLineSeries(chart_);
+                series->setName(QString::fromStdString(curve.label));
+                series->setPen(piece->dashed ? DashedPen(curve.style) : pen);
+                series->replace(piece->points);
+                chart_->addSeries(series);
+                series->attachAxis(x_);
+                series->attachAxis(y_);
+                if (piece != (named == pieces.end() ? pieces.begin() : named))
+                    for (QLegendMarker* marker : legend->markers(series))
+                        marker->setVisible(false);
+            }
             if (const auto off = design::LeavesTop(curve, range))
-                offTop_.push_back({*off, series->pen().color()});
+                offTop_.push_back({*off, pen.color()});
         }
         // Laid out once, now that it holds everything: the fixed plot area
         // makes the panels line up and places what is added below.
