@@ -74,6 +74,8 @@ bool Given(const TOptionTexts& texts, TOption option) {
             if (load.starts_with(kSpeakerLoad))
                 return true;
         return false;
+    case TOption::LoadFile:
+        return false; // never given here
     default:
         return OptionText(const_cast<TOptionTexts&>(texts), option)->has_value();
     }
@@ -429,7 +431,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             value = input.substr(0, stop);
             input.remove_prefix(stop == std::string_view::npos ? input.size() : stop + 1);
         }
-        SetOption(texts, info.option, value);
+        // A --load-file opens a file: the reading of files has its own tests.
+        if (info.option != TOption::LoadFile)
+            SetOption(texts, info.option, value);
     }
 
     const TOptionTexts back = FromArguments(OptionArguments(texts));

@@ -6,8 +6,11 @@
 //
 // Units: L in uH, C in uF, resistances in ohm, frequencies in Hz.
 
+#include <memory>
 #include <optional>
+#include <string>
 
+#include "impedancefile/ImpedanceFile.h"
 #include "speaker/ThieleSmall.h"
 
 namespace korvane::design {
@@ -29,18 +32,33 @@ struct TFilter {
 // What the filter drives: a resistance (kOpenLoad for an open output), a
 // loudspeaker's voice coil, its resistance R_e in series with its inductance
 // L_e (Z = R_e + j w L_e), or a whole loudspeaker in its Thiele-Small form
-// (speaker/ThieleSmall.h), whose R_e and L_e are R_ohm and Le_uH. A plain
-// resistance converts to a load, so that a list of loads can be written as
+// (speaker/ThieleSmall.h), whose R_e and L_e are R_ohm and Le_uH, or a
+// measured impedance read from a file (TMeasuredLoad), whose R_e and L_e are
+// those of the coil model fitted to its top octave. A plain resistance
+// converts to a load, so that a list of loads can be written as
 // resistances.
+//
+// A measured load's points are shared and never change: a copy of the load
+// copies a pointer, and two loads are the same when they share the reading
+// of one file.
+struct TMeasuredLoad {
+    std::string file; // as given
+    impedancefile::TImpedanceCurve curve;
+};
+
 struct TLoad {
     double R_ohm = kOpenLoad;
     double Le_uH = 0; // 0 for a plain resistance
     std::optional<speaker::TThieleSmall> thieleSmall;
+    std::shared_ptr<const TMeasuredLoad> measured;
     constexpr TLoad(double resistance_ohm = kOpenLoad, double inductance_uH = 0)
         : R_ohm(resistance_ohm), Le_uH(inductance_uH) {}
     constexpr TLoad(const speaker::TThieleSmall& speaker)
         : R_ohm(speaker.Re_ohm), Le_uH(speaker.Le_uH), thieleSmall(speaker) {}
-    friend constexpr bool operator==(const TLoad&, const TLoad&) = default;
+    explicit TLoad(std::shared_ptr<const TMeasuredLoad> file)
+        : R_ohm(file->curve.Coil().Re_ohm), Le_uH(file->curve.Coil().Le_uH),
+          measured(std::move(file)) {}
+    friend bool operator==(const TLoad&, const TLoad&) = default;
 };
 
 // A Zobel network: a series R C across the load. In a bridge it sits across

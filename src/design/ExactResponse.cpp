@@ -98,7 +98,8 @@ long double THurwitzAngle::At(long double w) const {
 }
 
 bool IsSecondOrder(const TNetwork& network) {
-    return network.load.Le_uH == 0 && !network.zobel && !network.load.thieleSmall;
+    return network.load.Le_uH == 0 && !network.zobel && !network.load.thieleSmall &&
+           !network.load.measured;
 }
 
 TLoadResponse AnalyseNetwork(const TNetwork& network, double F_Hz) {
@@ -121,6 +122,9 @@ TLoadResponse AnalyseNetwork(const TNetwork& network, double F_Hz) {
     row.peak = response.Peak();
     row.loadLe_uH = network.load.Le_uH;
     row.thieleSmall = network.load.thieleSmall;
+    row.measured = network.load.measured;
+    if (row.measured)
+        row.dcGain_dB = response.DcGainDb(); // the held lowest point's divider
     row.secondOrder = false;
     return row;
 }
@@ -129,12 +133,23 @@ TNetwork RowNetwork(const TFilter& filter, const TLoadResponse& row,
                     const std::optional<TZobel>& zobel) {
     if (row.thieleSmall)
         return {filter, TLoad(*row.thieleSmall), zobel};
+    if (row.measured)
+        return {filter, TLoad(row.measured), zobel};
     return {filter, {row.load_ohm, row.loadLe_uH}, zobel};
 }
 
 TExactResponse::TExactResponse(const TNetwork& network) {
     const TFilter& filter = network.filter;
     const TLoad& load = network.load;
+    if (load.measured) {
+        // The file's points, not its coil model: every figure from the curve.
+        measured_ = std::make_shared<const TMeasuredResponse>(
+            filter,
+            std::shared_ptr<const impedancefile::TImpedanceCurve>(load.measured,
+                                                                  &load.measured->curve),
+            network.zobel);
+        return;
+    }
     const bool open = std::isinf(load.R_ohm) && load.R_ohm > 0;
     valid_ = PositiveFinite(filter.L_uH) && PositiveFinite(filter.C_uF) &&
              NonNegativeFinite(filter.dcr_ohm) && (open || PositiveFinite(load.R_ohm)) &&
@@ -191,6 +206,8 @@ long double TExactResponse::SquaredGain(long double u) const {
 }
 
 std::complex<double> TExactResponse::At(double f_Hz) const {
+    if (measured_)
+        return measured_->At(f_Hz);
     if (!valid_)
         return {kNaN, kNaN};
     const std::complex<Ld> p(0, Normalised(f_Hz));
@@ -199,6 +216,8 @@ std::complex<double> TExactResponse::At(double f_Hz) const {
 }
 
 double TExactResponse::GainDb(double f_Hz) const {
+    if (measured_)
+        return measured_->GainDb(f_Hz);
     if (!valid_)
         return kNaN;
     if (secondOrder_)
@@ -208,12 +227,16 @@ double TExactResponse::GainDb(double f_Hz) const {
 }
 
 double TExactResponse::DcGainDb() const {
+    if (measured_)
+        return measured_->DcGainDb();
     if (!valid_)
         return kNaN;
     return static_cast<double>(20 * std::log10(numerator_.front() / denominator_.front()));
 }
 
 double TExactResponse::PhaseDeg(double f_Hz) const {
+    if (measured_)
+        return measured_->PhaseDeg(f_Hz);
     if (!valid_)
         return kNaN;
     const Ld w = Normalised(f_Hz);
@@ -224,6 +247,17 @@ double TExactResponse::PhaseDeg(double f_Hz) const {
 }
 
 double TExactResponse::GroupDelay_s(double f_Hz) const {
+    if (measured_) {
+        // A central difference of the phase, a relative 1e-4 either side:
+        // the curve is smooth there but for its points, where the slope of
+        // the interpolation steps and the difference averages the two.
+        const double h = f_Hz * 1e-4;
+        if (!(h > 0))
+            return kNaN;
+        const double up = measured_->PhaseDeg(f_Hz + h);
+        const double down = measured_->PhaseDeg(f_Hz - h);
+        return -(up - down) / (720 * h); // degrees per hertz to seconds
+    }
     if (!valid_)
         return kNaN;
     const std::complex<Ld> p(0, Normalised(f_Hz));
@@ -234,6 +268,8 @@ double TExactResponse::GroupDelay_s(double f_Hz) const {
 }
 
 double TExactResponse::MinusThreeDbFrequency() const {
+    if (measured_)
+        return measured_->MinusThreeDbFrequency();
     if (!valid_)
         return kNaN;
     // 2 |D(0)|^2 |N|^2 - |N(0)|^2 |D|^2: positive at DC, negative far above.
@@ -254,6 +290,8 @@ double TExactResponse::MinusThreeDbFrequency() const {
 }
 
 std::optional<TPeak> TExactResponse::Peak() const {
+    if (measured_)
+        return measured_->Peak();
     if (!valid_)
         return TPeak{kNaN, kNaN};
     if (undamped_)

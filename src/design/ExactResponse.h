@@ -67,14 +67,23 @@
 // bracketed on the expanded polynomials and then settled on these accurate
 // values (see PositiveSignChanges).
 //
+// A measured load (TLoad::measured) has no polynomials: for it every figure
+// is TMeasuredResponse's (MeasuredResponse.h), found numerically on the
+// interpolated curve, with its conventions (the phase the principal value),
+// and the group delay a central difference of that phase over a relative
+// 1e-4 in frequency. So whatever takes a network's response through this
+// class (a row's curve, a rating at a frequency) takes a file's too.
+//
 // Units as in FilterDesign.h: uH, uF, ohm, Hz, dB; the group delay in
 // seconds, the phase in degrees.
 
 #include <complex>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "design/FilterDesign.h"
+#include "design/MeasuredResponse.h"
 #include "design/Polynomial.h"
 
 namespace korvane::design {
@@ -151,6 +160,8 @@ private:
     // Even and odd parts in u: X(jw) = even(u) + j w odd(u).
     TPolynomial numeratorEven_, numeratorOdd_, denominatorEven_, denominatorOdd_;
     THurwitzAngle loadAngle_, denominatorAngle_;
+    // A measured load's response, which every figure comes from instead.
+    std::shared_ptr<const TMeasuredResponse> measured_;
 };
 
 } // namespace korvane::design

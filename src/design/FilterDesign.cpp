@@ -316,7 +316,7 @@ std::vector<TLoad> ReportLoads(double R_ohm, const TReportOptions& options) {
 }
 
 bool IsLoudspeaker(const TLoad& load) {
-    return load.Le_uH > 0 || load.thieleSmall.has_value();
+    return load.Le_uH > 0 || load.thieleSmall.has_value() || load.measured != nullptr;
 }
 
 std::optional<TZobelChoice> ChooseZobel(const std::vector<TLoad>& loads, TSeries series,

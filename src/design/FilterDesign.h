@@ -111,6 +111,9 @@ struct TLoadResponse {
     // The whole loudspeaker, for a Thiele-Small load (R_e = load_ohm,
     // L_e = loadLe_uH).
     std::optional<speaker::TThieleSmall> thieleSmall;
+    // The measured impedance, for a load read from a file (R_e = load_ohm,
+    // L_e = loadLe_uH: its coil model's).
+    std::shared_ptr<const TMeasuredLoad> measured;
     // False where the response has no single f0 or Q (a loudspeaker, or a
     // Zobel network across the load): f0_Hz and Q are NaN and stand for
     // nothing (AnalyseNetwork).

@@ -392,6 +392,8 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
                       CompactText(report.zobel->C_uF, 6, settings) + " uF";
     // A loudspeaker's curve: "8 ohm + 68 uH", and its f_s for a Thiele-Small one.
     const auto rowLoad = [&](const TLoadResponse& row) {
+        if (row.measured)
+            return "file " + row.measured->file;
         std::string text = row.loadLe_uH > 0 ? load(row.load_ohm) + " + " +
                                                    CompactText(row.loadLe_uH, 6, settings) + " uH"
                                              : load(row.load_ohm);
@@ -466,6 +468,7 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
                          TCurveKind::CommonMode,
                          0,
                          0,
+                         {},
                          TNetwork{filter, {kOpenLoad, 0}, std::nullopt}};
         drawn.band = band(gain, exact);
         return drawn;
@@ -483,6 +486,14 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
         if (row.peak && std::isfinite(row.peak->f_Hz))
             exact.push_back(row.peak->f_Hz);
         exact.insert(exact.end(), marked.begin(), marked.end());
+        std::vector<TPlotCurve::TDashed> dashed;
+        if (row.measured) {
+            const impedancefile::TImpedanceCurve& file = row.measured->curve;
+            dashed = {{file.Held().from_Hz, file.Held().to_Hz},
+                      {file.Modelled().from_Hz, file.Modelled().to_Hz}};
+            exact.push_back(file.Held().to_Hz);
+            exact.push_back(file.Modelled().from_Hz);
+        }
         TPlotCurve drawn{
             rowLoad(row),
             style,
@@ -492,6 +503,7 @@ TPlot MakePlot(const TReport& report, const TFormatSettings& settings, TPlotQuan
             TCurveKind::Load,
             row.load_ohm,
             row.loadLe_uH,
+            std::move(dashed),
             network};
         drawn.band = band([&response](double f) { return response.GainDb(f); }, exact);
         return drawn;
@@ -628,6 +640,8 @@ std::string SerializePlot(const TPlot& plot) {
             for (const auto* points : {&curve.points, &curve.band})
                 for (const TPlotPoint& p : *points)
                     out += Number(p.f_Hz) + " " + Number(p.gain_dB) + "\n";
+            for (const TPlotCurve::TDashed& d : curve.dashed)
+                out += "dashed " + Number(d.from_Hz) + " " + Number(d.to_Hz) + "\n";
         }
     }
     out += "end\n";
@@ -710,6 +724,19 @@ std::optional<TPlot> ParsePlot(std::string_view text) {
                 }
             }
             plot.panels.back().curves.push_back(std::move(curve));
+        } else if (keyword == "dashed") {
+            TPlotCurve::TDashed d{};
+            if (plot.panels.empty() || plot.panels.back().curves.empty() ||
+                !Reader::ToNumber(Reader::Word(line), d.from_Hz) ||
+                !Reader::ToNumber(line, d.to_Hz) || !std::isfinite(d.from_Hz) ||
+                !(d.to_Hz > d.from_Hz))
+                return std::nullopt;
+            auto& dashed = plot.panels.back().curves.back().dashed;
+            // Rising and apart, and as many as a curve's points at most.
+            if (dashed.size() >= kMaxCurvePoints ||
+                (!dashed.empty() && !(d.from_Hz >= dashed.back().to_Hz)))
+                return std::nullopt;
+            dashed.push_back(d);
         } else {
             return std::nullopt;
         }

@@ -36,6 +36,9 @@
 //   curve <point count> <band point count> <style> <label>
 //   <f_Hz> <dB>                 point count lines, by strictly rising frequency,
 //                               then the band point count lines of the pass band
+//   dashed <from_Hz> <to_Hz>    a stretch of the curve above drawn dashed (a
+//                               measured load's parts not measured; to_Hz
+//                               may be inf); none, one or more, rising
 //   end
 //
 // Labels and titles run to the end of their line (UTF-8, no line break). A
@@ -116,6 +119,16 @@ struct TPlotCurve {
     TCurveKind kind = TCurveKind::Load;
     double load_ohm = 0;
     double loadLe_uH = 0;
+    // Stretches drawn dashed, by rising frequency and apart: where a
+    // measured load's curve rests on no point of its file (held below the
+    // first, the coil model above the last). Both ends are points of the
+    // curve where they fall within the plot's range.
+    struct TDashed {
+        double from_Hz;
+        double to_Hz; // may be +infinity
+        friend bool operator==(const TDashed&, const TDashed&) = default;
+    };
+    std::vector<TDashed> dashed = {};
     // The network whose exact response (TExactResponse) the points come
     // from, bit for bit, so that the curve can be evaluated at other
     // frequencies too (the CSV); none for a curve read back from the text.

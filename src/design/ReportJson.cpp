@@ -250,6 +250,31 @@ void LoadsJson(Json& json, const std::vector<TLoadResponse>& rows) {
             json.Number("R2_ohm", s->HasLossyCoil() ? std::optional(s->R2_ohm) : std::nullopt);
             json.Close('}');
         }
+        if (const auto& m = row.measured) {
+            // Which stretches of the curve no point measured: held from DC,
+            // the coil model above (its top open: null).
+            const impedancefile::TImpedanceCurve& curve = m->curve;
+            const impedancefile::TCoil& coil = curve.Coil();
+            json.Open("measured", '{');
+            json.String("file", m->file);
+            json.Number("points", static_cast<double>(curve.Points().size()));
+            json.Open("held_Hz", '[');
+            json.Number(nullptr, curve.Held().from_Hz);
+            json.Number(nullptr, curve.Held().to_Hz);
+            json.Close(']');
+            json.Open("modelled_Hz", '[');
+            json.Number(nullptr, curve.Modelled().from_Hz);
+            json.Null(nullptr);
+            json.Close(']');
+            json.Bool("Re_given", curve.ReGiven());
+            json.Open("coil", '{');
+            json.Number("Re_ohm", coil.Re_ohm);
+            json.Number("Le_uH", coil.Le_uH);
+            json.Number("R2_ohm", coil.L2_uH > 0 ? std::optional(coil.R2_ohm) : std::nullopt);
+            json.Number("L2_uH", coil.L2_uH > 0 ? std::optional(coil.L2_uH) : std::nullopt);
+            json.Close('}');
+            json.Close('}');
+        }
         json.Close('}');
     }
     json.Close(']');

@@ -100,7 +100,10 @@ TReportCell DcrPhrase(double dcr_ohm) {
 // A load as typed: "8", "8 + 68 uH", a Thiele-Small load by R_e, L_e and
 // f_s.
 TReportCell LoadCell(double R_ohm, double Le_uH,
-                     const std::optional<speaker::TThieleSmall>& thieleSmall) {
+                     const std::optional<speaker::TThieleSmall>& thieleSmall,
+                     const std::shared_ptr<const TMeasuredLoad>& measured = nullptr) {
+    if (measured)
+        return Key(TKey::LoadMeasured, {TextCell(measured->file)});
     if (thieleSmall)
         return Key(TKey::LoadThieleSmall, {LoadNumber(R_ohm), LoadNumber(Le_uH, TUnit::uH),
                                            LoadNumber(thieleSmall->fs_Hz, TUnit::Hz)});
@@ -191,7 +194,7 @@ void LoadTable(Builder& out, const std::vector<TLoadResponse>& rows, TTableKind 
                                      Key(TKey::ColumnGainAtF), Key(TKey::ColumnMinus3dB),
                                      Key(TKey::ColumnPeak), Key(TKey::ColumnPeakAt)});
     for (const TLoadResponse& row : rows) {
-        TReportCell load = LoadCell(row.load_ohm, row.loadLe_uH, row.thieleSmall);
+        TReportCell load = LoadCell(row.load_ohm, row.loadLe_uH, row.thieleSmall, row.measured);
         TReportCell peak;
         TReportCell peakAt;
         if (!row.peak) {
@@ -690,7 +693,8 @@ TReportModel BuildReportModel(const TReport& report, const TWindowTexts& window)
         if (const auto& choice = report.zobelChoice) {
             out.Line(
                 {Key(TKey::ZobelChosenFor,
-                     {LoadCell(choice->load.R_ohm, choice->load.Le_uH, choice->load.thieleSmall)}),
+                     {LoadCell(choice->load.R_ohm, choice->load.Le_uH, choice->load.thieleSmall,
+                               choice->load.measured)}),
                  Key(choice->approximate ? TKey::ZobelChosenLossyRule : TKey::ZobelChosenRule)});
             out.Line({Key(TKey::ZobelNearest,
                           {TextCell(std::string(SeriesName(report.parts.series))),
@@ -703,6 +707,18 @@ TReportModel BuildReportModel(const TReport& report, const TWindowTexts& window)
     }
     out.Line(Key(inHand ? TKey::LoadsInHand : TKey::Loads, {DcrPhrase(report.dcr_ohm)}));
     LoadTable(out, report.loads, TTableKind::Loads, TFilterKind::SingleEnded);
+    // Where a measured load's figures rest on no measurement.
+    for (const TLoadResponse& row : report.loads) {
+        if (!row.measured)
+            continue;
+        const impedancefile::TImpedanceCurve& curve = row.measured->curve;
+        const impedancefile::TCoil& coil = curve.Coil();
+        out.Note(Key(TKey::MeasuredRange, {TextCell(row.measured->file), Hz(curve.Held().to_Hz),
+                                           Hz(curve.Modelled().from_Hz)}));
+        out.Note(
+            Key(TKey::MeasuredCoil, {LoadNumber(coil.Re_ohm), LoadNumber(coil.Le_uH, TUnit::uH),
+                                     LoadNumber(coil.R2_ohm), LoadNumber(coil.L2_uH, TUnit::uH)}));
+    }
 
     if (report.bridge)
         BridgeBlocks(out, *report.bridge, report.dcr_ohm, report.F_Hz);

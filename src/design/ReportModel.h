@@ -80,6 +80,9 @@ enum class TKey {
     ColumnPeakAt,
     LoadWithInductance, // R, Le
     LoadThieleSmall,    // Re, Le, fs
+    LoadMeasured,       // the file
+    MeasuredRange,      // the file, the first and last point's frequencies
+    MeasuredCoil,       // the coil model above them: Re, Le, R2, L2
     // The bridge
     BridgeIntro, // modulation
     ColumnLPerLeg,

@@ -84,6 +84,13 @@ const char* KeyText(TKey key) {
         return QT_TRANSLATE_NOOP("ReportKeys", "%1 + %2 uH");
     case TKey::LoadThieleSmall:
         return QT_TRANSLATE_NOOP("ReportKeys", "%1 + %2 uH, fs %3 Hz");
+    case TKey::LoadMeasured:
+        return QT_TRANSLATE_NOOP("ReportKeys", "file %1");
+    case TKey::MeasuredRange:
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys", "File %1: measured %2 to %3 Hz; held below, the coil model above:");
+    case TKey::MeasuredCoil:
+        return QT_TRANSLATE_NOOP("ReportKeys", "  R_e %1 ohm, L_e %2 uH, R_2 %3 ohm, L_2 %4 uH.");
     case TKey::BridgeIntro:
         return QT_TRANSLATE_NOOP(
             "ReportKeys",

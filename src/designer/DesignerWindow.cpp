@@ -551,6 +551,7 @@ QString TDesignerWindow::Reason(const reportrun::TInputProblem& problem) const {
     case TArgument::None:
     case TArgument::File:
     case TArgument::Speaker:
+    case TArgument::LoadFile:
     case TArgument::Auto:
         break;
     }

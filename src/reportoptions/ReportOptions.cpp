@@ -73,6 +73,21 @@ constexpr TOptionInfo kOptions[] = {
      "",
      0,
      ""},
+    {TOption::LoadFile,
+     "load-file",
+     "[Re=OHMS:]FILE",
+     "a load's measured impedance: lines of\n"
+     "\"frequency ohms degrees\" (Re: the voice\n"
+     "coil's resistance, else from the curve);\n"
+     "repeat for more, in order with --load",
+     TArgument::LoadFile,
+     nullptr,
+     {},
+     false,
+     "",
+     "",
+     0,
+     ""},
     {TOption::Dcr,
      "dcr",
      "OHMS",
@@ -330,6 +345,7 @@ std::string_view Needs(TArgument argument) {
     case TArgument::Series:
     case TArgument::File:
     case TArgument::Speaker:
+    case TArgument::LoadFile:
     case TArgument::Auto:
         break;
     }
@@ -381,6 +397,7 @@ public:
     }
 
     bool Failed() const { return result_.error.has_value(); }
+    const TFormatSettings& Settings() const { return settings_; }
 
 private:
     const TFormatSettings& settings_;
@@ -439,6 +456,7 @@ bool IsNumeric(TArgument argument) {
     case TArgument::Series:
     case TArgument::File:
     case TArgument::Speaker:
+    case TArgument::LoadFile:
     case TArgument::Auto:
         break;
     }
@@ -446,6 +464,41 @@ bool IsNumeric(TArgument argument) {
 }
 
 namespace {
+
+// A --load-file's value: "FILE", or "Re=OHMS:FILE" with the voice coil's
+// resistance (a file whose name begins so is reached as "./Re=..."). The
+// file is read through the library, with its bounds.
+std::optional<design::TLoad> ReadLoadFile(Reader& reader, std::string_view value) {
+    constexpr std::string_view kRe = "Re=";
+    std::optional<double> Re_ohm;
+    std::string path(value);
+    if (const std::size_t colon = value.find(':');
+        value.starts_with(kRe) && colon != std::string_view::npos) {
+        TReadOptions quiet;
+        Reader number(reader.Settings(), quiet);
+        Re_ohm = number.Number(TOption::LoadFile, std::string(value.substr(3, colon - 3)),
+                               TArgument::Resistance);
+        if (!Re_ohm) {
+            reader.Fail(TOption::LoadFile, "--load-file needs Re=OHMS:FILE with " +
+                                               std::string(Needs(TArgument::Resistance)) +
+                                               ", not " + Quoted(std::string(value)));
+            return std::nullopt;
+        }
+        path = std::string(value.substr(colon + 1));
+    }
+    if (path.empty()) {
+        reader.Fail(TOption::LoadFile, "--load-file needs a file name");
+        return std::nullopt;
+    }
+    impedancefile::TReadImpedance read = impedancefile::ReadImpedanceFile(path, Re_ohm);
+    if (!read.curve) {
+        reader.Fail(TOption::LoadFile,
+                    "--load-file " + impedancefile::ErrorText(path, *read.error));
+        return std::nullopt;
+    }
+    return design::TLoad(std::make_shared<const design::TMeasuredLoad>(
+        design::TMeasuredLoad{path, std::move(*read.curve)}));
+}
 
 // The number parts of a value's text: the whole, or a loudspeaker's two.
 // Empty when the text has none ("open", a name).
@@ -540,6 +593,9 @@ void SetOption(TOptionTexts& texts, TOption option, std::string_view value) {
     case TOption::Speaker:
         texts.loads.push_back(std::string(kSpeakerLoad) + std::string(value));
         return;
+    case TOption::LoadFile:
+        texts.loads.push_back(std::string(kFileLoad) + std::string(value));
+        return;
     default:
         if (std::optional<std::string>* text = OptionText(texts, option))
             *text = std::string(value);
@@ -552,9 +608,16 @@ std::vector<std::string> OptionArguments(const TOptionTexts& texts) {
         const std::string name = "--" + std::string(info.name);
         if (info.option == TOption::Load) {
             for (const std::string& load : texts.loads) {
-                const bool speaker = load.starts_with(kSpeakerLoad);
-                arguments.push_back(speaker ? "--speaker" : name);
-                arguments.push_back(speaker ? load.substr(kSpeakerLoad.size()) : load);
+                if (load.starts_with(kSpeakerLoad)) {
+                    arguments.push_back("--speaker");
+                    arguments.push_back(load.substr(kSpeakerLoad.size()));
+                } else if (load.starts_with(kFileLoad)) {
+                    arguments.push_back("--load-file");
+                    arguments.push_back(load.substr(kFileLoad.size()));
+                } else {
+                    arguments.push_back(name);
+                    arguments.push_back(load);
+                }
             }
         } else if (info.text != nullptr) {
             if (const auto& value = texts.*info.text) {
@@ -581,7 +644,8 @@ std::string UsageText(std::string_view head, std::string_view tail) {
         if (!info.valueName.empty())
             item += " " + std::string(info.valueName);
         item += "]";
-        if (info.option == TOption::Load || info.option == TOption::Speaker)
+        if (info.option == TOption::Load || info.option == TOption::Speaker ||
+            info.option == TOption::LoadFile)
             item += "...";
         items.push_back(std::move(item));
     }
@@ -639,6 +703,13 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
                 return result;
             }
             options.loads.push_back(design::TLoad(*speaker.speaker));
+            continue;
+        }
+        if (text.starts_with(kFileLoad)) {
+            auto load = ReadLoadFile(reader, std::string_view(text).substr(kFileLoad.size()));
+            if (!load)
+                return result;
+            options.loads.push_back(std::move(*load));
             continue;
         }
         const std::size_t joint = LoudspeakerJoint(text);

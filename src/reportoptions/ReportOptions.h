@@ -26,6 +26,7 @@ enum class TOption {
     Json,
     Load,
     Speaker,
+    LoadFile,
     Dcr,
     Btl,
     Modulation,
@@ -54,8 +55,8 @@ struct TOptionTexts {
     bool requested = false; // any option was given
     bool json = false;
     bool btl = false;
-    // "OHMS", "OHMS+UHuH", "open" or a --speaker's kSpeakerLoad + SPEC, in
-    // the order given
+    // "OHMS", "OHMS+UHuH", "open", a --speaker's kSpeakerLoad + SPEC or a
+    // --load-file's kFileLoad + its value, in the order given
     std::vector<std::string> loads;
     std::optional<std::string> dcr;
     std::optional<std::string> modulation;
@@ -84,6 +85,9 @@ struct TOptionTexts {
 // A --speaker among the loads: this, then its SPEC as typed, so that the
 // loads of --load and --speaker keep the order they were given in.
 inline constexpr std::string_view kSpeakerLoad = "speaker:";
+// A --load-file among the loads, the same way: this, then its value as typed
+// ("FILE" or "Re=OHMS:FILE").
+inline constexpr std::string_view kFileLoad = "file:";
 
 // What an option's value is: its kind, and with it its unit and its range.
 // Every face that takes or shows a value (the reader, the designer's
@@ -102,6 +106,7 @@ enum class TArgument {
     Series,           // a name: E6, E12 or E24
     File,             // a file name, not empty
     Speaker,          // Thiele-Small parameters (speaker/SpeakerText.h); the option repeats
+    LoadFile,         // a measured impedance's file, "FILE" or "Re=OHMS:FILE"; the option repeats
     Auto,             // the word "auto"
 };
 

@@ -33,7 +33,7 @@ std::optional<TProblemKind> JudgeNumber(const std::string& text) {
 
 // Takes an option out, so that the library can judge the others.
 void Remove(TOptionTexts& texts, TOption option) {
-    if (option == TOption::Load || option == TOption::Speaker)
+    if (option == TOption::Load || option == TOption::Speaker || option == TOption::LoadFile)
         texts.loads.clear();
     else if (std::optional<std::string>* text = reportoptions::OptionText(texts, option))
         text->reset();
@@ -68,9 +68,9 @@ TEvaluation Evaluate(const TDesignInputs& inputs) {
             break;
         }
         const TOption option = read.error->option;
-        if (option == TOption::Load || option == TOption::Speaker) {
-            // Which loads: each judged on its own (--load and --speaker
-            // share the list).
+        if (option == TOption::Load || option == TOption::Speaker || option == TOption::LoadFile) {
+            // Which loads: each judged on its own (--load, --speaker and
+            // --load-file share the list).
             for (std::size_t i = 0; i < remaining.loads.size(); ++i) {
                 TOptionTexts one;
                 one.loads = {remaining.loads[i]};

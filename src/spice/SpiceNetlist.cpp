@@ -295,14 +295,32 @@ std::string LoadLabel(const TLoad& load) {
     std::string label = Number(load.R_ohm) + " ohm";
     if (load.Le_uH > 0)
         label += " + " + Number(load.Le_uH) + " uH";
+    if (load.thieleSmall)
+        label += ", fs " + Number(load.thieleSmall->fs_Hz) + " Hz";
     return label;
+}
+
+// Why a measured load has no circuit: ngspice has no element for a table of
+// points, and a network fitted to it would not give the report's figures.
+// The file's name on one line, whatever it holds.
+std::string MeasuredLeftOut(const TLoad& load) {
+    std::string file = load.measured->file;
+    std::replace_if(
+        file.begin(), file.end(), [](char ch) { return ch == '\n' || ch == '\r'; }, '?');
+    return "measured load '" + file + "': no ngspice element for a table of points, left out";
 }
 
 // The report's loads for one filter, and its nominal load if they miss it.
 std::vector<TLoad> CircuitLoads(const std::vector<design::TLoadResponse>& rows, double R_ohm) {
     std::vector<TLoad> loads;
-    for (const design::TLoadResponse& row : rows)
-        loads.emplace_back(row.load_ohm, row.loadLe_uH);
+    for (const design::TLoadResponse& row : rows) {
+        if (row.thieleSmall)
+            loads.emplace_back(*row.thieleSmall);
+        else if (row.measured)
+            loads.emplace_back(row.measured);
+        else
+            loads.emplace_back(row.load_ohm, row.loadLe_uH);
+    }
     if (std::find(loads.begin(), loads.end(), TLoad(R_ohm)) == loads.end())
         loads.emplace_back(R_ohm);
     return loads;
@@ -330,9 +348,13 @@ std::string LoadName(const TLoad& load) {
         std::erase(text, '+');
         return text;
     };
+    if (load.measured)
+        return "file";
     std::string name = word(load.R_ohm) + "ohm";
     if (load.Le_uH > 0)
         name += "_" + word(load.Le_uH) + "uh";
+    if (load.thieleSmall)
+        name += "_fs" + word(load.thieleSmall->fs_Hz) + "hz";
     return name;
 }
 
@@ -340,9 +362,29 @@ TLoadCircuit LoadCircuit(const std::string& name, const TLoad& load, const std::
                          const std::string& b) {
     if (std::isinf(load.R_ohm))
         return {"", "* open output: no load\n"};
+    if (load.measured)
+        return {"", "* " + MeasuredLeftOut(load) + "\n"};
     TLoadCircuit circuit;
     circuit.definition = ".subckt " + name + " a b\n";
-    if (load.Le_uH > 0) {
+    if (const auto& ts = load.thieleSmall) {
+        // The loudspeaker of ThieleSmall.h part by part: R_e, L_e, the lossy
+        // coil's R_2 || L_2, then the motional branch R_es || L_ces || C_mes.
+        const double ws = 2 * std::numbers::pi * ts->fs_Hz;
+        const double Res = ts->Re_ohm * ts->Qms / ts->Qes;
+        const double Cmes = ts->Qes / (ws * ts->Re_ohm);
+        const double Lces = 1 / (ws * ws * Cmes);
+        circuit.definition += "Re a m1 " + Number(ts->Re_ohm) + "\n";
+        circuit.definition += "Le m1 m2 " + Microhenry(ts->Le_uH) + "\n";
+        std::string motion = "m2";
+        if (ts->HasLossyCoil()) {
+            circuit.definition += "R2 m2 m3 " + Number(ts->R2_ohm) + "\n";
+            circuit.definition += "L2 m2 m3 " + Microhenry(ts->L2_uH) + "\n";
+            motion = "m3";
+        }
+        circuit.definition += "Res " + motion + " b " + Number(Res) + "\n";
+        circuit.definition += "Lces " + motion + " b " + Number(Lces) + "\n";
+        circuit.definition += "Cmes " + motion + " b " + Number(Cmes) + "\n";
+    } else if (load.Le_uH > 0) {
         // A voice coil: R_e in series with L_e.
         circuit.definition += "Re a m " + Number(load.R_ohm) + "\n";
         circuit.definition += "Le m b " + Microhenry(load.Le_uH) + "\n";
@@ -371,7 +413,12 @@ std::string SpiceNetlist(const TReport& report) {
         names.insert(name);
         circuits.push_back(std::move(c));
     };
+    std::string leftOut;
     for (const TLoad& load : CircuitLoads(report.loads, R)) {
+        if (load.measured) {
+            leftOut += "* single-ended, " + MeasuredLeftOut(load) + "\n";
+            continue;
+        }
         TCircuit c;
         c.name = "se_" + LoadName(load);
         c.label = "single-ended, load " + LoadLabel(load);
@@ -386,6 +433,11 @@ std::string SpiceNetlist(const TReport& report) {
         for (const design::TBridgeLayoutReport& layout : bridge.layouts) {
             const std::string prefix = LayoutName(layout.layout);
             for (const TLoad& load : CircuitLoads(layout.loads, R)) {
+                if (load.measured) {
+                    leftOut += "* bridge, " + LayoutLabel(layout.layout) + ", " +
+                               MeasuredLeftOut(load) + "\n";
+                    continue;
+                }
                 TCircuit c;
                 c.name = prefix + "_" + LoadName(load);
                 c.label = "bridge, " + LayoutLabel(layout.layout) + " (" +
@@ -427,6 +479,7 @@ std::string SpiceNetlist(const TReport& report) {
     text += "*   textbook worst case).\n";
     text += "* rds: each switch's on-resistance (--rdson). The report's response takes it\n";
     text += "* as 0: its figures are reproduced with rds=0.\n";
+    text += leftOut;
     text += ".param rds=" + Number(report.rdson_ohm) + "\n";
     TRunLength length;
     if (transient) {

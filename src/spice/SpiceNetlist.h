@@ -20,10 +20,15 @@
 //   at the nominal load: its common mode;
 // - the nominal load R of each filter is among them, added when the load
 //   table does not hold it: the attenuation and the ripple are taken there.
-// LOAD is "4ohm", "2p5ohm" (a point becomes "p"), "open", or for a
-// loudspeaker "8ohm_68uh"; a load named twice gets "_2", "_3"... A load is
-// one subcircuit between the two output nodes (none for an open output),
-// written by one function per kind of load; the Zobel network, when given,
+// LOAD is "4ohm", "2p5ohm" (a point becomes "p"), "open", for a
+// loudspeaker "8ohm_68uh", and for a Thiele-Small one "6p2ohm_450uh_fs38hz";
+// a load named twice gets "_2", "_3"... A load is one subcircuit between
+// the two output nodes (none for an open output), written by one function
+// per kind of load: a Thiele-Small loudspeaker as its parts (speaker/
+// ThieleSmall.h): Re, Le, the lossy coil's R2 || L2 when it has one, then
+// the motional branch Res || Lces || Cmes. A measured load (--load-file) has
+// no element in ngspice: its circuits are left out, a comment at the top
+// naming the file. The Zobel network, when given,
 // is across the load. A bridge without capacitors to ground has a leak of
 // 1e9 ohm from each output to ground: nothing else sets the outputs' common
 // level but two inductors that carry the same current, which leaves the

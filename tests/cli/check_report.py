@@ -1027,6 +1027,70 @@ def check_spice_file():
         fail(f"netlist to /dev/stdout: exit {done.returncode}, {done.stdout[:80]!r}")
 
 
+def check_load_file():
+    # A measured impedance among the loads: in the order given, its row
+    # where a resistor's file puts it (that of --load with the same
+    # resistance), the stretches no point measured marked in the JSON and
+    # the text, and every bad file a usage error naming the file and line.
+    with tempfile.TemporaryDirectory() as folder:
+        flat = os.path.join(folder, "flat.zma")
+        with open(flat, "w") as out:
+            out.write("* a resistor\r\n")
+            for k in range(0, 101):
+                out.write(f"{10 * 2 ** (k / 10)!r} 8 0\r\n")
+        first, last = 10.0, 10 * 2 ** 10.0
+        rc, out, err = run(["--json", "--load", "8", "--load-file", flat, "--speaker",
+                            "Re=6.2,Le=0.45mH,fs=38,Qms=3.1,Qes=0.41", "8", "20000"])
+        if rc != 0 or err:
+            fail(f"--load-file: exit {rc}, {err!r}")
+            return
+        rows = json.loads(out)["loads"]
+        if [("measured" in r, "thiele_small" in r) for r in rows] != [
+                (False, False), (True, False), (False, True)]:
+            fail(f"--load-file: the loads out of order: {rows}")
+            return
+        resistor, measured = rows[0], rows[1]
+        close(measured["gain_at_F_dB"], resistor["gain_at_F_dB"], "file gain at F", 1e-6, 1e-5)
+        close(measured["f_minus3dB_Hz"], resistor["f_minus3dB_Hz"], "file -3 dB", 1e-6)
+        if measured["Q"] is not None or measured["f0_Hz"] is not None:
+            fail(f"--load-file: a measured load has no f0 or Q: {measured}")
+        m = measured["measured"]
+        if (m["file"] != flat or m["points"] != 101 or m["held_Hz"] != [0, first]
+                or m["modelled_Hz"] != [last, None] or m["Re_given"]):
+            fail(f"--load-file: the measured ranges: {m}")
+        rc, out, err = run(["--json", "--load-file", "Re=7.5:" + flat, "8", "20000"])
+        if rc != 0 or json.loads(out)["loads"][0]["measured"]["coil"]["Re_ohm"] != 7.5:
+            fail(f"--load-file Re=7.5: exit {rc}, {err!r}")
+        rc, out, err = run(["--load-file", flat, "8", "20000"])
+        if (rc != 0 or f"file {flat}" not in out
+                or f"File {flat}: measured 10.00 to 10,240 Hz; held below" not in out):
+            fail(f"--load-file text: exit {rc}, {out!r}")
+
+        def bad_file(name, text):
+            path = os.path.join(folder, name)
+            with open(path, "wb") as out:
+                out.write(text)
+            return path
+
+        cases = [
+            (bad_file("falling.zma", b"100 8 0\n50 8 0\n"), " line 2: "),
+            (bad_file("phase.zma", b"# c\n100 8 0\n200 8 95\n"), " line 3: "),
+            (bad_file("short.zma", b"100 8\n200 8 0\n"), " line 1: "),
+            (bad_file("long.zma", b"100 8 0\n" + b" " * 1001 + b"\n200 8 0\n"), " line 2: "),
+            (bad_file("one.zma", b"100 8 0\n"), ": "),
+            (os.path.join(folder, "missing.zma"), ": "),
+        ]
+        for path, where in cases:
+            rc, out, err = run(["--report", "--load-file", path, "8", "20000"])
+            want = f"korvane-calc: --load-file '{path}'{where}"
+            if rc != 2 or out or not err.startswith(want):
+                fail(f"--load-file {os.path.basename(path)}: exit {rc}, {err!r}, want {want!r}")
+        for value in ["Re=0:" + flat, "Re=x:" + flat, ""]:
+            rc, out, err = run(["--report", "--load-file", value, "8", "20000"])
+            if rc != 2 or not err.startswith("korvane-calc: --load-file needs"):
+                fail(f"--load-file {value!r}: exit {rc}, {err!r}")
+
+
 for r_text, f_text, extra in CASES + seeded_cases(8):
     check_case(r_text, f_text, extra)
 check_figures()
@@ -1034,6 +1098,7 @@ check_words()
 check_bad_input()
 check_plot()
 check_spice_file()
+check_load_file()
 check_locale()
 print(f"{len(FAILURES)} failures" if FAILURES else "report checked")
 sys.exit(1 if FAILURES else 0)

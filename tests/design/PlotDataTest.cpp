@@ -443,6 +443,14 @@ TEST(Plot, CurvesSpanTheRangeAndSurviveTheirText) {
         {"panel p\ncurve 2 0 0 a\n1 0\n1 0\n", false},
         {"panel p\ncurve 2 0 0 a\n-inf 0\n1 0\n", false},
         {"panel p\ncurve 1 0 0 a\nnan 0\n", false},
+        // A measured load's stretches not measured: after their curve,
+        // rising and apart, the last one open above.
+        {"panel p\ncurve 1 0 0 a\n1 0\ndashed 0 10\ndashed 1000 inf\n", true},
+        {"dashed 0 10\n", false},
+        {"panel p\ndashed 0 10\n", false},
+        {"panel p\ncurve 1 0 0 a\n1 0\ndashed 10 10\n", false},
+        {"panel p\ncurve 1 0 0 a\n1 0\ndashed nan 10\n", false},
+        {"panel p\ncurve 1 0 0 a\n1 0\ndashed 1000 inf\ndashed 0 10\n", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParsePlot(head + c.items + "end\n").has_value(), c.accepted) << c.items;

@@ -242,6 +242,41 @@ TEST(RenderPlot, SvgHoldsEveryTextAndKeepsCurvesInTheirGrid) {
               0);
 }
 
+// A measured load's stretch without points is drawn dashed in the curve's
+// colour, joined to the solid rest at the stretch's end, and the curve is
+// named once in the legend.
+TEST(RenderPlot, DrawsAStretchNotMeasuredDashed) {
+    const auto plot = design::ParsePlot("korvane-plot 4\ntitle t\nrange 100 10000\n"
+                                        "tick 1000 1 kHz\npanel p\ncurve 5 0 0 file a.zma\n"
+                                        "100 0\n300 0\n1000 -1\n3000 -3\n10000 -10\n"
+                                        "dashed 1000 inf\nend\n");
+    ASSERT_TRUE(plot);
+    const QString colour = CurvePen(0).color().name();
+    std::vector<std::vector<QPointF>> solid, dashed;
+    int names = 0;
+    for (const Element& e : Elements(RenderPlot(*plot, TImageFormat::Svg))) {
+        names += e.name == "text" && e.text == "file a.zma";
+        if (e.name != "path" || e.attributes.at("stroke") != colour ||
+            e.attributes.at("stroke-width") != "2")
+            continue;
+        // Not the legend's sample of the line, two points.
+        if (const auto points = Coordinates(e.attributes.at("d")); points.size() > 2)
+            (e.attributes.count("stroke-dasharray") ? dashed : solid).push_back(points);
+    }
+    EXPECT_EQ(names, 1);
+    ASSERT_EQ(dashed.size(), 1u);
+    ASSERT_FALSE(solid.empty());
+    // Left of the stretch solid, right of it dashed, meeting at 1 kHz.
+    double solidRight = -1;
+    for (const auto& path : solid)
+        for (const QPointF& p : path)
+            solidRight = std::max(solidRight, p.x());
+    double dashedLeft = std::numeric_limits<double>::infinity();
+    for (const QPointF& p : dashed[0])
+        dashedLeft = std::min(dashedLeft, p.x());
+    EXPECT_NEAR(solidRight, dashedLeft, 0.01);
+}
+
 // Each curve can be seen in each panel: pixels of its own colour in both
 // halves of the image, though the bridge's curves fall on the single-ended
 // ones.

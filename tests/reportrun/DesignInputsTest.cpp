@@ -139,6 +139,13 @@ TEST(Evaluation, EachProblemLandsOnItsInput) {
          {{TInput::Option, TProblemKind::Option, TOption::Speaker, 1},
           {TInput::Option, TProblemKind::Option, TOption::Load, 2},
           {TInput::Option, TProblemKind::Option, TOption::Zobel}}},
+        // So does a measured load (the designer's "file:" row): a file that
+        // cannot be read is that load's problem alone.
+        {"a missing impedance file among the loads",
+         [](TDesignInputs& i) {
+             i.options.loads = {"file:/nonexistent/woofer.zma", "8"};
+         },
+         {{TInput::Option, TProblemKind::Option, TOption::LoadFile, 0}}},
         {"every option of its own, with R",
          [](TDesignInputs& i) {
              i.r = "x";

@@ -49,6 +49,12 @@ DESIGNS = [
     ("bridge BD, common mode at duty 0.5", ["--modulation", "BD", "--leg-inductor", "22",
                                             "--to-ground", "2.2", "--dcr", "0.5", "--load", "4",
                                             "--fsw", "400000", "--supply", "24"], 0.5),
+    # Loudspeakers as their Thiele-Small parts, one with the lossy coil, and a
+    # Zobel network across each.
+    ("single-ended, Thiele-Small loudspeakers, Zobel",
+     ["--dcr", "0.03", "--speaker", "Re=6.2,Le=0.45mH,fs=38,Qms=3.1,Qes=0.41", "--speaker",
+      "Re=3.3,Le=120uH,fs=55,Qms=5,Qes=0.5,L2=200uH,R2=4", "--load", "4", "--zobel-r", "6.8",
+      "--zobel-c", "1", "--fsw", "400000", "--supply", "24"], 0.5),
     # Without any resistance the common mode never settles, and the ripple is
     # not compared: the transient must still run to its end.
     ("bridge BD without DCR, default loads", ["--btl", "--modulation", "BD", "--fsw", "400000",
@@ -68,7 +74,7 @@ def fail(message):
     FAILURES.append(message)
 
 
-def load_name(load, le):
+def load_name(load, le, thiele_small=None):
     if load == "open":
         return "open"
 
@@ -81,6 +87,8 @@ def load_name(load, le):
     name = word(load) + "ohm"
     if le:
         name += "_" + word(le) + "uh"
+    if thiele_small:
+        name += "_fs" + word(thiele_small["fs_Hz"]) + "hz"
     return name
 
 
@@ -115,7 +123,7 @@ def close_rel(name, got, want, tolerance=1e-6):
 
 def compare_rows(prefix, rows, sim):
     for row in rows:
-        circuit = prefix + "_" + load_name(row["load_ohm"], row["Le_uH"])
+        circuit = prefix + "_" + load_name(row["load_ohm"], row["Le_uH"], row.get("thiele_small"))
         get = lambda figure: sim.get(f"{circuit}_{figure}")
         close_db(circuit + " DC gain", get("dc_gain_db"), row["dc_gain_dB"])
         close_db(circuit + " gain at F", get("gain_at_f_db"), row["gain_at_F_dB"])

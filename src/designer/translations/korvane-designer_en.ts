@@ -944,6 +944,18 @@ modulation index m from 0 to 1:</translation>
         <source>Common-mode residual (dBV)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1: measured %2 to %3 Hz; held below, the coil model above:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  R_e %1 ohm, L_e %2 uH, R_2 %3 ohm, L_2 %4 uH.</source>
+        <translation>  R_e %1 Ω, L_e %2 µH, R_2 %3 Ω, L_2 %4 µH.</translation>
+    </message>
 </context>
 <context>
     <name>TChartWords</name>

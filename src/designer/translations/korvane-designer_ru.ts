@@ -515,6 +515,18 @@
         <translation>%1 + %2 мкГн, fs %3 Гц</translation>
     </message>
     <message>
+        <source>file %1</source>
+        <translation>файл %1</translation>
+    </message>
+    <message>
+        <source>File %1: measured %2 to %3 Hz; held below, the coil model above:</source>
+        <translation>Файл %1: измерен от %2 до %3 Гц; ниже удержан, выше модель катушки:</translation>
+    </message>
+    <message>
+        <source>  R_e %1 ohm, L_e %2 uH, R_2 %3 ohm, L_2 %4 uH.</source>
+        <translation>  R_e %1 Ом, L_e %2 мкГн, R_2 %3 Ом, L_2 %4 мкГн.</translation>
+    </message>
+    <message>
         <source>Bridge-tied load (BTL), %1 modulation: the filter split over the two legs,
   L/2 per leg and C across the load or 2C from each side to ground:</source>
         <translation>Мостовая нагрузка (BTL), модуляция %1: фильтр разделён на два плеча, L/2 на плечо и C параллельно нагрузке или 2C с каждой стороны на землю:</translation>
