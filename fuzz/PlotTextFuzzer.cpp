@@ -58,7 +58,7 @@ bool SamePoints(const std::vector<TPlotPoint>& a, const std::vector<TPlotPoint>&
 
 bool SameCurve(const TPlotCurve& a, const TPlotCurve& b) {
     return a.label == b.label && a.style == b.style && SamePoints(a.points, b.points) &&
-           SamePoints(a.band, b.band);
+           SamePoints(a.band, b.band) && a.dashed == b.dashed;
 }
 
 bool SamePlot(const TPlot& a, const TPlot& b) {
@@ -123,6 +123,13 @@ bool WithinBounds(const TPlot& plot) {
                     if (!std::isfinite((*points)[i].f_Hz) ||
                         (i > 0 && !((*points)[i].f_Hz > (*points)[i - 1].f_Hz)))
                         return false;
+            // Dashed stretches: finite starts, each above its start, rising
+            // and apart.
+            for (std::size_t i = 0; i < curve.dashed.size(); ++i)
+                if (!std::isfinite(curve.dashed[i].from_Hz) ||
+                    !(curve.dashed[i].to_Hz > curve.dashed[i].from_Hz) ||
+                    (i > 0 && !(curve.dashed[i].from_Hz >= curve.dashed[i - 1].to_Hz)))
+                    return false;
         }
     }
     return true;
