@@ -100,6 +100,8 @@ public:
             label = panel.kind == design::TPanelKind::BridgeInHand
                         ? tr("common mode of the bridge in hand")
                         : tr("common mode of the split to ground");
+        else if (curve.network && curve.network->load.measured)
+            label = tr("file %1").arg(QString::fromStdString(curve.network->load.measured->file));
         else if (curve.loadLe_uH > 0)
             label = tr("%1 + %2 µH")
                         .arg(Resistance(curve.load_ohm),
@@ -779,6 +781,7 @@ void TDesignerWindow::FillCharts(const reportrun::TEvaluation& evaluation) {
                 drawn.style = curve.style;
                 drawn.offTop = design::LeavesTop(curve, plot.axis);
                 drawn.offBottom_Hz = design::LeavesBottom(curve, plot.axis);
+                drawn.dashed = curve.dashed;
                 drawn.points.reserve(static_cast<qsizetype>(curve.points.size()));
                 for (const design::TPlotPoint& p : curve.points)
                     drawn.points.append({p.f_Hz, p.gain_dB});

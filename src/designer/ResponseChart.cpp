@@ -79,7 +79,7 @@ TResponseChart::TResponseChart(QWidget* parent) : QChartView(parent) {
 
 void TResponseChart::Refuse() {
     refused = true;
-    for (auto* pool : {&curveSeries, &levelSeries, &markSeries}) {
+    for (auto* pool : {&curveSeries, &levelSeries, &markSeries, &stretchSeries}) {
         for (QLineSeries* series : *pool) {
             series->setVisible(false);
             series->clear();
@@ -158,6 +158,10 @@ void TResponseChart::SetData(const TChartData& newData) {
     // drawing, so that a resonance leaves the chart at its top instead of
     // stretching the axis.
     const design::TValueAxis axis{data.valueLow, data.valueHigh, data.valueStep};
+    // A curve with dashed stretches is drawn in pieces: its series, in the
+    // legend and pointed at, holds the first solid piece (a measured load's
+    // measured part), the others are stretches outside the legend.
+    std::vector<std::pair<std::size_t, plot::TCurvePiece>> stretches;
     for (std::size_t i = 0; i < data.curves.size(); ++i) {
         const TChartCurve& curve = data.curves[i];
         design::TPlotCurve given;
@@ -172,7 +176,30 @@ void TResponseChart::SetData(const TChartData& newData) {
         // The pens of korvane-calc's plot, so that a load looks the same in
         // both.
         curveSeries[i]->setPen(plot::CurvePen(curve.style));
-        curveSeries[i]->replace(points);
+        if (curve.dashed.empty()) {
+            curveSeries[i]->replace(points);
+            continue;
+        }
+        std::vector<design::TPlotCurve::TDashed> dashed = curve.dashed;
+        for (auto& d : dashed) {
+            d.from_Hz /= data.unit_Hz;
+            d.to_Hz /= data.unit_Hz;
+        }
+        std::vector<plot::TCurvePiece> pieces = plot::CurvePieces(dashed, points);
+        const auto named = std::find_if(pieces.begin(), pieces.end(),
+                                        [](const plot::TCurvePiece& p) { return !p.dashed; });
+        const auto main = named != pieces.end() ? named : pieces.begin();
+        curveSeries[i]->replace(main->points);
+        for (auto piece = pieces.begin(); piece != pieces.end(); ++piece)
+            if (piece != main)
+                stretches.emplace_back(i, std::move(*piece));
+    }
+    use(stretchSeries, stretches.size(), false);
+    for (std::size_t k = 0; k < stretches.size(); ++k) {
+        const TChartCurve& curve = data.curves[stretches[k].first];
+        stretchSeries[k]->setPen(stretches[k].second.dashed ? plot::DashedPen(curve.style)
+                                                            : plot::CurvePen(curve.style));
+        stretchSeries[k]->replace(stretches[k].second.points);
     }
     const double left = data.fMin_Hz / data.unit_Hz;
     const double right = data.fMax_Hz / data.unit_Hz;

@@ -37,6 +37,9 @@ struct TChartCurve {
     // Where it falls through the bottom (design::LeavesBottom): it ends
     // there, a triangle of its colour under the edge.
     std::optional<double> offBottom_Hz;
+    // Stretches drawn dashed (design::TPlotCurve::dashed): a measured load's
+    // parts not measured.
+    std::vector<design::TPlotCurve::TDashed> dashed = {};
 };
 
 struct TChartLine {
@@ -128,6 +131,8 @@ private:
     std::vector<QLineSeries*> curveSeries;
     std::vector<QLineSeries*> levelSeries;
     std::vector<QLineSeries*> markSeries;
+    // The dashed stretches of the curves, outside the legend.
+    std::vector<QLineSeries*> stretchSeries;
     std::vector<QGraphicsSimpleTextItem*> markLabels;
     std::vector<QGraphicsPolygonItem*> offTopMarks;    // one per curve
     std::vector<QGraphicsPolygonItem*> offBottomMarks; // one per curve

@@ -103,41 +103,6 @@ QList<QPointF> DrawnPoints(const design::TPlotCurve& curve, const design::TValue
     return points;
 }
 
-// A stretch of a curve drawn with one pen, its ends shared with the pieces
-// beside it so that the line runs on unbroken.
-struct CurvePiece {
-    QList<QPointF> points;
-    bool dashed = false;
-};
-
-// The curve's drawn points cut where it enters or leaves a dashed stretch:
-// a segment is dashed when its middle lies within one.
-std::vector<CurvePiece> Pieces(const design::TPlotCurve& curve, const QList<QPointF>& points) {
-    if (curve.dashed.empty() || points.size() < 2)
-        return {{points, false}};
-    const auto dashed = [&](double f) {
-        return std::any_of(curve.dashed.begin(), curve.dashed.end(),
-                           [f](const auto& d) { return f > d.from_Hz && f < d.to_Hz; });
-    };
-    std::vector<CurvePiece> pieces;
-    for (qsizetype i = 0; i + 1 < points.size(); ++i) {
-        // The middle on the log axis.
-        const bool d = dashed(std::sqrt(points[i].x() * points[i + 1].x()));
-        if (pieces.empty() || pieces.back().dashed != d)
-            pieces.push_back({{points[i]}, d});
-        pieces.back().points.append(points[i + 1]);
-    }
-    return pieces;
-}
-
-// A curve's stretch not measured: its colour and width, dashed, or dotted
-// where the curve itself is dashed.
-QPen DashedPen(int style) {
-    const design::TLineLook look = design::CurveLook(style);
-    return QPen(QColor(static_cast<QRgb>(look.rgb)), look.width,
-                look.dash == design::TDash::Solid ? Qt::DashLine : Qt::DotLine);
-}
-
 // Every text of a panel in one item, each laid out once: a text item of
 // its own would lay its text out again to paint it, and laying out text
 // (shaping it into glyphs) is most of what drawing a panel costs.
@@ -288,7 +253,8 @@ public:
         for (const auto& curve : panel.curves) {
             // A curve in pieces where stretches of it are dashed; the legend,
             // drawn here, names the curve once.
-            const std::vector<CurvePiece> pieces = Pieces(curve, DrawnPoints(curve, range));
+            const std::vector<TCurvePiece> pieces =
+                CurvePieces(curve.dashed, DrawnPoints(curve, range));
             const QPen pen = CurvePen(curve.style);
             for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
                 auto* series = new QLineSeries(chart_);
@@ -605,6 +571,30 @@ QPen LinePen(const design::TLineLook& look) {
                                : look.dash == design::TDash::Dotted ? Qt::DotLine
                                                                     : Qt::SolidLine;
     return QPen(QColor(static_cast<QRgb>(look.rgb)), look.width, style);
+}
+
+QPen DashedPen(int style) {
+    const design::TLineLook look = design::CurveLook(style);
+    return QPen(QColor(static_cast<QRgb>(look.rgb)), look.width,
+                look.dash == design::TDash::Solid ? Qt::DashLine : Qt::DotLine);
+}
+
+std::vector<TCurvePiece> CurvePieces(const std::vector<design::TPlotCurve::TDashed>& dashed,
+                                     const QList<QPointF>& points) {
+    if (dashed.empty() || points.size() < 2)
+        return {{points, false}};
+    const auto within = [&](double f) {
+        return std::any_of(dashed.begin(), dashed.end(),
+                           [f](const auto& d) { return f > d.from_Hz && f < d.to_Hz; });
+    };
+    std::vector<TCurvePiece> pieces;
+    for (qsizetype i = 0; i + 1 < points.size(); ++i) {
+        const bool d = within(std::sqrt(points[i].x() * points[i + 1].x()));
+        if (pieces.empty() || pieces.back().dashed != d)
+            pieces.push_back({{points[i]}, d});
+        pieces.back().points.append(points[i + 1]);
+    }
+    return pieces;
 }
 
 QPen CurvePen(int style) {

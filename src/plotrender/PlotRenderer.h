@@ -12,8 +12,11 @@
 
 #include <QByteArray>
 #include <QGraphicsScene>
+#include <QList>
 #include <QPen>
+#include <QPointF>
 #include <QSize>
+#include <vector>
 
 #include "design/PlotData.h"
 
@@ -25,6 +28,19 @@ enum class TImageFormat { Svg, Png };
 // line the plot describes (design::LineLook).
 QPen CurvePen(int style);
 QPen LinePen(const design::TLineLook& look);
+// The pen of a curve's dashed stretch (design::TPlotCurve::dashed): its
+// colour and width, dashed, or dotted where the curve itself is dashed.
+QPen DashedPen(int style);
+
+// A curve's drawn points cut where it enters or leaves one of `dashed`
+// (frequencies in the points' own unit): a segment is dashed when its middle
+// on the log axis lies within one. One solid piece without stretches.
+struct TCurvePiece {
+    QList<QPointF> points;
+    bool dashed = false;
+};
+std::vector<TCurvePiece> CurvePieces(const std::vector<design::TPlotCurve::TDashed>& dashed,
+                                     const QList<QPointF>& points);
 
 // The size of the drawing: 960 x 600 for one panel, 400 more for each
 // further one.

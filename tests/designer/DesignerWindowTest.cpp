@@ -11,10 +11,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <cstring>
 #include <future>
 #include <limits>
+#include <numbers>
 #include <sys/stat.h>
 
 #include <QAccessible>
@@ -50,6 +52,7 @@
 #include "designer/ResponseChart.h"
 #include "designer/ResultTables.h"
 #include "designer/Translations.h"
+#include "plotrender/PlotRenderer.h"
 #include "reportoptions/ReportOptions.h"
 #include "reportrun/Evaluation.h"
 
@@ -398,6 +401,50 @@ TEST_F(DesignerTest, ChartsNameEachCommonModeAndMarkTheBridgesRipple) {
         EXPECT_EQ(data.marks[2].kind, design::TLineKind::TwiceFsw);
         EXPECT_EQ(data.marks[2].at, 800000);
     }
+}
+
+// A measured load's curve is dashed where its file has no points, in the
+// window as in the plot file: solid over the measured octaves, in the
+// legend once.
+TEST_F(DesignerTest, AMeasuredLoadIsDashedWhereItIsNotMeasured) {
+    const QString path = config.filePath(QStringLiteral("coil.zma"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // 8 ohm + 68 uH from 200 Hz to 10 kHz, 10 points a decade.
+        for (int i = 0; i <= 17; ++i) {
+            const double f = 200 * std::pow(10.0, i / 10.0);
+            const std::complex<double> z(8, 2 * std::numbers::pi * f * 68e-6);
+            file.write(QByteArray::number(f, 'g', 17) + ' ' +
+                       QByteArray::number(std::abs(z), 'g', 17) + ' ' +
+                       QByteArray::number(std::arg(z) * 180 / std::numbers::pi, 'g', 17) + '\n');
+        }
+    }
+    reportrun::TDesignInputs inputs;
+    inputs.options.loads = {"file:" + path.toStdString()};
+    window->SetInputs(inputs);
+    ASSERT_FALSE(window->Stale());
+    const QPen solid = plot::CurvePen(0);
+    int solidSeries = 0;
+    int dashedSeries = 0;
+    int named = 0;
+    for (QAbstractSeries* series : window->MagnitudeChart()->chart()->series()) {
+        auto* line = qobject_cast<QLineSeries*>(series);
+        if (line == nullptr || !line->isVisible() || line->count() < 2 ||
+            line->pen().color() != solid.color())
+            continue;
+        const bool dashed = line->pen().style() != solid.style();
+        (dashed ? dashedSeries : solidSeries) += 1;
+        // Named after its file, and so in the legend and the readout, once.
+        named += !line->name().isEmpty();
+        if (!dashed) {
+            EXPECT_TRUE(line->name().endsWith(QStringLiteral("coil.zma")))
+                << line->name().toStdString();
+        }
+    }
+    EXPECT_EQ(solidSeries, 1);
+    EXPECT_GE(dashedSeries, 1);
+    EXPECT_EQ(named, 1);
 }
 
 // A curve that falls through the bottom of the axis ends there with a

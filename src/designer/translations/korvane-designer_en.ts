@@ -1149,6 +1149,10 @@ modulation index m from 0 to 1:</translation>
         <source>2fsw %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTableWords</name>

@@ -1377,6 +1377,10 @@ modulation index m from 0 to 1:</source>
         <source>2fsw %1</source>
         <translation>2fsw %1</translation>
     </message>
+    <message>
+        <source>file %1</source>
+        <translation>файл %1</translation>
+    </message>
 </context>
 <context>
     <name>TTableWords</name>
