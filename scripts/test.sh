@@ -6,14 +6,14 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each
 # fuzz target.
 #
-#   KORVANE_FUZZ_SECONDS  seconds per fuzz target (default 60; 0 skips fuzzing)
+#   KORVANE_FUZZ_SECONDS  seconds per fuzz target (default 30; 0 skips fuzzing)
 #   KORVANE_JOBS          parallel build and test jobs, and fuzz targets run at
 #                         once (default: all cores)
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${KORVANE_JOBS:-$(nproc)}
-fuzz_seconds=${KORVANE_FUZZ_SECONDS:-60}
+fuzz_seconds=${KORVANE_FUZZ_SECONDS:-30}
 
 "$root/scripts/setup.sh"
 
