@@ -8,8 +8,9 @@ frequencies, to a relative 1e-6 (gains as magnitudes). The transient's ripple
 (inductor current, capacitor voltages) is compared, to 0.5 %, with the
 periodic steady state summed here from the switch nodes' Fourier series
 through the circuit's impedances, independently of the simulator's time
-steps; at duty 0.5 the textbook ripple of the report's ratings, a worst case
-about 2 % away from the exact one, is also checked to lie within 3 %.
+steps; at duty 0.5 the report's own steady ripple (where its worst over the
+modulation is at m = 0) is held against the transient to 0.5 %, and the
+textbook ripple of its ratings, about 2 % away, to 3 %.
 
 usage: check_spice.py KORVANE_CALC
 Exits 77 (skipped) when ngspice is missing, and only then.
@@ -62,10 +63,8 @@ DESIGNS = [
 ]
 R_TEXT, F_TEXT = "4", "20000"
 
-# The report's exact periodic ripple, once the ratings carry it, is compared
-# here with the simulator's to 0.5 %: the key of that figure in a rating's
-# "ripple" object, or None while the ratings give the textbook figure only.
-EXACT_RIPPLE_KEY = None
+# The circuits whose steady ripple in the report was held against ngspice.
+STEADY_COMPARED = []
 
 TRANSITION = 1e-4  # the netlist's edges, in periods
 
@@ -285,9 +284,16 @@ def compare_ripple(report, sim, duty):
             if got is None or abs(got - value) > 5e-3 * abs(value) + 1e-6:
                 fail(f"{circuit} {figure}: ngspice {got}, harmonic sum {value}")
         rating = ratings[circuit]["ripple"]
-        if EXACT_RIPPLE_KEY is not None:
-            close_rel(f"{circuit} exact ripple", sim.get(f"{circuit}_inductor_ripple_app"),
-                      rating[EXACT_RIPPLE_KEY], 5e-3)
+        # The report's own steady ripple, at its worst over the modulation:
+        # where that worst is at m = 0 (each leg at duty 0.5), the
+        # simulator's transient at duty 0.5 must give it.
+        steady = ratings[circuit].get("steady_ripple")
+        if duty == 0.5 and steady is not None and steady["inductor_App"]["m"] == 0:
+            got = sim.get(f"{circuit}_inductor_ripple_app")
+            want = steady["inductor_App"]["value"]
+            if got is None or abs(got - want) > 5e-3 * want:
+                fail(f"{circuit}: ngspice ripple {got}, the report's steady ripple {want}")
+            STEADY_COMPARED.append(circuit)
         if duty == 0.5 and (circuit.startswith("se_") or report["btl"]["modulation"] == "AD"
                             or rating["common_mode_App"] is not None):
             got = figures["inductor_ripple_app"]
@@ -320,7 +326,10 @@ def main():
             compare_ripple(report, sim, duty)
             for message in FAILURES[before:]:
                 print(f"{title}: {message}")
-    print(f"{len(DESIGNS)} designs, {len(FAILURES)} failures")
+    if not STEADY_COMPARED:
+        fail("no design held the report's steady ripple against ngspice")
+    print(f"{len(DESIGNS)} designs, {len(STEADY_COMPARED)} steady ripples compared, "
+          f"{len(FAILURES)} failures")
     return 1 if FAILURES else 0
 
 
