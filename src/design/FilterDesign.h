@@ -47,6 +47,7 @@
 
 #include "design/Circuit.h"
 #include "design/OutputImpedance.h"
+#include "design/PartCurve.h"
 #include "design/Ratings.h"
 #include "design/Tolerances.h"
 
@@ -263,6 +264,9 @@ struct TReportOptions {
     std::optional<double> band_Hz;
     // The parts' tolerances, which ask for the corners.
     std::optional<TTolerance> tolerance;
+    // The inductor in hand's L against its DC current (the bridge's legs'
+    // with bridgeInHand), which asks for L at its worst-case peak current.
+    std::optional<TPartCurve> inductorCurve;
 };
 
 // A loudspeaker: a voice coil with its inductance, or a Thiele-Small load.
@@ -312,6 +316,20 @@ struct TCommonModeReport {
     bool atDifferentialF0 = false;
 };
 
+// The inductor in hand at its own worst-case peak current (InductorAtPeak
+// with the ratings' worst case over the same loads and band), and the
+// filter at full power with that L: f0, Q and the gain at F at the nominal
+// load as the load table has them, the inductor's ripple as the ratings
+// have it. Saturated: L there is below kSaturatedFraction of L at 0 A.
+struct TInductorCurveReport {
+    TInductorAtPeak atPeak;
+    double L0_uH;       // the curve's first point
+    double lastPoint_A; // the curve's last point
+    bool saturated;
+    TLoadResponse fullPower;
+    std::optional<double> ripple_App; // with fsw
+};
+
 // One bridge as built, in both modes.
 struct TBridgeLayoutReport {
     TBridgeLayout layout;
@@ -332,6 +350,8 @@ struct TBridgeLayoutReport {
     std::optional<TToleranceReport> tolerances; // with a tolerance
     // This layout's inductors and capacitors, with a supply.
     std::optional<TRatings> ratings;
+    // The bridge in hand's leg inductors on their curve, with the ratings.
+    std::optional<TInductorCurveReport> inductorCurve;
 };
 
 struct TBridgeReport {
@@ -381,6 +401,8 @@ struct TReport {
     TOutputResponse output;                     // `filter` at R
     std::optional<TToleranceReport> tolerances; // `filter` at R
     std::optional<TRatings> ratings;            // `filter` single-ended
+    // The single-ended inductor in hand on its curve, with the ratings.
+    std::optional<TInductorCurveReport> inductorCurve;
 };
 TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
                     const TReportOptions& options);

@@ -31,7 +31,7 @@ struct TCurvePoint {
 
 // The most points a curve may have: a maker's curve has tens, and a
 // thousand already reads as a mistake.
-inline constexpr std::size_t kMaxCurvePoints = 1000;
+inline constexpr std::size_t kMaxPartCurvePoints = 1000;
 
 struct TPartCurve {
     std::vector<TCurvePoint> points; // at least one, the first at 0
@@ -61,6 +61,11 @@ TCurveValue ValueAt(const TPartCurve& curve, double at);
 // tolerance for a curve that falls steeply. A current that cannot be computed (NaN)
 // ends it with NaN.
 inline constexpr double kCurveTolerance = 1e-9;
+
+// The fraction of its L at 0 A below which an inductor counts as saturated:
+// the common rating convention puts the saturation current where L has
+// fallen by 30 %.
+inline constexpr double kSaturatedFraction = 0.7;
 inline constexpr int kCurveIterations = 200;
 
 struct TInductorAtPeak {

@@ -553,6 +553,7 @@ QString TDesignerWindow::Reason(const reportrun::TInputProblem& problem) const {
     case TArgument::Speaker:
     case TArgument::LoadFile:
     case TArgument::Auto:
+    case TArgument::InductanceCurve:
         break;
     }
     return FromStd(problem.detail);

@@ -17,6 +17,7 @@ using T = TOptionTexts;
 constexpr TOption kInHandPartners[][1] = {{TOption::Capacitor}, {TOption::Inductor}};
 constexpr TOption kLegPartners[] = {TOption::Across, TOption::ToGround};
 constexpr TOption kBridgePartner[] = {TOption::LegInductor};
+constexpr TOption kCurvePartners[] = {TOption::Inductor, TOption::LegInductor};
 constexpr TOption kZobelPartners[][1] = {{TOption::ZobelC}, {TOption::ZobelR}};
 
 constexpr TOptionInfo kOptions[] = {
@@ -158,6 +159,10 @@ constexpr TOptionInfo kOptions[] = {
      "a bridge in hand: the inductor of each leg,\nwith --across, --to-ground or both",
      TArgument::Inductance, &T::legInductor, kLegPartners, true, "legInductorEdit",
      "legInductorMessage", 'g', "inputs/leg-inductor"},
+    {TOption::InductorCurve, "inductor-curve", "L@I,...",
+     "the inductor in hand's L against its DC\ncurrent, 10uH@0A,9.2uH@4A: L at the peak\ncurrent, "
+     "with --supply",
+     TArgument::InductanceCurve, &T::inductorCurve, kCurvePartners, false, "", "", 0, ""},
     {TOption::Across, "across", "UF", "its capacitor across the load", TArgument::Capacitance,
      &T::across, kBridgePartner, true, "acrossEdit", "acrossMessage", 'x', "inputs/across"},
     {TOption::ToGround, "to-ground", "UF", "its capacitor from each side to ground",
@@ -347,6 +352,7 @@ std::string_view Needs(TArgument argument) {
     case TArgument::Speaker:
     case TArgument::LoadFile:
     case TArgument::Auto:
+    case TArgument::InductanceCurve:
         break;
     }
     return "a number";
@@ -418,6 +424,77 @@ std::size_t LoudspeakerJoint(const std::string& text) {
 
 constexpr std::string_view kMicrohenry = "uH";
 
+// A curve's points: "L@I" each, L with its unit, I in amperes. The points
+// are parted by ";", and by "," too where "," is not the decimal separator.
+std::optional<design::TPartCurve> ReadInductorCurve(Reader& reader, TOption option,
+                                                    const std::string& text) {
+    const std::string name = Name(option);
+    const bool commaParts = reader.Settings().DecimalSeparator != U',';
+    std::vector<std::string> points(1);
+    for (const char c : text) {
+        if (c == ';' || (c == ',' && commaParts))
+            points.emplace_back();
+        else
+            points.back() += c;
+    }
+    if (points.size() > design::kMaxPartCurvePoints) {
+        reader.Fail(option, name + " takes at most " + std::to_string(design::kMaxPartCurvePoints) +
+                                " points, not " + std::to_string(points.size()));
+        return std::nullopt;
+    }
+    // The units of L, longest first so that "uH" is not read as "H".
+    constexpr std::pair<std::string_view, double> kUnits[] = {
+        {"\u00b5H", 1}, {"uH", 1}, {"mH", 1e3}, {"H", 1e6}};
+    design::TPartCurve curve;
+    for (const std::string& point : points) {
+        const std::size_t at = point.find('@');
+        std::optional<double> L;
+        std::optional<double> current;
+        bool negative = false;
+        if (at != std::string::npos && point.ends_with('A')) {
+            const std::string l = point.substr(0, at);
+            for (const auto& [unit, scale] : kUnits) {
+                if (!l.ends_with(unit))
+                    continue;
+                const TNumber n =
+                    ReadNumber(l.substr(0, l.size() - unit.size()), reader.Settings());
+                if (n.status == TNumber::Status::Value && std::isfinite(n.value * scale))
+                    L = n.value * scale;
+                break;
+            }
+            const TNumber n =
+                ReadNumber(point.substr(at + 1, point.size() - at - 2), reader.Settings());
+            if (n.status == TNumber::Status::Value)
+                current = n.value;
+            negative = (L && !(*L > 0)) || (current && (*current < 0 || std::signbit(*current)));
+        }
+        if (negative) {
+            reader.Fail(option, name +
+                                    " needs each L above 0 and each current of 0 A or more, not " +
+                                    Quoted(point));
+            return std::nullopt;
+        }
+        if (!L || !current) {
+            reader.Fail(option,
+                        name +
+                            " needs points L@I such as 10uH@0A (L in uH, mH or H, I in A), not " +
+                            Quoted(point));
+            return std::nullopt;
+        }
+        if (curve.points.empty() && *current != 0) {
+            reader.Fail(option, name + " must begin at 0 A, not " + Quoted(point));
+            return std::nullopt;
+        }
+        if (!curve.points.empty() && !(*current > curve.points.back().at)) {
+            reader.Fail(option, name + " needs its currents strictly rising, not " + Quoted(point) +
+                                    " after a point at " + Quoted(points[curve.points.size() - 1]));
+            return std::nullopt;
+        }
+        curve.points.push_back({*current, *L});
+    }
+    return curve;
+}
+
 } // namespace
 
 std::span<const TOptionInfo> Options() {
@@ -458,6 +535,7 @@ bool IsNumeric(TArgument argument) {
     case TArgument::Speaker:
     case TArgument::LoadFile:
     case TArgument::Auto:
+    case TArgument::InductanceCurve:
         break;
     }
     return false;
@@ -772,6 +850,11 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
                 continue;
             reader.Fail(info.option, name + " must be auto, not " + Quoted(text));
             return result;
+        case TArgument::InductanceCurve:
+            options.inductorCurve = ReadInductorCurve(reader, info.option, text);
+            if (reader.Failed())
+                return result;
+            continue;
         default:
             numbers[static_cast<std::size_t>(info.option)] =
                 reader.Number(info.option, text, info.argument);
@@ -831,6 +914,23 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
         options.btl = true;
     }
     options.supply_V = number(TOption::Supply);
+    // The curve is the part in hand's: the two must agree at 0 A, as typed
+    // (both read with the same separators, so equal texts give equal values).
+    if (const auto& curve = options.inductorCurve) {
+        const double L =
+            number(TOption::LegInductor).value_or(number(TOption::Inductor).value_or(0));
+        if (!(std::fabs(curve->points.front().value - L) <= 1e-12 * L)) {
+            reader.Fail(TOption::InductorCurve,
+                        "--inductor-curve must begin at the inductor's value, " +
+                            Quoted(*(texts.legInductor ? texts.legInductor : texts.inductor)) +
+                            " uH, at 0 A");
+            return result;
+        }
+        if (!options.supply_V) {
+            reader.Fail(TOption::InductorCurve, "--inductor-curve needs --supply", true);
+            return result;
+        }
+    }
     options.rdson_ohm = number(TOption::Rdson).value_or(options.rdson_ohm);
     options.band_Hz = number(TOption::Band);
     // Above fsw / 2 the sine would be sampled less than twice per period: no

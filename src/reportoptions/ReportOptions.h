@@ -35,6 +35,7 @@ enum class TOption {
     Inductor,
     Capacitor,
     LegInductor,
+    InductorCurve,
     Across,
     ToGround,
     Supply,
@@ -65,6 +66,7 @@ struct TOptionTexts {
     std::optional<std::string> inductor;
     std::optional<std::string> capacitor;
     std::optional<std::string> legInductor;
+    std::optional<std::string> inductorCurve;
     std::optional<std::string> across;
     std::optional<std::string> toGround;
     std::optional<std::string> supply;
@@ -108,6 +110,7 @@ enum class TArgument {
     Speaker,          // Thiele-Small parameters (speaker/SpeakerText.h); the option repeats
     LoadFile,         // a measured impedance's file, "FILE" or "Re=OHMS:FILE"; the option repeats
     Auto,             // the word "auto"
+    InductanceCurve,  // points L@I: inductances with uH, mH or H at currents with A
 };
 
 // True for the arguments read as numbers with the separators in force
@@ -211,6 +214,12 @@ struct TOptionError {
 //   --capacitor go together, and so do --zobel-r and --zobel-c; --across
 //   and --to-ground need --leg-inductor, which needs at least one of them,
 //   and all three ask for the bridge as --btl does;
+// - --inductor-curve is points L@I (10uH@0A) separated by ";", or by ","
+//   where the decimal separator is not ","; L with uH (or µH), mH or H,
+//   above 0, I with A, 0 or more and strictly rising from 0, at most
+//   design::kMaxPartCurvePoints of them; it describes the inductor in hand, so
+//   its first L must equal --inductor's or --leg-inductor's value, and it
+//   needs --supply for the peak current it is read at;
 // - a --speaker is a loudspeaker's Thiele-Small parameters as
 //   speaker::ReadSpeaker reads them, a problem named "--speaker ...";
 // - --zobel auto chooses the Zobel network for the first loudspeaker among

@@ -13,8 +13,11 @@
 
 #include "support/CaseName.h"
 
+#include "design/FilterDesign.h"
 #include "design/PartCurve.h"
+#include "design/ReportFormat.h"
 #include "design/WorstCase.h"
+#include "support/FilterValues.h"
 
 namespace korvane::design {
 namespace {
@@ -124,6 +127,65 @@ TEST(InductorAtPeak, ACurrentThatCannotBeComputedIsNaN) {
         InductorAtPeak(kInductor, [](double) { return std::numeric_limits<double>::quiet_NaN(); });
     EXPECT_TRUE(std::isnan(at.peak_A));
     EXPECT_FALSE(at.converged);
+}
+
+// The report's inductor on its curve, single-ended and as a bridge's legs:
+// the current and L agree through the circuit's worst case, f0 is the
+// closed form of that L, and a curve that ends early warns.
+TEST(InductorCurveReport, TheCurrentAndLAgreeAndTheFilterFollows) {
+    struct Case {
+        const char* name;
+        bool bridge;
+        TPartCurve curve;
+        bool beyond;
+        bool saturated;
+    };
+    const Case cases[] = {
+        {"SingleEnded", false, TPartCurve{{{0, 10}, {3, 8}, {12, 4}}}, false, false},
+        {"SingleEndedPastTheCurve", false, TPartCurve{{{0, 10}, {3, 6}}}, true, true},
+        // A bridge swings the whole supply across its load: twice the current.
+        {"BridgeLegs", true, TPartCurve{{{0, 10}, {3, 8}, {12, 4}}}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TReportOptions options;
+        options.loads = {4};
+        options.supply_V = 24;
+        options.fsw_Hz = 400000;
+        options.inductorCurve = c.curve;
+        if (c.bridge)
+            options.bridgeInHand = TBridge{10, 0.68, 0};
+        else
+            options.partsInHand = TParts{10, 0.68};
+        const TReport report = BuildReport(4, 20000, 10, 0.68, options);
+        const TInductorCurveReport* curve = nullptr;
+        if (c.bridge) {
+            ASSERT_TRUE(report.bridge);
+            for (const TBridgeLayoutReport& layout : report.bridge->layouts)
+                if (layout.inductorCurve)
+                    curve = &*layout.inductorCurve;
+            EXPECT_FALSE(report.inductorCurve);
+        } else if (report.inductorCurve) {
+            curve = &*report.inductorCurve;
+        }
+        ASSERT_NE(curve, nullptr);
+        ASSERT_TRUE(curve->atPeak.converged);
+        const double L = curve->atPeak.L_uH;
+        EXPECT_NEAR(L, ValueAt(c.curve, curve->atPeak.peak_A).value, 1e-7 * L);
+        // The worst case with that L, over the report's loads and band.
+        const TStageCircuit circuit{24, 0, TModulation::AD, c.bridge,     L,     0.68,
+                                    0,  0, TLoad{4},        std::nullopt, 400000};
+        const double peak = WorstCase(circuit, {4}, TLoad{4}, 20000).inductorPeak_A.value;
+        EXPECT_NEAR(curve->atPeak.peak_A, peak, 1e-7 * peak);
+        // The differential mode of a bridge has both legs' L in series.
+        const double Lseries = c.bridge ? 2 * L : L;
+        const double f0 = 1 / (2 * test::kPi * std::sqrt(Lseries * 1e-6 * 0.68e-6));
+        EXPECT_NEAR(curve->fullPower.f0_Hz, f0, 1e-9 * f0);
+        EXPECT_EQ(curve->atPeak.beyond, c.beyond);
+        EXPECT_EQ(curve->saturated, c.saturated);
+        EXPECT_EQ(ReportWarnings(report, {}).size(),
+                  static_cast<std::size_t>(c.beyond) + static_cast<std::size_t>(c.saturated));
+    }
 }
 
 } // namespace
