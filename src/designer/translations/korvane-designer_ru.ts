@@ -908,6 +908,37 @@ modulation index m from 0 to 1:</source>
         <translation>Синфазный остаток (дБВ)</translation>
     </message>
     <message>
+        <source>The inductor on its curve of L against current, at the worst-case peak
+current where that current and the L it gives agree, the filter at full
+power with that L at the nominal load:</source>
+        <translation>Дроссель по его кривой L от тока, при наихудшем пиковом токе, при котором этот ток и даваемая им L согласованы; фильтр на полной мощности с этой L при номинальной нагрузке:</translation>
+    </message>
+    <message>
+        <source>Peak current (A)</source>
+        <translation>Пиковый ток (А)</translation>
+    </message>
+    <message>
+        <source>L at the peak (uH)</source>
+        <translation>L при пике (мкГн)</translation>
+    </message>
+    <message>
+        <source>L at 0 A (uH)</source>
+        <translation>L при 0 А (мкГн)</translation>
+    </message>
+    <message>
+        <source>(the peak current %1 A is past the curve&apos;s last point at %2 A: L is held at
+  its last value there)</source>
+        <translation>(пиковый ток %1 А лежит за последней точкой кривой при %2 А: L там держится на последнем значении)</translation>
+    </message>
+    <message>
+        <source>(L at the peak is below %1 % of L at 0 A: the inductor saturates)</source>
+        <translation>(L при пике ниже %1 % от L при 0 А: дроссель насыщается)</translation>
+    </message>
+    <message>
+        <source>(the current and L did not agree after %1 steps: the last shown)</source>
+        <translation>(ток и L не согласовались за %1 шагов: показан последний)</translation>
+    </message>
+    <message>
         <source>Tolerances L +-%1 %: the four corners at the nominal load,</source>
         <translation>Допуски L ±%1 %: четыре крайних случая при номинальной нагрузке,</translation>
     </message>
