@@ -113,6 +113,7 @@ TEST(RatingsOptions, InductorCurvesReachTheReport) {
         const char* inductor;
         TFormatSettings settings;
         std::vector<design::TCurvePoint> points;
+        const char* leg = nullptr; // with a bridge in hand, whose legs it describes
     };
     const Case cases[] = {
         {"10uH@0A,9.2uH@4A,7.5uH@8A", "10", kPoint, {{0, 10}, {4, 9.2}, {8, 7.5}}},
@@ -120,14 +121,19 @@ TEST(RatingsOptions, InductorCurvesReachTheReport) {
         {"10uH@0A;9,2uH@4,5A", "10", kComma, {{0, 10}, {4.5, 9.2}}},
         {"0.01mH@0A,4.7\u00b5H@2A,1e-6H@3A", "10", kPoint, {{0, 10}, {2, 4.7}, {3, 1}}},
         {"22uH@0A", "22", kPoint, {{0, 22}}},
+        {"4.7uH@0A,3uH@5A", "10", kPoint, {{0, 4.7}, {5, 3}}, "4.7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.curve);
-        const TReadOptions read = ReadOptions(With({{TOption::Inductor, c.inductor},
-                                                    {TOption::Capacitor, "1"},
-                                                    {TOption::Supply, "24"},
-                                                    {TOption::InductorCurve, c.curve}}),
-                                              c.settings);
+        std::vector<std::pair<TOption, const char*>> options{{TOption::Inductor, c.inductor},
+                                                             {TOption::Capacitor, "1"},
+                                                             {TOption::Supply, "24"},
+                                                             {TOption::InductorCurve, c.curve}};
+        if (c.leg) {
+            options.push_back({TOption::LegInductor, c.leg});
+            options.push_back({TOption::Across, "1"});
+        }
+        const TReadOptions read = ReadOptions(With(options), c.settings);
         ASSERT_FALSE(read.error) << read.error->message;
         ASSERT_TRUE(read.options.inductorCurve);
         const auto& points = read.options.inductorCurve->points;
