@@ -414,6 +414,24 @@ TInductorCurveReport AnalyseInductorCurve(const TPartCurve& curve, TStageCircuit
     return report;
 }
 
+TCapacitorCurveReport AnalyseCapacitorCurve(const TPartCurve& curve, const TFilter& filter,
+                                            const std::optional<TBridge>& bridge, double R_ohm,
+                                            double F_Hz, const TReportOptions& options) {
+    TCapacitorCurveReport report{};
+    report.dc_V = *options.supply_V / 2;
+    report.C0_uF = curve.points.front().value;
+    report.C_uF = ValueAt(curve, report.dc_V);
+    report.lastPoint_V = curve.points.back().at;
+    TFilter changed = filter;
+    if (bridge)
+        changed = DifferentialMode({bridge->Lleg_uH, bridge->Cacross_uF, report.C_uF.value},
+                                   filter.dcr_ohm);
+    else
+        changed.C_uF = report.C_uF.value;
+    report.response = AnalyseNetwork({changed, TLoad{R_ohm}, options.zobel}, F_Hz);
+    return report;
+}
+
 TBridgeLayoutReport AnalyseBridge(TBridgeLayout layout, const TBridge& parts, double R_ohm,
                                   double F_Hz, const std::vector<TLoad>& loads,
                                   const TReportOptions& options,
@@ -441,6 +459,9 @@ TBridgeLayoutReport AnalyseBridge(TBridgeLayout layout, const TBridge& parts, do
         if (layout == TBridgeLayout::Given && options.inductorCurve)
             report.inductorCurve =
                 AnalyseInductorCurve(*options.inductorCurve, circuit, loads, R_ohm, F_Hz, options);
+        if (layout == TBridgeLayout::Given && options.capacitorCurve && parts.Cground_uF > 0)
+            report.capacitorCurve = AnalyseCapacitorCurve(*options.capacitorCurve, differential,
+                                                          parts, R_ohm, F_Hz, options);
     }
 
     if (const auto common = CommonMode(parts, options.dcr_ohm)) {
@@ -514,6 +535,10 @@ TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
         if (options.inductorCurve && options.partsInHand && !options.bridgeInHand)
             report.inductorCurve =
                 AnalyseInductorCurve(*options.inductorCurve, circuit, loads, R_ohm, F_Hz, options);
+        if (options.capacitorCurve && options.partsInHand &&
+            !(options.bridgeInHand && options.bridgeInHand->Cground_uF > 0))
+            report.capacitorCurve = AnalyseCapacitorCurve(*options.capacitorCurve, filter,
+                                                          std::nullopt, R_ohm, F_Hz, options);
     }
 
     if (options.btl || options.bridgeInHand) {

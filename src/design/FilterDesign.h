@@ -267,6 +267,9 @@ struct TReportOptions {
     // The inductor in hand's L against its DC current (the bridge's legs'
     // with bridgeInHand), which asks for L at its worst-case peak current.
     std::optional<TPartCurve> inductorCurve;
+    // The capacitor in hand's C against its DC voltage: the output's, or
+    // the bridge in hand's to ground; it asks for C at PVCC / 2.
+    std::optional<TPartCurve> capacitorCurve;
 };
 
 // A loudspeaker: a voice coil with its inductance, or a Thiele-Small load.
@@ -330,6 +333,19 @@ struct TInductorCurveReport {
     std::optional<double> ripple_App; // with fsw
 };
 
+// The capacitor that sits at a DC voltage, PVCC / 2 (the output's of a
+// single-ended filter, each to ground of a bridge; one across a bridge's
+// load sits at 0 V and keeps its value), read on its curve; the filter's
+// f0, Q and gain at F at the nominal load with it, as the load table has
+// them.
+struct TCapacitorCurveReport {
+    double dc_V;
+    double C0_uF; // the curve's first point
+    TCurveValue C_uF;
+    double lastPoint_V;
+    TLoadResponse response;
+};
+
 // One bridge as built, in both modes.
 struct TBridgeLayoutReport {
     TBridgeLayout layout;
@@ -352,6 +368,7 @@ struct TBridgeLayoutReport {
     std::optional<TRatings> ratings;
     // The bridge in hand's leg inductors on their curve, with the ratings.
     std::optional<TInductorCurveReport> inductorCurve;
+    std::optional<TCapacitorCurveReport> capacitorCurve;
 };
 
 struct TBridgeReport {
@@ -403,6 +420,7 @@ struct TReport {
     std::optional<TRatings> ratings;            // `filter` single-ended
     // The single-ended inductor in hand on its curve, with the ratings.
     std::optional<TInductorCurveReport> inductorCurve;
+    std::optional<TCapacitorCurveReport> capacitorCurve;
 };
 TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
                     const TReportOptions& options);

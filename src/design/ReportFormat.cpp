@@ -61,10 +61,20 @@ std::vector<std::string> ReportWarnings(const TReport& report, const TFormatSett
                                w.Load(kSaturatedFraction * 100) + " % of its L at 0 A, " +
                                w.Load(curve->L0_uH) + " uH: it saturates");
     };
+    const auto capacitorWarnings = [&](const std::optional<TCapacitorCurveReport>& curve) {
+        const TReportWords w{settings};
+        if (curve && curve->C_uF.beyond)
+            warnings.push_back("the capacitor's DC voltage " + w.Load(curve->dc_V) +
+                               " V is past its curve's last point at " +
+                               w.Load(curve->lastPoint_V) + " V: C is held at its last value");
+    };
     curveWarnings(report.inductorCurve);
+    capacitorWarnings(report.capacitorCurve);
     if (report.bridge)
-        for (const TBridgeLayoutReport& layout : report.bridge->layouts)
+        for (const TBridgeLayoutReport& layout : report.bridge->layouts) {
             curveWarnings(layout.inductorCurve);
+            capacitorWarnings(layout.capacitorCurve);
+        }
     return warnings;
 }
 

@@ -211,12 +211,27 @@ void InductorCurveJson(Json& json, const std::optional<TInductorCurveReport>& cu
     json.Close('}');
 }
 
+void CapacitorCurveJson(Json& json, const std::optional<TCapacitorCurveReport>& curve) {
+    if (!curve)
+        return;
+    json.Open("capacitor_curve", '{');
+    json.Number("dc_V", curve->dc_V);
+    json.Number("C_uF", curve->C_uF.value);
+    json.Number("C_at_0V_uF", curve->C0_uF);
+    json.Bool("beyond_curve", curve->C_uF.beyond);
+    json.Number("f0_Hz", curve->response.f0_Hz);
+    json.Number("Q", curve->response.Q);
+    json.Number("gain_at_F_dB", curve->response.gainAtF_dB);
+    json.Close('}');
+}
+
 // A bridge layout's part of the above.
 void LayoutPartsToBuyJson(Json& json, const TBridgeLayoutReport& layout) {
     OutputJson(json, layout.output);
     RatingsJson(json, layout.ratings);
     TolerancesJson(json, layout.tolerances);
     InductorCurveJson(json, layout.inductorCurve);
+    CapacitorCurveJson(json, layout.capacitorCurve);
 }
 
 void PartsToBuyJson(Json& json, const TReport& report) {
@@ -241,6 +256,7 @@ void PartsToBuyJson(Json& json, const TReport& report) {
     RatingsJson(json, report.ratings);
     TolerancesJson(json, report.tolerances);
     InductorCurveJson(json, report.inductorCurve);
+    CapacitorCurveJson(json, report.capacitorCurve);
 }
 
 void LoadsJson(Json& json, const std::vector<TLoadResponse>& rows) {

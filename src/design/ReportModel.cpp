@@ -602,6 +602,25 @@ void InductorCurveBlocks(Builder& out, const TInductorCurveReport& curve, TFilte
                  {filter});
 }
 
+void CapacitorCurveBlocks(Builder& out, const TCapacitorCurveReport& curve, TFilterKind filter) {
+    out.Blank();
+    out.Line(Key(TKey::CapacitorCurve));
+    TReportTable& table =
+        out.Table(TTableKind::Ratings, filter, 2,
+                  {Empty(), Key(filter == TFilterKind::SingleEnded ? TKey::ColumnSingleEnded
+                                                                   : TKey::ColumnBridgeInHand)});
+    AddRow(table, {Key(TKey::RowCurveDc), Num(curve.dc_V, TNumberStyle::Rating, TUnit::V)});
+    AddRow(table, {Key(TKey::RowCurveC), Part(curve.C_uF.value, TUnit::uF)});
+    AddRow(table, {Key(TKey::RowCurveC0), Part(curve.C0_uF, TUnit::uF)});
+    AddRow(table, {Key(TKey::RowF0), Hz(curve.response.f0_Hz)});
+    AddRow(table, {Key(TKey::RowQ), Num(curve.response.Q, TNumberStyle::Rating, TUnit::None)});
+    AddRow(table, {Key(TKey::RowGainAtF), Db(curve.response.gainAtF_dB)});
+    if (curve.C_uF.beyond)
+        out.Note(Key(TKey::CurveBeyondVoltage, {Num(curve.dc_V, TNumberStyle::Rating, TUnit::V),
+                                                LoadNumber(curve.lastPoint_V, TUnit::V)}),
+                 {filter});
+}
+
 void TolerancesBlocks(Builder& out, const TReport& report) {
     const TTolerance& tolerance = report.tolerances->tolerance;
     // A part without a tolerance is exact.
@@ -762,6 +781,12 @@ TReportModel BuildReportModel(const TReport& report, const TWindowTexts& window)
         for (const TBridgeLayoutReport& layout : report.bridge->layouts)
             if (layout.inductorCurve)
                 InductorCurveBlocks(out, *layout.inductorCurve, TFilterKind::BridgeInHand);
+    if (report.capacitorCurve)
+        CapacitorCurveBlocks(out, *report.capacitorCurve, TFilterKind::SingleEnded);
+    if (report.bridge)
+        for (const TBridgeLayoutReport& layout : report.bridge->layouts)
+            if (layout.capacitorCurve)
+                CapacitorCurveBlocks(out, *layout.capacitorCurve, TFilterKind::BridgeInHand);
     if (report.tolerances)
         TolerancesBlocks(out, report);
     return std::move(out.model);

@@ -196,6 +196,11 @@ enum class TKey {
     CurveBeyond,     // peak current, the last point's current
     CurveSaturated,  // per cent
     CurveNotSettled, // iterations
+    CapacitorCurve,
+    RowCurveDc,
+    RowCurveC,
+    RowCurveC0,
+    CurveBeyondVoltage, // DC voltage, the last point voltage
     // Tolerances
     TolerancesL,  // L per cent
     TolerancesC,  // C per cent

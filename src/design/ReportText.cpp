@@ -351,6 +351,21 @@ const char* KeyText(TKey key) {
     case TKey::CurveNotSettled:
         return QT_TRANSLATE_NOOP(
             "ReportKeys", "(the current and L did not agree after %1 steps: the last shown)");
+    case TKey::CapacitorCurve:
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys", "The capacitor at its DC voltage on its curve of C against voltage, the\n"
+                          "filter with that C at the nominal load:");
+    case TKey::RowCurveDc:
+        return QT_TRANSLATE_NOOP("ReportKeys", "DC voltage (V)");
+    case TKey::RowCurveC:
+        return QT_TRANSLATE_NOOP("ReportKeys", "C there (uF)");
+    case TKey::RowCurveC0:
+        return QT_TRANSLATE_NOOP("ReportKeys", "C at 0 V (uF)");
+    case TKey::CurveBeyondVoltage:
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys",
+            "(the DC voltage %1 V is past the curve's last point at %2 V: C is held at\n"
+            "  its last value there)");
     case TKey::TolerancesL:
         return QT_TRANSLATE_NOOP("ReportKeys",
                                  "Tolerances L +-%1 %: the four corners at the nominal load,");

@@ -554,6 +554,7 @@ QString TDesignerWindow::Reason(const reportrun::TInputProblem& problem) const {
     case TArgument::LoadFile:
     case TArgument::Auto:
     case TArgument::InductanceCurve:
+    case TArgument::CapacitanceCurve:
         break;
     }
     return FromStd(problem.detail);

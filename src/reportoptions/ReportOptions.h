@@ -36,6 +36,7 @@ enum class TOption {
     Capacitor,
     LegInductor,
     InductorCurve,
+    CapacitorCurve,
     Across,
     ToGround,
     Supply,
@@ -67,6 +68,7 @@ struct TOptionTexts {
     std::optional<std::string> capacitor;
     std::optional<std::string> legInductor;
     std::optional<std::string> inductorCurve;
+    std::optional<std::string> capacitorCurve;
     std::optional<std::string> across;
     std::optional<std::string> toGround;
     std::optional<std::string> supply;
@@ -111,6 +113,7 @@ enum class TArgument {
     LoadFile,         // a measured impedance's file, "FILE" or "Re=OHMS:FILE"; the option repeats
     Auto,             // the word "auto"
     InductanceCurve,  // points L@I: inductances with uH, mH or H at currents with A
+    CapacitanceCurve, // points C@V: capacitances with uF or nF at voltages with V
 };
 
 // True for the arguments read as numbers with the separators in force
@@ -220,6 +223,10 @@ struct TOptionError {
 //   design::kMaxPartCurvePoints of them; it describes the inductor in hand, so
 //   its first L must equal --inductor's or --leg-inductor's value, and it
 //   needs --supply for the peak current it is read at;
+// - --capacitor-curve the same, C@V with C in uF (or µF) or nF, for the
+//   capacitor that sits at a DC voltage: --to-ground's in a bridge in hand,
+//   else --capacitor's; its first C must equal that value, and it needs
+//   --supply (the DC voltage is PVCC / 2);
 // - a --speaker is a loudspeaker's Thiele-Small parameters as
 //   speaker::ReadSpeaker reads them, a problem named "--speaker ...";
 // - --zobel auto chooses the Zobel network for the first loudspeaker among

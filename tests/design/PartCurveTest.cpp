@@ -188,5 +188,52 @@ TEST(InductorCurveReport, TheCurrentAndLAgreeAndTheFilterFollows) {
     }
 }
 
+// The capacitor at PVCC / 2 on its curve: single-ended the output's, in a
+// bridge each to ground, with f0 the closed form of the C there.
+TEST(CapacitorCurveReport, TheCapacitorAtHalfTheSupply) {
+    const TPartCurve curve{{{0, 1}, {12, 0.62}, {24, 0.45}}};
+    struct Case {
+        const char* name;
+        bool bridge;
+        double supply_V;
+        double C_uF; // on the curve at PVCC / 2, by hand
+        bool beyond;
+    };
+    const Case cases[] = {
+        {"SingleEndedAtAPoint", false, 24, 0.62, false},
+        {"SingleEndedBetween", false, 36, 0.535, false},
+        {"BridgeToGroundPast", true, 60, 0.45, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TReportOptions options;
+        options.loads = {4};
+        options.supply_V = c.supply_V;
+        options.capacitorCurve = curve;
+        if (c.bridge)
+            options.bridgeInHand = TBridge{10, 0.47, 1};
+        else
+            options.partsInHand = TParts{10, 1};
+        const TReport report = BuildReport(4, 20000, 10, 1, options);
+        const TCapacitorCurveReport* found =
+            report.capacitorCurve ? &*report.capacitorCurve : nullptr;
+        if (c.bridge)
+            for (const TBridgeLayoutReport& layout : report.bridge->layouts)
+                if (layout.capacitorCurve)
+                    found = &*layout.capacitorCurve;
+        ASSERT_NE(found, nullptr);
+        EXPECT_DOUBLE_EQ(found->dc_V, c.supply_V / 2);
+        EXPECT_NEAR(found->C_uF.value, c.C_uF, 1e-12);
+        EXPECT_EQ(found->C_uF.beyond, c.beyond);
+        // Differential mode: 2 L in series, C across plus half of each to
+        // ground (the two in series).
+        const double L = c.bridge ? 20 : 10;
+        const double C = c.bridge ? 0.47 + c.C_uF / 2 : c.C_uF;
+        const double f0 = 1 / (2 * test::kPi * std::sqrt(L * 1e-6 * C * 1e-6));
+        EXPECT_NEAR(found->response.f0_Hz, f0, 1e-9 * f0);
+        EXPECT_EQ(ReportWarnings(report, {}).size(), static_cast<std::size_t>(c.beyond));
+    }
+}
+
 } // namespace
 } // namespace korvane::design

@@ -939,6 +939,28 @@ power with that L at the nominal load:</source>
         <translation>(ток и L не согласовались за %1 шагов: показан последний)</translation>
     </message>
     <message>
+        <source>The capacitor at its DC voltage on its curve of C against voltage, the
+filter with that C at the nominal load:</source>
+        <translation>Конденсатор при его постоянном напряжении по его кривой C от напряжения; фильтр с этой C при номинальной нагрузке:</translation>
+    </message>
+    <message>
+        <source>DC voltage (V)</source>
+        <translation>Постоянное напряжение (В)</translation>
+    </message>
+    <message>
+        <source>C there (uF)</source>
+        <translation>C при нём (мкФ)</translation>
+    </message>
+    <message>
+        <source>C at 0 V (uF)</source>
+        <translation>C при 0 В (мкФ)</translation>
+    </message>
+    <message>
+        <source>(the DC voltage %1 V is past the curve&apos;s last point at %2 V: C is held at
+  its last value there)</source>
+        <translation>(постоянное напряжение %1 В лежит за последней точкой кривой при %2 В: C там держится на последнем значении)</translation>
+    </message>
+    <message>
         <source>Tolerances L +-%1 %: the four corners at the nominal load,</source>
         <translation>Допуски L ±%1 %: четыре крайних случая при номинальной нагрузке,</translation>
     </message>
