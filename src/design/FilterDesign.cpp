@@ -381,6 +381,57 @@ void AnalyseNominal(const TFilter& filter, double R_ohm, double F_Hz, const TRep
         tolerances = AnalyseTolerances(nominal, F_Hz, *options.tolerance);
 }
 
+// The inductor of `circuit` on its curve: the worst case as the ratings
+// take it, over the same loads and band, with L where it agrees with its
+// own peak current.
+TInductorCurveReport AnalyseInductorCurve(const TPartCurve& curve, TStageCircuit circuit,
+                                          const std::vector<TLoad>& loads, double R_ohm,
+                                          double F_Hz, const TReportOptions& options) {
+    const double band_Hz = options.band_Hz.value_or(F_Hz);
+    TInductorCurveReport report{};
+    report.atPeak = InductorAtPeak(curve, [&](double L_uH) {
+        circuit.L_uH = L_uH;
+        return WorstCase(circuit, loads, circuit.load, band_Hz).inductorPeak_A.value;
+    });
+    const double L = report.atPeak.L_uH;
+    report.L0_uH = curve.points.front().value;
+    report.lastPoint_A = curve.points.back().at;
+    report.saturated = L < kSaturatedFraction * report.L0_uH;
+    const TPowerStage stage{circuit.supply_V, circuit.rdson_ohm, circuit.modulation};
+    TFilter filter{L, circuit.C_uF, circuit.dcr_ohm};
+    TRatings ratings;
+    if (circuit.bridge) {
+        const TBridge parts{L, circuit.C_uF, circuit.Cground_uF};
+        filter = DifferentialMode(parts, circuit.dcr_ohm);
+        ratings =
+            RateBridge(stage, parts, circuit.dcr_ohm, R_ohm, F_Hz, options.fsw_Hz, options.zobel);
+    } else {
+        ratings = RateSingleEnded(stage, filter, R_ohm, F_Hz, options.fsw_Hz, options.zobel);
+    }
+    report.fullPower = AnalyseNetwork({filter, TLoad{R_ohm}, options.zobel}, F_Hz);
+    if (ratings.ripple)
+        report.ripple_App = ratings.ripple->inductor_App;
+    return report;
+}
+
+TCapacitorCurveReport AnalyseCapacitorCurve(const TPartCurve& curve, const TFilter& filter,
+                                            const std::optional<TBridge>& bridge, double R_ohm,
+                                            double F_Hz, const TReportOptions& options) {
+    TCapacitorCurveReport report{};
+    report.dc_V = *options.supply_V / 2;
+    report.C0_uF = curve.points.front().value;
+    report.C_uF = ValueAt(curve, report.dc_V);
+    report.lastPoint_V = curve.points.back().at;
+    TFilter changed = filter;
+    if (bridge)
+        changed = DifferentialMode({bridge->Lleg_uH, bridge->Cacross_uF, report.C_uF.value},
+                                   filter.dcr_ohm);
+    else
+        changed.C_uF = report.C_uF.value;
+    report.response = AnalyseNetwork({changed, TLoad{R_ohm}, options.zobel}, F_Hz);
+    return report;
+}
+
 TBridgeLayoutReport AnalyseBridge(TBridgeLayout layout, const TBridge& parts, double R_ohm,
                                   double F_Hz, const std::vector<TLoad>& loads,
                                   const TReportOptions& options,
@@ -400,11 +451,17 @@ TBridgeLayoutReport AnalyseBridge(TBridgeLayout layout, const TBridge& parts, do
         report.ratings =
             RateBridge({*options.supply_V, options.rdson_ohm, options.modulation}, parts,
                        options.dcr_ohm, R_ohm, F_Hz, options.fsw_Hz, options.zobel);
-        AddCircuitRatings(*report.ratings,
-                          {*options.supply_V, options.rdson_ohm, options.modulation, true,
-                           parts.Lleg_uH, parts.Cacross_uF, parts.Cground_uF, options.dcr_ohm,
-                           TLoad{R_ohm}, options.zobel, options.fsw_Hz.value_or(0)},
-                          loads, options.band_Hz.value_or(F_Hz));
+        const TStageCircuit circuit{
+            *options.supply_V, options.rdson_ohm, options.modulation,        true,
+            parts.Lleg_uH,     parts.Cacross_uF,  parts.Cground_uF,          options.dcr_ohm,
+            TLoad{R_ohm},      options.zobel,     options.fsw_Hz.value_or(0)};
+        AddCircuitRatings(*report.ratings, circuit, loads, options.band_Hz.value_or(F_Hz));
+        if (layout == TBridgeLayout::Given && options.inductorCurve)
+            report.inductorCurve =
+                AnalyseInductorCurve(*options.inductorCurve, circuit, loads, R_ohm, F_Hz, options);
+        if (layout == TBridgeLayout::Given && options.capacitorCurve && parts.Cground_uF > 0)
+            report.capacitorCurve = AnalyseCapacitorCurve(*options.capacitorCurve, differential,
+                                                          parts, R_ohm, F_Hz, options);
     }
 
     if (const auto common = CommonMode(parts, options.dcr_ohm)) {
@@ -462,11 +519,26 @@ TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
     if (options.supply_V) {
         report.ratings = RateSingleEnded({*options.supply_V, options.rdson_ohm, options.modulation},
                                          filter, R_ohm, F_Hz, options.fsw_Hz, options.zobel);
-        AddCircuitRatings(*report.ratings,
-                          {*options.supply_V, options.rdson_ohm, options.modulation, false,
-                           filter.L_uH, filter.C_uF, 0, filter.dcr_ohm, TLoad{R_ohm}, options.zobel,
-                           options.fsw_Hz.value_or(0)},
-                          loads, options.band_Hz.value_or(F_Hz));
+        const TStageCircuit circuit{*options.supply_V,
+                                    options.rdson_ohm,
+                                    options.modulation,
+                                    false,
+                                    filter.L_uH,
+                                    filter.C_uF,
+                                    0,
+                                    filter.dcr_ohm,
+                                    TLoad{R_ohm},
+                                    options.zobel,
+                                    options.fsw_Hz.value_or(0)};
+        AddCircuitRatings(*report.ratings, circuit, loads, options.band_Hz.value_or(F_Hz));
+        // The curve is the single-ended inductor's unless it is the bridge's.
+        if (options.inductorCurve && options.partsInHand && !options.bridgeInHand)
+            report.inductorCurve =
+                AnalyseInductorCurve(*options.inductorCurve, circuit, loads, R_ohm, F_Hz, options);
+        if (options.capacitorCurve && options.partsInHand &&
+            !(options.bridgeInHand && options.bridgeInHand->Cground_uF > 0))
+            report.capacitorCurve = AnalyseCapacitorCurve(*options.capacitorCurve, filter,
+                                                          std::nullopt, R_ohm, F_Hz, options);
     }
 
     if (options.btl || options.bridgeInHand) {

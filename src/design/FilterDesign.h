@@ -47,6 +47,7 @@
 
 #include "design/Circuit.h"
 #include "design/OutputImpedance.h"
+#include "design/PartCurve.h"
 #include "design/Ratings.h"
 #include "design/Tolerances.h"
 
@@ -263,6 +264,12 @@ struct TReportOptions {
     std::optional<double> band_Hz;
     // The parts' tolerances, which ask for the corners.
     std::optional<TTolerance> tolerance;
+    // The inductor in hand's L against its DC current (the bridge's legs'
+    // with bridgeInHand), which asks for L at its worst-case peak current.
+    std::optional<TPartCurve> inductorCurve;
+    // The capacitor in hand's C against its DC voltage: the output's, or
+    // the bridge in hand's to ground; it asks for C at PVCC / 2.
+    std::optional<TPartCurve> capacitorCurve;
 };
 
 // A loudspeaker: a voice coil with its inductance, or a Thiele-Small load.
@@ -312,6 +319,33 @@ struct TCommonModeReport {
     bool atDifferentialF0 = false;
 };
 
+// The inductor in hand at its own worst-case peak current (InductorAtPeak
+// with the ratings' worst case over the same loads and band), and the
+// filter at full power with that L: f0, Q and the gain at F at the nominal
+// load as the load table has them, the inductor's ripple as the ratings
+// have it. Saturated: L there is below kSaturatedFraction of L at 0 A.
+struct TInductorCurveReport {
+    TInductorAtPeak atPeak;
+    double L0_uH;       // the curve's first point
+    double lastPoint_A; // the curve's last point
+    bool saturated;
+    TLoadResponse fullPower;
+    std::optional<double> ripple_App; // with fsw
+};
+
+// The capacitor that sits at a DC voltage, PVCC / 2 (the output's of a
+// single-ended filter, each to ground of a bridge; one across a bridge's
+// load sits at 0 V and keeps its value), read on its curve; the filter's
+// f0, Q and gain at F at the nominal load with it, as the load table has
+// them.
+struct TCapacitorCurveReport {
+    double dc_V;
+    double C0_uF; // the curve's first point
+    TCurveValue C_uF;
+    double lastPoint_V;
+    TLoadResponse response;
+};
+
 // One bridge as built, in both modes.
 struct TBridgeLayoutReport {
     TBridgeLayout layout;
@@ -332,6 +366,9 @@ struct TBridgeLayoutReport {
     std::optional<TToleranceReport> tolerances; // with a tolerance
     // This layout's inductors and capacitors, with a supply.
     std::optional<TRatings> ratings;
+    // The bridge in hand's leg inductors on their curve, with the ratings.
+    std::optional<TInductorCurveReport> inductorCurve;
+    std::optional<TCapacitorCurveReport> capacitorCurve;
 };
 
 struct TBridgeReport {
@@ -381,6 +418,9 @@ struct TReport {
     TOutputResponse output;                     // `filter` at R
     std::optional<TToleranceReport> tolerances; // `filter` at R
     std::optional<TRatings> ratings;            // `filter` single-ended
+    // The single-ended inductor in hand on its curve, with the ratings.
+    std::optional<TInductorCurveReport> inductorCurve;
+    std::optional<TCapacitorCurveReport> capacitorCurve;
 };
 TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
                     const TReportOptions& options);

@@ -47,6 +47,34 @@ std::vector<std::string> ReportWarnings(const TReport& report, const TFormatSett
                            " Hz is not above F = " + w.Load(report.F_Hz) +
                            " Hz: the filter does not attenuate its ripple");
     }
+    const auto curveWarnings = [&](const std::optional<TInductorCurveReport>& curve) {
+        if (!curve)
+            return;
+        const TReportWords w{settings};
+        if (curve->atPeak.beyond)
+            warnings.push_back("the inductor's peak current " + w.Load(curve->atPeak.peak_A) +
+                               " A is past its curve's last point at " +
+                               w.Load(curve->lastPoint_A) + " A: L is held at its last value");
+        if (curve->saturated)
+            warnings.push_back("the inductor's L at its peak current, " +
+                               w.Load(curve->atPeak.L_uH) + " uH, is below " +
+                               w.Load(kSaturatedFraction * 100) + " % of its L at 0 A, " +
+                               w.Load(curve->L0_uH) + " uH: it saturates");
+    };
+    const auto capacitorWarnings = [&](const std::optional<TCapacitorCurveReport>& curve) {
+        const TReportWords w{settings};
+        if (curve && curve->C_uF.beyond)
+            warnings.push_back("the capacitor's DC voltage " + w.Load(curve->dc_V) +
+                               " V is past its curve's last point at " +
+                               w.Load(curve->lastPoint_V) + " V: C is held at its last value");
+    };
+    curveWarnings(report.inductorCurve);
+    capacitorWarnings(report.capacitorCurve);
+    if (report.bridge)
+        for (const TBridgeLayoutReport& layout : report.bridge->layouts) {
+            curveWarnings(layout.inductorCurve);
+            capacitorWarnings(layout.capacitorCurve);
+        }
     return warnings;
 }
 

@@ -193,11 +193,45 @@ void TolerancesJson(Json& json, const std::optional<TToleranceReport>& tolerance
     json.Close('}');
 }
 
+// Only with a curve given: without one the JSON stays as it was.
+void InductorCurveJson(Json& json, const std::optional<TInductorCurveReport>& curve) {
+    if (!curve)
+        return;
+    json.Open("inductor_curve", '{');
+    json.Number("peak_A", curve->atPeak.peak_A);
+    json.Number("L_at_peak_uH", curve->atPeak.L_uH);
+    json.Number("L_at_0A_uH", curve->L0_uH);
+    json.Bool("beyond_curve", curve->atPeak.beyond);
+    json.Bool("saturated", curve->saturated);
+    json.Bool("converged", curve->atPeak.converged);
+    json.Number("f0_Hz", curve->fullPower.f0_Hz);
+    json.Number("Q", curve->fullPower.Q);
+    json.Number("gain_at_F_dB", curve->fullPower.gainAtF_dB);
+    json.Number("inductor_ripple_App", curve->ripple_App);
+    json.Close('}');
+}
+
+void CapacitorCurveJson(Json& json, const std::optional<TCapacitorCurveReport>& curve) {
+    if (!curve)
+        return;
+    json.Open("capacitor_curve", '{');
+    json.Number("dc_V", curve->dc_V);
+    json.Number("C_uF", curve->C_uF.value);
+    json.Number("C_at_0V_uF", curve->C0_uF);
+    json.Bool("beyond_curve", curve->C_uF.beyond);
+    json.Number("f0_Hz", curve->response.f0_Hz);
+    json.Number("Q", curve->response.Q);
+    json.Number("gain_at_F_dB", curve->response.gainAtF_dB);
+    json.Close('}');
+}
+
 // A bridge layout's part of the above.
 void LayoutPartsToBuyJson(Json& json, const TBridgeLayoutReport& layout) {
     OutputJson(json, layout.output);
     RatingsJson(json, layout.ratings);
     TolerancesJson(json, layout.tolerances);
+    InductorCurveJson(json, layout.inductorCurve);
+    CapacitorCurveJson(json, layout.capacitorCurve);
 }
 
 void PartsToBuyJson(Json& json, const TReport& report) {
@@ -221,6 +255,8 @@ void PartsToBuyJson(Json& json, const TReport& report) {
     OutputJson(json, report.output);
     RatingsJson(json, report.ratings);
     TolerancesJson(json, report.tolerances);
+    InductorCurveJson(json, report.inductorCurve);
+    CapacitorCurveJson(json, report.capacitorCurve);
 }
 
 void LoadsJson(Json& json, const std::vector<TLoadResponse>& rows) {

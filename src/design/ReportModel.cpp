@@ -574,6 +574,53 @@ TReportCell CornerCell(const TToleranceReport& t, std::size_t index) {
     return Key(TKey::CornerBoth, std::move(parts));
 }
 
+void InductorCurveBlocks(Builder& out, const TInductorCurveReport& curve, TFilterKind filter) {
+    out.Blank();
+    out.Line(Key(TKey::InductorCurve));
+    TReportTable& table =
+        out.Table(TTableKind::Ratings, filter, 2,
+                  {Empty(), Key(filter == TFilterKind::SingleEnded ? TKey::ColumnSingleEnded
+                                                                   : TKey::ColumnBridgeInHand)});
+    const auto rating = [](double v, TUnit unit) { return Num(v, TNumberStyle::Rating, unit); };
+    AddRow(table, {Key(TKey::RowCurvePeak), rating(curve.atPeak.peak_A, TUnit::A)});
+    AddRow(table, {Key(TKey::RowCurveL), Part(curve.atPeak.L_uH, TUnit::uH)});
+    AddRow(table, {Key(TKey::RowCurveL0), Part(curve.L0_uH, TUnit::uH)});
+    AddRow(table, {Key(TKey::RowF0), Hz(curve.fullPower.f0_Hz)});
+    AddRow(table, {Key(TKey::RowQ), rating(curve.fullPower.Q, TUnit::None)});
+    AddRow(table, {Key(TKey::RowGainAtF), Db(curve.fullPower.gainAtF_dB)});
+    if (curve.ripple_App)
+        AddRow(table, {Key(TKey::RowInductorRipple), rating(*curve.ripple_App, TUnit::A)});
+    if (curve.atPeak.beyond)
+        out.Note(Key(TKey::CurveBeyond, {rating(curve.atPeak.peak_A, TUnit::A),
+                                         LoadNumber(curve.lastPoint_A, TUnit::A)}),
+                 {filter});
+    if (curve.saturated)
+        out.Note(Key(TKey::CurveSaturated, {LoadNumber(kSaturatedFraction * 100, TUnit::Percent)}),
+                 {filter});
+    if (!curve.atPeak.converged)
+        out.Note(Key(TKey::CurveNotSettled, {LoadNumber(curve.atPeak.iterations, TUnit::None)}),
+                 {filter});
+}
+
+void CapacitorCurveBlocks(Builder& out, const TCapacitorCurveReport& curve, TFilterKind filter) {
+    out.Blank();
+    out.Line(Key(TKey::CapacitorCurve));
+    TReportTable& table =
+        out.Table(TTableKind::Ratings, filter, 2,
+                  {Empty(), Key(filter == TFilterKind::SingleEnded ? TKey::ColumnSingleEnded
+                                                                   : TKey::ColumnBridgeInHand)});
+    AddRow(table, {Key(TKey::RowCurveDc), Num(curve.dc_V, TNumberStyle::Rating, TUnit::V)});
+    AddRow(table, {Key(TKey::RowCurveC), Part(curve.C_uF.value, TUnit::uF)});
+    AddRow(table, {Key(TKey::RowCurveC0), Part(curve.C0_uF, TUnit::uF)});
+    AddRow(table, {Key(TKey::RowF0), Hz(curve.response.f0_Hz)});
+    AddRow(table, {Key(TKey::RowQ), Num(curve.response.Q, TNumberStyle::Rating, TUnit::None)});
+    AddRow(table, {Key(TKey::RowGainAtF), Db(curve.response.gainAtF_dB)});
+    if (curve.C_uF.beyond)
+        out.Note(Key(TKey::CurveBeyondVoltage, {Num(curve.dc_V, TNumberStyle::Rating, TUnit::V),
+                                                LoadNumber(curve.lastPoint_V, TUnit::V)}),
+                 {filter});
+}
+
 void TolerancesBlocks(Builder& out, const TReport& report) {
     const TTolerance& tolerance = report.tolerances->tolerance;
     // A part without a tolerance is exact.
@@ -728,6 +775,18 @@ TReportModel BuildReportModel(const TReport& report, const TWindowTexts& window)
     OutputBlocks(out, report);
     if (report.ratings)
         RatingsBlocks(out, report);
+    if (report.inductorCurve)
+        InductorCurveBlocks(out, *report.inductorCurve, TFilterKind::SingleEnded);
+    if (report.bridge)
+        for (const TBridgeLayoutReport& layout : report.bridge->layouts)
+            if (layout.inductorCurve)
+                InductorCurveBlocks(out, *layout.inductorCurve, TFilterKind::BridgeInHand);
+    if (report.capacitorCurve)
+        CapacitorCurveBlocks(out, *report.capacitorCurve, TFilterKind::SingleEnded);
+    if (report.bridge)
+        for (const TBridgeLayoutReport& layout : report.bridge->layouts)
+            if (layout.capacitorCurve)
+                CapacitorCurveBlocks(out, *layout.capacitorCurve, TFilterKind::BridgeInHand);
     if (report.tolerances)
         TolerancesBlocks(out, report);
     return std::move(out.model);

@@ -188,6 +188,19 @@ enum class TKey {
     RowResidualDbv,
     RowCommonResidual,
     RowCommonResidualDbv,
+    // An inductor on its curve of L against its current
+    InductorCurve,
+    RowCurvePeak,
+    RowCurveL,
+    RowCurveL0,
+    CurveBeyond,     // peak current, the last point's current
+    CurveSaturated,  // per cent
+    CurveNotSettled, // iterations
+    CapacitorCurve,
+    RowCurveDc,
+    RowCurveC,
+    RowCurveC0,
+    CurveBeyondVoltage, // DC voltage, the last point voltage
     // Tolerances
     TolerancesL,  // L per cent
     TolerancesC,  // C per cent

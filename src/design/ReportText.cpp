@@ -328,6 +328,44 @@ const char* KeyText(TKey key) {
         return QT_TRANSLATE_NOOP("ReportKeys", "Common-mode residual (mV RMS)");
     case TKey::RowCommonResidualDbv:
         return QT_TRANSLATE_NOOP("ReportKeys", "Common-mode residual (dBV)");
+    case TKey::InductorCurve:
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys",
+            "The inductor on its curve of L against current, at the worst-case peak\n"
+            "current where that current and the L it gives agree, the filter at full\n"
+            "power with that L at the nominal load:");
+    case TKey::RowCurvePeak:
+        return QT_TRANSLATE_NOOP("ReportKeys", "Peak current (A)");
+    case TKey::RowCurveL:
+        return QT_TRANSLATE_NOOP("ReportKeys", "L at the peak (uH)");
+    case TKey::RowCurveL0:
+        return QT_TRANSLATE_NOOP("ReportKeys", "L at 0 A (uH)");
+    case TKey::CurveBeyond:
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys",
+            "(the peak current %1 A is past the curve's last point at %2 A: L is held at\n"
+            "  its last value there)");
+    case TKey::CurveSaturated:
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys", "(L at the peak is below %1 % of L at 0 A: the inductor saturates)");
+    case TKey::CurveNotSettled:
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys", "(the current and L did not agree after %1 steps: the last shown)");
+    case TKey::CapacitorCurve:
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys", "The capacitor at its DC voltage on its curve of C against voltage, the\n"
+                          "filter with that C at the nominal load:");
+    case TKey::RowCurveDc:
+        return QT_TRANSLATE_NOOP("ReportKeys", "DC voltage (V)");
+    case TKey::RowCurveC:
+        return QT_TRANSLATE_NOOP("ReportKeys", "C there (uF)");
+    case TKey::RowCurveC0:
+        return QT_TRANSLATE_NOOP("ReportKeys", "C at 0 V (uF)");
+    case TKey::CurveBeyondVoltage:
+        return QT_TRANSLATE_NOOP(
+            "ReportKeys",
+            "(the DC voltage %1 V is past the curve's last point at %2 V: C is held at\n"
+            "  its last value there)");
     case TKey::TolerancesL:
         return QT_TRANSLATE_NOOP("ReportKeys",
                                  "Tolerances L +-%1 %: the four corners at the nominal load,");

@@ -555,6 +555,8 @@ QString TDesignerWindow::Reason(const reportrun::TInputProblem& problem) const {
     case TArgument::Speaker:
     case TArgument::LoadFile:
     case TArgument::Auto:
+    case TArgument::InductanceCurve:
+    case TArgument::CapacitanceCurve:
         break;
     }
     return FromStd(problem.detail);

@@ -17,6 +17,8 @@ using T = TOptionTexts;
 constexpr TOption kInHandPartners[][1] = {{TOption::Capacitor}, {TOption::Inductor}};
 constexpr TOption kLegPartners[] = {TOption::Across, TOption::ToGround};
 constexpr TOption kBridgePartner[] = {TOption::LegInductor};
+constexpr TOption kCurvePartners[] = {TOption::Inductor, TOption::LegInductor};
+constexpr TOption kCapacitorCurvePartners[] = {TOption::Capacitor, TOption::ToGround};
 constexpr TOption kZobelPartners[][1] = {{TOption::ZobelC}, {TOption::ZobelR}};
 
 constexpr TOptionInfo kOptions[] = {
@@ -158,6 +160,15 @@ constexpr TOptionInfo kOptions[] = {
      "a bridge in hand: the inductor of each leg,\nwith --across, --to-ground or both",
      TArgument::Inductance, &T::legInductor, kLegPartners, true, "legInductorEdit",
      "legInductorMessage", 'g', "inputs/leg-inductor"},
+    {TOption::InductorCurve, "inductor-curve", "L@I,...",
+     "the inductor in hand's L against its DC\ncurrent, 10uH@0A,9.2uH@4A: L at the peak\ncurrent, "
+     "with --supply",
+     TArgument::InductanceCurve, &T::inductorCurve, kCurvePartners, false, "", "", 0, ""},
+    {TOption::CapacitorCurve, "capacitor-curve", "C@V,...",
+     "the capacitor in hand's C against its DC\nvoltage, 1uF@0V,0.62uF@12V: C at PVCC/2,\n"
+     "with --supply",
+     TArgument::CapacitanceCurve, &T::capacitorCurve, kCapacitorCurvePartners, false, "", "", 0,
+     ""},
     {TOption::Across, "across", "UF", "its capacitor across the load", TArgument::Capacitance,
      &T::across, kBridgePartner, true, "acrossEdit", "acrossMessage", 'x', "inputs/across"},
     {TOption::ToGround, "to-ground", "UF", "its capacitor from each side to ground",
@@ -347,6 +358,8 @@ std::string_view Needs(TArgument argument) {
     case TArgument::Speaker:
     case TArgument::LoadFile:
     case TArgument::Auto:
+    case TArgument::InductanceCurve:
+    case TArgument::CapacitanceCurve:
         break;
     }
     return "a number";
@@ -418,6 +431,100 @@ std::size_t LoudspeakerJoint(const std::string& text) {
 
 constexpr std::string_view kMicrohenry = "uH";
 
+// What a curve holds: the part's value with its units, against a current
+// or a voltage.
+struct TCurveKind {
+    std::string_view value;                                     // "L", "C"
+    std::span<const std::pair<std::string_view, double>> units; // longest first
+    std::string_view unitNames;                                 // "uH, mH or H"
+    std::string_view at;                                        // "I", "V"
+    std::string_view atUnit;                                    // "A", "V"
+    std::string_view example;                                   // "10uH@0A"
+    std::string_view atWord;                                    // "current", "voltage"
+};
+
+// The units of L in uH, of C in uF; "uH" before "H" so that it is not read
+// as "H".
+constexpr std::pair<std::string_view, double> kHenries[] = {
+    {"\u00b5H", 1}, {"uH", 1}, {"mH", 1e3}, {"H", 1e6}};
+constexpr std::pair<std::string_view, double> kFarads[] = {{"\u00b5F", 1}, {"uF", 1}, {"nF", 1e-3}};
+constexpr TCurveKind kInductorCurve{"L", kHenries, "uH, mH or H", "I", "A", "10uH@0A", "current"};
+constexpr TCurveKind kCapacitorCurve{"C", kFarads, "uF or nF", "V", "V", "1uF@0V", "voltage"};
+
+// A curve's points: "VALUE@AT" each, the value with its unit, AT in amperes
+// or volts. The points are parted by ";", and by "," too where "," is not
+// the decimal separator.
+std::optional<design::TPartCurve> ReadCurve(Reader& reader, TOption option, const std::string& text,
+                                            const TCurveKind& kind) {
+    const std::string name = Name(option);
+    const std::string value(kind.value);
+    const std::string atUnit(kind.atUnit);
+    const std::string atWord(kind.atWord);
+    const bool commaParts = reader.Settings().DecimalSeparator != U',';
+    std::vector<std::string> points(1);
+    for (const char c : text) {
+        if (c == ';' || (c == ',' && commaParts))
+            points.emplace_back();
+        else
+            points.back() += c;
+    }
+    if (points.size() > design::kMaxPartCurvePoints) {
+        reader.Fail(option, name + " takes at most " + std::to_string(design::kMaxPartCurvePoints) +
+                                " points, not " + std::to_string(points.size()));
+        return std::nullopt;
+    }
+    design::TPartCurve curve;
+    for (const std::string& point : points) {
+        const std::size_t at = point.find('@');
+        std::optional<double> L;
+        std::optional<double> current;
+        bool negative = false;
+        if (at != std::string::npos && point.ends_with(kind.atUnit)) {
+            const std::string l = point.substr(0, at);
+            for (const auto& [unit, scale] : kind.units) {
+                if (!l.ends_with(unit))
+                    continue;
+                const TNumber n =
+                    ReadNumber(l.substr(0, l.size() - unit.size()), reader.Settings());
+                if (n.status == TNumber::Status::Value && std::isfinite(n.value * scale))
+                    L = n.value * scale;
+                break;
+            }
+            const TNumber n =
+                ReadNumber(point.substr(at + 1, point.size() - at - 1 - kind.atUnit.size()),
+                           reader.Settings());
+            if (n.status == TNumber::Status::Value)
+                current = n.value;
+            negative = (L && !(*L > 0)) || (current && (*current < 0 || std::signbit(*current)));
+        }
+        if (negative) {
+            reader.Fail(option, name + " needs each " + value + " above 0 and each " + atWord +
+                                    " of 0 " + atUnit + " or more, not " + Quoted(point));
+            return std::nullopt;
+        }
+        if (!L || !current) {
+            reader.Fail(option, name + " needs points " + value + "@" + std::string(kind.at) +
+                                    " such as " + std::string(kind.example) + " (" + value +
+                                    " in " + std::string(kind.unitNames) + ", " +
+                                    std::string(kind.at) + " in " + atUnit + "), not " +
+                                    Quoted(point));
+            return std::nullopt;
+        }
+        if (curve.points.empty() && *current != 0) {
+            reader.Fail(option, name + " must begin at 0 " + atUnit + ", not " + Quoted(point));
+            return std::nullopt;
+        }
+        if (!curve.points.empty() && !(*current > curve.points.back().at)) {
+            reader.Fail(option, name + " needs its " + atWord + "s strictly rising, not " +
+                                    Quoted(point) + " after a point at " +
+                                    Quoted(points[curve.points.size() - 1]));
+            return std::nullopt;
+        }
+        curve.points.push_back({*current, *L});
+    }
+    return curve;
+}
+
 } // namespace
 
 std::span<const TOptionInfo> Options() {
@@ -458,6 +565,8 @@ bool IsNumeric(TArgument argument) {
     case TArgument::Speaker:
     case TArgument::LoadFile:
     case TArgument::Auto:
+    case TArgument::InductanceCurve:
+    case TArgument::CapacitanceCurve:
         break;
     }
     return false;
@@ -772,6 +881,16 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
                 continue;
             reader.Fail(info.option, name + " must be auto, not " + Quoted(text));
             return result;
+        case TArgument::InductanceCurve:
+            options.inductorCurve = ReadCurve(reader, info.option, text, kInductorCurve);
+            if (reader.Failed())
+                return result;
+            continue;
+        case TArgument::CapacitanceCurve:
+            options.capacitorCurve = ReadCurve(reader, info.option, text, kCapacitorCurve);
+            if (reader.Failed())
+                return result;
+            continue;
         default:
             numbers[static_cast<std::size_t>(info.option)] =
                 reader.Number(info.option, text, info.argument);
@@ -831,6 +950,38 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
         options.btl = true;
     }
     options.supply_V = number(TOption::Supply);
+    // The curve is the part in hand's: the two must agree at 0 A, as typed
+    // (both read with the same separators, so equal texts give equal values).
+    if (const auto& curve = options.inductorCurve) {
+        const double L =
+            number(TOption::LegInductor).value_or(number(TOption::Inductor).value_or(0));
+        if (!(std::fabs(curve->points.front().value - L) <= 1e-12 * L)) {
+            reader.Fail(TOption::InductorCurve,
+                        "--inductor-curve must begin at the inductor's value, " +
+                            Quoted(*(texts.legInductor ? texts.legInductor : texts.inductor)) +
+                            " uH, at 0 A");
+            return result;
+        }
+        if (!options.supply_V) {
+            reader.Fail(TOption::InductorCurve, "--inductor-curve needs --supply", true);
+            return result;
+        }
+    }
+    // The capacitor at a DC voltage: a bridge's to ground, else the output's.
+    if (const auto& curve = options.capacitorCurve) {
+        const bool toGround = texts.toGround.has_value();
+        const double C = number(toGround ? TOption::ToGround : TOption::Capacitor).value_or(0);
+        if (!(std::fabs(curve->points.front().value - C) <= 1e-12 * C)) {
+            reader.Fail(TOption::CapacitorCurve,
+                        "--capacitor-curve must begin at the capacitor's value, " +
+                            Quoted(*(toGround ? texts.toGround : texts.capacitor)) + " uF, at 0 V");
+            return result;
+        }
+        if (!options.supply_V) {
+            reader.Fail(TOption::CapacitorCurve, "--capacitor-curve needs --supply", true);
+            return result;
+        }
+    }
     options.rdson_ohm = number(TOption::Rdson).value_or(options.rdson_ohm);
     options.band_Hz = number(TOption::Band);
     // Above fsw / 2 the sine would be sampled less than twice per period: no

@@ -35,6 +35,8 @@ enum class TOption {
     Inductor,
     Capacitor,
     LegInductor,
+    InductorCurve,
+    CapacitorCurve,
     Across,
     ToGround,
     Supply,
@@ -65,6 +67,8 @@ struct TOptionTexts {
     std::optional<std::string> inductor;
     std::optional<std::string> capacitor;
     std::optional<std::string> legInductor;
+    std::optional<std::string> inductorCurve;
+    std::optional<std::string> capacitorCurve;
     std::optional<std::string> across;
     std::optional<std::string> toGround;
     std::optional<std::string> supply;
@@ -108,6 +112,8 @@ enum class TArgument {
     Speaker,          // Thiele-Small parameters (speaker/SpeakerText.h); the option repeats
     LoadFile,         // a measured impedance's file, "FILE" or "Re=OHMS:FILE"; the option repeats
     Auto,             // the word "auto"
+    InductanceCurve,  // points L@I: inductances with uH, mH or H at currents with A
+    CapacitanceCurve, // points C@V: capacitances with uF or nF at voltages with V
 };
 
 // True for the arguments read as numbers with the separators in force
@@ -211,6 +217,16 @@ struct TOptionError {
 //   --capacitor go together, and so do --zobel-r and --zobel-c; --across
 //   and --to-ground need --leg-inductor, which needs at least one of them,
 //   and all three ask for the bridge as --btl does;
+// - --inductor-curve is points L@I (10uH@0A) separated by ";", or by ","
+//   where the decimal separator is not ","; L with uH (or µH), mH or H,
+//   above 0, I with A, 0 or more and strictly rising from 0, at most
+//   design::kMaxPartCurvePoints of them; it describes the inductor in hand, so
+//   its first L must equal --inductor's or --leg-inductor's value, and it
+//   needs --supply for the peak current it is read at;
+// - --capacitor-curve the same, C@V with C in uF (or µF) or nF, for the
+//   capacitor that sits at a DC voltage: --to-ground's in a bridge in hand,
+//   else --capacitor's; its first C must equal that value, and it needs
+//   --supply (the DC voltage is PVCC / 2);
 // - a --speaker is a loudspeaker's Thiele-Small parameters as
 //   speaker::ReadSpeaker reads them, a problem named "--speaker ...";
 // - --zobel auto chooses the Zobel network for the first loudspeaker among

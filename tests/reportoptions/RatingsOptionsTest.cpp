@@ -105,6 +105,46 @@ TEST(RatingsOptions, GoodValuesReachTheReport) {
     EXPECT_FALSE(none.options.supply_V || none.options.zobel || none.options.tolerance);
 }
 
+// An inductor's curve: its units, its separators under both decimal
+// separators, and a lone point.
+TEST(RatingsOptions, InductorCurvesReachTheReport) {
+    struct Case {
+        const char* curve;
+        const char* inductor;
+        TFormatSettings settings;
+        std::vector<design::TCurvePoint> points;
+        const char* leg = nullptr; // with a bridge in hand, whose legs it describes
+    };
+    const Case cases[] = {
+        {"10uH@0A,9.2uH@4A,7.5uH@8A", "10", kPoint, {{0, 10}, {4, 9.2}, {8, 7.5}}},
+        {"10uH@0A;9.2uH@4A", "10", kPoint, {{0, 10}, {4, 9.2}}},
+        {"10uH@0A;9,2uH@4,5A", "10", kComma, {{0, 10}, {4.5, 9.2}}},
+        {"0.01mH@0A,4.7\u00b5H@2A,1e-6H@3A", "10", kPoint, {{0, 10}, {2, 4.7}, {3, 1}}},
+        {"22uH@0A", "22", kPoint, {{0, 22}}},
+        {"4.7uH@0A,3uH@5A", "10", kPoint, {{0, 4.7}, {5, 3}}, "4.7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.curve);
+        std::vector<std::pair<TOption, const char*>> options{{TOption::Inductor, c.inductor},
+                                                             {TOption::Capacitor, "1"},
+                                                             {TOption::Supply, "24"},
+                                                             {TOption::InductorCurve, c.curve}};
+        if (c.leg) {
+            options.push_back({TOption::LegInductor, c.leg});
+            options.push_back({TOption::Across, "1"});
+        }
+        const TReadOptions read = ReadOptions(With(options), c.settings);
+        ASSERT_FALSE(read.error) << read.error->message;
+        ASSERT_TRUE(read.options.inductorCurve);
+        const auto& points = read.options.inductorCurve->points;
+        ASSERT_EQ(points.size(), c.points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            EXPECT_DOUBLE_EQ(points[i].at, c.points[i].at);
+            EXPECT_DOUBLE_EQ(points[i].value, c.points[i].value);
+        }
+    }
+}
+
 struct BadCase {
     const char* name;
     friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
@@ -126,7 +166,112 @@ TEST_P(BadRatingsOption, NamesItsOption) {
     EXPECT_EQ(read.error->pairing, std::string(c.message).find(" needs --") != std::string::npos);
 }
 
+// Points 0 A, 1 A, ... falling from 20000 uH: well formed, too many.
+std::string ManyPoints(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += (i ? "," : "") + std::to_string(20000 - i) + "uH@" + std::to_string(i) + "A";
+    return text;
+}
+const std::string kThousand = ManyPoints(1000);
+const std::string kTenThousand = ManyPoints(10000);
+
+// The inductor in hand whose curve is given, and --supply.
+#define IN_HAND                                                                                    \
+    {TOption::Inductor, "10"}, {TOption::Capacitor, "1"}, {                                        \
+        TOption::Supply, "24"                                                                      \
+    }
+
 const BadCase kBadCases[] = {
+    {"CurveOrder",
+     {IN_HAND, {TOption::InductorCurve, "10uH@0A,9uH@4A,8uH@4A"}},
+     TOption::InductorCurve,
+     "--inductor-curve needs its currents strictly rising, not '8uH@4A' after a point at "
+     "'9uH@4A'"},
+    {"CurveFalling",
+     {IN_HAND, {TOption::InductorCurve, "10uH@0A,9uH@4A,8uH@3A"}},
+     TOption::InductorCurve,
+     "--inductor-curve needs its currents strictly rising, not '8uH@3A' after a point at "
+     "'9uH@4A'"},
+    {"CurveZeroL",
+     {IN_HAND, {TOption::InductorCurve, "10uH@0A,0uH@3A"}},
+     TOption::InductorCurve,
+     "--inductor-curve needs each L above 0 and each current of 0 A or more, not '0uH@3A'"},
+    {"CurveNegativeL",
+     {IN_HAND, {TOption::InductorCurve, "10uH@0A,-1uH@3A"}},
+     TOption::InductorCurve,
+     "--inductor-curve needs each L above 0 and each current of 0 A or more, not '-1uH@3A'"},
+    {"CurveNegativeCurrent",
+     {IN_HAND, {TOption::InductorCurve, "10uH@0A,9uH@-1A"}},
+     TOption::InductorCurve,
+     "--inductor-curve needs each L above 0 and each current of 0 A or more, not '9uH@-1A'"},
+    {"CurveNoUnitOfL",
+     {IN_HAND, {TOption::InductorCurve, "10@0A"}},
+     TOption::InductorCurve,
+     "--inductor-curve needs points L@I such as 10uH@0A (L in uH, mH or H, I in A), not '10@0A'"},
+    {"CurveNoUnitOfCurrent",
+     {IN_HAND, {TOption::InductorCurve, "10uH@0A,9uH@2"}},
+     TOption::InductorCurve,
+     "--inductor-curve needs points L@I such as 10uH@0A (L in uH, mH or H, I in A), not '9uH@2'"},
+    {"CurveEmptyPoint",
+     {IN_HAND, {TOption::InductorCurve, "10uH@0A,"}},
+     TOption::InductorCurve,
+     "--inductor-curve needs points L@I such as 10uH@0A (L in uH, mH or H, I in A), not ''"},
+    {"CurveNotFromZero",
+     {IN_HAND, {TOption::InductorCurve, "10uH@1A,9uH@2A"}},
+     TOption::InductorCurve,
+     "--inductor-curve must begin at 0 A, not '10uH@1A'"},
+    {"CurveNotTheInductor",
+     {IN_HAND, {TOption::InductorCurve, "9uH@0A"}},
+     TOption::InductorCurve,
+     "--inductor-curve must begin at the inductor's value, '10' uH, at 0 A"},
+    {"CurveNotTheLegInductor",
+     {{TOption::LegInductor, "4.7"},
+      {TOption::Across, "1"},
+      {TOption::Supply, "24"},
+      {TOption::InductorCurve, "10uH@0A"}},
+     TOption::InductorCurve,
+     "--inductor-curve must begin at the inductor's value, '4.7' uH, at 0 A"},
+    {"CurveTenThousandPoints",
+     {IN_HAND, {TOption::InductorCurve, kTenThousand.c_str()}},
+     TOption::InductorCurve,
+     "--inductor-curve takes at most 1000 points, not 10000"},
+    {"CurveWithoutSupply",
+     {{TOption::Inductor, "10"}, {TOption::Capacitor, "1"}, {TOption::InductorCurve, "10uH@0A"}},
+     TOption::InductorCurve,
+     "--inductor-curve needs --supply"},
+    {"CapacitorCurveRising",
+     {IN_HAND, {TOption::CapacitorCurve, "1uF@0V;0.6uF@12V;0.5uF@12V"}},
+     TOption::CapacitorCurve,
+     "--capacitor-curve needs its voltages strictly rising, not '0.5uF@12V' after a point at "
+     "'0.6uF@12V'"},
+    {"CapacitorCurveNoVolts",
+     {IN_HAND, {TOption::CapacitorCurve, "1uF@0"}},
+     TOption::CapacitorCurve,
+     "--capacitor-curve needs points C@V such as 1uF@0V (C in uF or nF, V in V), not '1uF@0'"},
+    {"CapacitorCurveNegativeVoltage",
+     {IN_HAND, {TOption::CapacitorCurve, "1uF@0V,0.5uF@-3V"}},
+     TOption::CapacitorCurve,
+     "--capacitor-curve needs each C above 0 and each voltage of 0 V or more, not '0.5uF@-3V'"},
+    {"CapacitorCurveNotTheCapacitor",
+     {IN_HAND, {TOption::CapacitorCurve, "2.2uF@0V"}},
+     TOption::CapacitorCurve,
+     "--capacitor-curve must begin at the capacitor's value, '1' uF, at 0 V"},
+    {"CapacitorCurveNotToGround",
+     {{TOption::LegInductor, "10"},
+      {TOption::ToGround, "0.68"},
+      {TOption::Supply, "24"},
+      {TOption::CapacitorCurve, "1uF@0V"}},
+     TOption::CapacitorCurve,
+     "--capacitor-curve must begin at the capacitor's value, '0.68' uF, at 0 V"},
+    {"CapacitorCurveWithoutSupply",
+     {{TOption::Inductor, "10"}, {TOption::Capacitor, "1"}, {TOption::CapacitorCurve, "1uF@0V"}},
+     TOption::CapacitorCurve,
+     "--capacitor-curve needs --supply"},
+    {"CurveWithoutInductor",
+     {{TOption::Supply, "24"}, {TOption::InductorCurve, "10uH@0A"}},
+     TOption::InductorCurve,
+     "--inductor-curve needs --inductor, --leg-inductor or both"},
     {"SupplyZero",
      {{TOption::Supply, "0"}},
      TOption::Supply,
@@ -171,6 +316,16 @@ const BadCase kBadCases[] = {
      "--c-tolerance needs a percentage above 0 and below 100, not 'nan'"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, BadRatingsOption, testing::ValuesIn(kBadCases), CaseName());
+
+TEST(RatingsOptions, AThousandPointsAreTheMost) {
+    const TReadOptions read = ReadOptions(With({{TOption::Inductor, "20000"},
+                                                {TOption::Capacitor, "1"},
+                                                {TOption::Supply, "24"},
+                                                {TOption::InductorCurve, kThousand.c_str()}}),
+                                          kPoint);
+    ASSERT_FALSE(read.error) << read.error->message;
+    EXPECT_EQ(read.options.inductorCurve->points.size(), 1000u);
+}
 
 // What a command line needs to open the same report: the texts as typed.
 TEST(RatingsOptions, ArgumentsGiveTheTextsBack) {

@@ -908,6 +908,59 @@ modulation index m from 0 to 1:</source>
         <translation>Синфазный остаток (дБВ)</translation>
     </message>
     <message>
+        <source>The inductor on its curve of L against current, at the worst-case peak
+current where that current and the L it gives agree, the filter at full
+power with that L at the nominal load:</source>
+        <translation>Дроссель по его кривой L от тока, при наихудшем пиковом токе, при котором этот ток и даваемая им L согласованы; фильтр на полной мощности с этой L при номинальной нагрузке:</translation>
+    </message>
+    <message>
+        <source>Peak current (A)</source>
+        <translation>Пиковый ток (А)</translation>
+    </message>
+    <message>
+        <source>L at the peak (uH)</source>
+        <translation>L при пике (мкГн)</translation>
+    </message>
+    <message>
+        <source>L at 0 A (uH)</source>
+        <translation>L при 0 А (мкГн)</translation>
+    </message>
+    <message>
+        <source>(the peak current %1 A is past the curve&apos;s last point at %2 A: L is held at
+  its last value there)</source>
+        <translation>(пиковый ток %1 А лежит за последней точкой кривой при %2 А: L там держится на последнем значении)</translation>
+    </message>
+    <message>
+        <source>(L at the peak is below %1 % of L at 0 A: the inductor saturates)</source>
+        <translation>(L при пике ниже %1 % от L при 0 А: дроссель насыщается)</translation>
+    </message>
+    <message>
+        <source>(the current and L did not agree after %1 steps: the last shown)</source>
+        <translation>(ток и L не согласовались за %1 шагов: показан последний)</translation>
+    </message>
+    <message>
+        <source>The capacitor at its DC voltage on its curve of C against voltage, the
+filter with that C at the nominal load:</source>
+        <translation>Конденсатор при его постоянном напряжении по его кривой C от напряжения; фильтр с этой C при номинальной нагрузке:</translation>
+    </message>
+    <message>
+        <source>DC voltage (V)</source>
+        <translation>Постоянное напряжение (В)</translation>
+    </message>
+    <message>
+        <source>C there (uF)</source>
+        <translation>C при нём (мкФ)</translation>
+    </message>
+    <message>
+        <source>C at 0 V (uF)</source>
+        <translation>C при 0 В (мкФ)</translation>
+    </message>
+    <message>
+        <source>(the DC voltage %1 V is past the curve&apos;s last point at %2 V: C is held at
+  its last value there)</source>
+        <translation>(постоянное напряжение %1 В лежит за последней точкой кривой при %2 В: C там держится на последнем значении)</translation>
+    </message>
+    <message>
         <source>Tolerances L +-%1 %: the four corners at the nominal load,</source>
         <translation>Допуски L ±%1 %: четыре крайних случая при номинальной нагрузке,</translation>
     </message>
