@@ -956,6 +956,59 @@ modulation index m from 0 to 1:</translation>
         <source>  R_e %1 ohm, L_e %2 uH, R_2 %3 ohm, L_2 %4 uH.</source>
         <translation>  R_e %1 Ω, L_e %2 µH, R_2 %3 Ω, L_2 %4 µH.</translation>
     </message>
+    <message>
+        <source>The inductor on its curve of L against current, at the worst-case peak
+current where that current and the L it gives agree, the filter at full
+power with that L at the nominal load:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak current (A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L at the peak (uH)</source>
+        <translation>L at the peak (µH)</translation>
+    </message>
+    <message>
+        <source>L at 0 A (uH)</source>
+        <translation>L at 0 A (µH)</translation>
+    </message>
+    <message>
+        <source>(the peak current %1 A is past the curve&apos;s last point at %2 A: L is held at
+  its last value there)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(L at the peak is below %1 % of L at 0 A: the inductor saturates)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(the current and L did not agree after %1 steps: the last shown)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The capacitor at its DC voltage on its curve of C against voltage, the
+filter with that C at the nominal load:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DC voltage (V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C there (uF)</source>
+        <translation>C there (µF)</translation>
+    </message>
+    <message>
+        <source>C at 0 V (uF)</source>
+        <translation>C at 0 V (µF)</translation>
+    </message>
+    <message>
+        <source>(the DC voltage %1 V is past the curve&apos;s last point at %2 V: C is held at
+  its last value there)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TChartWords</name>
