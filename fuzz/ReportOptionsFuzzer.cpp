@@ -75,7 +75,12 @@ bool Given(const TOptionTexts& texts, TOption option) {
                 return true;
         return false;
     case TOption::LoadFile:
-        return false; // never given here
+        // Never picked here (it would open files), but a --load spelt as
+        // the list keeps a file stands for one.
+        for (const std::string& load : texts.loads)
+            if (load.starts_with(kFileLoad))
+                return true;
+        return false;
     default:
         return OptionText(const_cast<TOptionTexts&>(texts), option)->has_value();
     }
@@ -162,7 +167,7 @@ constexpr TOption kNumberOptions[] = {
     TOption::Dcr,         TOption::Fsw,    TOption::Inductor, TOption::Capacitor,
     TOption::LegInductor, TOption::Across, TOption::ToGround, TOption::Supply,
     TOption::Rdson,       TOption::ZobelR, TOption::ZobelC,   TOption::LTolerance,
-    TOption::CTolerance,
+    TOption::CTolerance,  TOption::Band,
 };
 
 // Where the options read keep the number of `option`; nullptr when the part
@@ -198,6 +203,8 @@ const double* ValueOf(const design::TReportOptions& o, TOption option) {
         return in(o.tolerance, &design::TTolerance::L_percent);
     case TOption::CTolerance:
         return in(o.tolerance, &design::TTolerance::C_percent);
+    case TOption::Band:
+        return o.band_Hz ? &*o.band_Hz : nullptr;
     default:
         return nullptr;
     }
@@ -232,7 +239,9 @@ bool ReadAsTexts(const design::TReportOptions& o, const TOptionTexts& texts,
         (o.bridgeInHand && !texts.across && !texts.toGround) ||
         o.zobel.has_value() != texts.zobelR.has_value() ||
         o.tolerance.has_value() != (texts.lTolerance || texts.cTolerance) ||
-        o.btl != (texts.btl || texts.legInductor))
+        o.btl != (texts.btl || texts.legInductor) ||
+        o.inductorCurve.has_value() != texts.inductorCurve.has_value() ||
+        o.capacitorCurve.has_value() != texts.capacitorCurve.has_value())
         return false;
     if (o.modulation != (texts.modulation ? *design::ModulationByName(*texts.modulation)
                                           : design::TModulation::AD) ||
@@ -297,6 +306,15 @@ void CheckAlone(TOption option, const std::string& text, const TFormatSettings& 
     case TOption::Zobel:
         accepted = false; // auto alone has no loudspeaker to be chosen for
         break;
+    case TOption::InductorCurve:
+    case TOption::CapacitorCurve:
+        accepted = false; // a part's curve alone has no part and no supply
+        break;
+    case TOption::LoadFile:
+        // A name made up here names no impedance file: it is missing, or
+        // not one (the reading's bounds keep a device or a FIFO short).
+        accepted = false;
+        break;
     case TOption::Modulation:
         accepted = text == "AD" || text == "ad" || text == "BD" || text == "bd";
         break;
@@ -336,7 +354,8 @@ bool SameOptions(const design::TReportOptions& a, const design::TReportOptions& 
     return a.loads == b.loads && SameNumber(a.dcr_ohm, b.dcr_ohm) && a.btl == b.btl &&
            a.series == b.series && a.modulation == b.modulation && a.zobelAuto == b.zobelAuto &&
            same(a.fsw_Hz, b.fsw_Hz, number) && same(a.supply_V, b.supply_V, number) &&
-           SameNumber(a.rdson_ohm, b.rdson_ohm) &&
+           SameNumber(a.rdson_ohm, b.rdson_ohm) && same(a.band_Hz, b.band_Hz, number) &&
+           a.inductorCurve == b.inductorCurve && a.capacitorCurve == b.capacitorCurve &&
            same(a.partsInHand, b.partsInHand,
                 [](const design::TParts& x, const design::TParts& y) {
                     return x.L_uH == y.L_uH && x.C_uF == y.C_uF;
@@ -397,6 +416,8 @@ void Check(const TOptionTexts& texts, const TOptionTexts& back, const TFormatSet
     for (const std::string& load : texts.loads) {
         if (load.starts_with(kSpeakerLoad))
             CheckAlone(TOption::Speaker, load.substr(kSpeakerLoad.size()), settings);
+        else if (load.starts_with(kFileLoad))
+            CheckAlone(TOption::LoadFile, load.substr(kFileLoad.size()), settings);
         else
             CheckAlone(TOption::Load, load, settings);
     }

@@ -27,6 +27,7 @@ namespace korvane::design {
 struct TCurvePoint {
     double at;    // A or V, 0 or more
     double value; // uH or uF, above 0
+    friend bool operator==(const TCurvePoint&, const TCurvePoint&) = default;
 };
 
 // The most points a curve may have: a maker's curve has tens, and a
