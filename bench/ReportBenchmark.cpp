@@ -97,3 +97,21 @@ void BM_ReportTextPartsToBuy(benchmark::State& state) {
 BENCHMARK(BM_ReportTextPartsToBuy);
 
 } // namespace
+
+// The designer's heaviest case: a BD bridge whose parts are in hand, with a
+// supply, so that each of the three filters has its worst case over the band
+// and the loads and its steady ripple over the modulation.
+namespace {
+
+void BM_BuildReportBridgeInHand(benchmark::State& state) {
+    TReportOptions options = FullOptions();
+    options.loads = {4, 2, 8, kOpenLoad};
+    options.supply_V = 24;
+    options.modulation = TModulation::BD;
+    options.bridgeInHand = TBridge{10, 0.68, 0.47};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildReport(47, kF, kL, kC, options));
+}
+BENCHMARK(BM_BuildReportBridgeInHand);
+
+} // namespace

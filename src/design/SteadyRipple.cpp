@@ -1,6 +1,7 @@
 #include "design/SteadyRipple.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -51,6 +52,18 @@ double PulseIntegral(double D, double t) {
     const double a = std::fabs(t);
     const double value = a <= D / 2 ? (1 - D) * a : (1 - D) * D / 2 - D * (a - D / 2);
     return t < 0 ? -value : value;
+}
+
+// e^{2 pi j n / kTimePoints}, n = 0..kTimePoints - 1.
+const std::array<Complex, kTimePoints>& Roots() {
+    static const std::array<Complex, kTimePoints> roots = [] {
+        std::array<Complex, kTimePoints> values;
+        for (int n = 0; n < kTimePoints; ++n)
+            values[static_cast<std::size_t>(n)] =
+                std::polar(1.0, 2 * kPi * n / static_cast<double>(kTimePoints));
+        return values;
+    }();
+    return roots;
 }
 
 void Extend(TWave& wave, double value) {
@@ -133,12 +146,9 @@ TSwitchingPeriod TSteadyRipple::At(double m) const {
     const bool groundCap = bridge && circuit_.Cground_uF > 0;
 
     // Each harmonic's mode voltages and what they drive.
-    struct TTerm {
-        Complex inductorRest, inductor, load, common, across, ground;
-    };
-    std::vector<TTerm> terms(harmonics_.size());
+    std::array<Complex, kHarmonics> inductorTerms, loadTerms, groundTerms{};
     double inductorSquares = 0, loadSquares = 0, commonSquares = 0, zobelSquares = 0;
-    std::vector<double> capacitorSquares(capacitors.size(), 0.0);
+    std::array<double, 2> capacitorSquares{};
     TPulseHarmonics pulseA(a.D), pulseB(b.D);
     for (std::size_t i = 0; i < harmonics_.size(); ++i) {
         const THarmonic& h = harmonics_[i];
@@ -147,26 +157,26 @@ TSwitchingPeriod TSteadyRipple::At(double m) const {
         const double vb = V * b.sign * pulseB.Next(k); // 0 single-ended
         const double vd = bridge ? va - vb : va;
         const double vc = bridge ? (va + vb) / 2 : 0.0;
-        TTerm& t = terms[i];
-        t.inductorRest = h.Yd * vd + h.Yc * vc;
+        const Complex inductorRest = h.Yd * vd + h.Yc * vc;
         const Complex jw(0, h.w);
         // 1 / (j w L) = -j / (w L).
-        t.inductor = t.inductorRest + Complex(0, -vd / (h.w * Ld_H_)) +
-                     (Lc_H_ > 0 ? Complex(0, -vc / (h.w * Lc_H_)) : 0.0);
-        t.load = h.Hd * vd;
-        t.common = h.Hc * vc;
-        inductorSquares += 2 * std::norm(t.inductor);
-        loadSquares += 2 * std::norm(t.load);
-        commonSquares += 2 * std::norm(t.common);
-        zobelSquares += 2 * std::norm(h.zobel * t.load);
+        const Complex inductor = inductorRest + Complex(0, -vd / (h.w * Ld_H_)) +
+                                 (Lc_H_ > 0 ? Complex(0, -vc / (h.w * Lc_H_)) : 0.0);
+        const Complex load = h.Hd * vd;
+        const Complex common = h.Hc * vc;
+        inductorTerms[i] = inductorRest;
+        loadTerms[i] = load;
+        inductorSquares += 2 * std::norm(inductor);
+        loadSquares += 2 * std::norm(load);
+        commonSquares += 2 * std::norm(common);
+        zobelSquares += 2 * std::norm(h.zobel * load);
         std::size_t c = 0;
-        if (circuit_.C_uF > 0) {
-            t.across = t.load;
-            capacitorSquares[c++] += 2 * std::norm(jw * (circuit_.C_uF * 1e-6) * t.across);
-        }
+        if (circuit_.C_uF > 0)
+            capacitorSquares[c++] += 2 * std::norm(jw * (circuit_.C_uF * 1e-6) * load);
         if (groundCap) {
-            t.ground = t.common + t.load / 2.0;
-            capacitorSquares[c++] += 2 * std::norm(jw * (circuit_.Cground_uF * 1e-6) * t.ground);
+            groundTerms[i] = common + load / 2.0;
+            capacitorSquares[c++] +=
+                2 * std::norm(jw * (circuit_.Cground_uF * 1e-6) * groundTerms[i]);
         }
     }
     period.inductor.rms = std::sqrt(inductorSquares);
@@ -189,35 +199,77 @@ TSwitchingPeriod TSteadyRipple::At(double m) const {
     }
 
     // The waveforms, at every switching instant and on a grid, in the
-    // period's order from -T/2.
-    std::vector<double> times;
+    // period's order from -T/2. On the grid, harmonic k's phase depends on
+    // k only modulo kTimePoints: the harmonics are folded first, and each
+    // grid point is a sum of kTimePoints terms instead of kHarmonics.
+    const std::array<Complex, kTimePoints>& roots = Roots();
+    const auto fold = [](const std::array<Complex, kHarmonics>& terms) {
+        std::array<Complex, kTimePoints> folded{};
+        for (std::size_t i = 0; i < kHarmonics; ++i)
+            folded[(i + 1) % kTimePoints] += terms[i];
+        return folded;
+    };
+    const std::array<Complex, kTimePoints> inductorFolded = fold(inductorTerms),
+                                           loadFolded = fold(loadTerms),
+                                           groundFolded = fold(groundTerms);
+    // Each sampled instant: its time, and its place on the grid (-1: off it).
+    std::array<std::pair<double, int>, kTimePoints + 4> samples{};
+    std::size_t count = 0;
     for (int j = 0; j < kTimePoints; ++j)
-        times.push_back(-0.5 + static_cast<double>(j) / kTimePoints);
+        samples[count++] = {-0.5 + static_cast<double>(j) / kTimePoints, j};
     for (const double D : {a.D, b.D})
         for (const double t : {D / 2, -D / 2})
-            times.push_back(t >= 0.5 ? t - 1 : t);
-    std::sort(times.begin(), times.end());
-    times.erase(std::unique(times.begin(), times.end()), times.end());
-    std::vector<double> inductorWave, loadWave, groundWave;
+            samples[count++] = {t >= 0.5 ? t - 1 : t, -1};
+    // Equal times keep the grid's sample, which sorts first.
+    std::sort(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(count),
+              [](const auto& x, const auto& y) {
+                  return x.first < y.first || (x.first == y.first && x.second > y.second);
+              });
+    count = static_cast<std::size_t>(
+        std::unique(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(count),
+                    [](const auto& x, const auto& y) { return x.first == y.first; }) -
+        samples.begin());
+    std::vector<double> times(count), inductorWave(count), loadWave(count), groundWave(count);
     const double T = 1 / circuit_.fsw_Hz;
-    for (const double t : times) {
-        const Complex step = std::polar(1.0, 2 * kPi * t);
-        Complex phase = 1;
-        Complex inductor = 0, load = 0, ground = 0;
-        for (const TTerm& term : terms) {
-            phase *= step;
-            inductor += term.inductorRest * phase;
-            load += term.load * phase;
-            ground += term.ground * phase;
+    for (std::size_t n = 0; n < count; ++n) {
+        const auto [t, j] = samples[n];
+        times[n] = t;
+        // Only the real parts count: Re(X e^{j theta}).
+        const auto re = [](Complex x, Complex phase) {
+            return x.real() * phase.real() - x.imag() * phase.imag();
+        };
+        double inductor = 0, load = 0, ground = 0;
+        if (j >= 0) {
+            // t = (j - kTimePoints / 2) / kTimePoints periods: harmonic r's
+            // phase is root r q.
+            const int q = (j + kTimePoints / 2) % kTimePoints;
+            int power = 0;
+            for (std::size_t r = 0; r < kTimePoints; ++r) {
+                const Complex root = roots[static_cast<std::size_t>(power)];
+                inductor += re(inductorFolded[r], root);
+                load += re(loadFolded[r], root);
+                ground += re(groundFolded[r], root);
+                power = (power + q) % kTimePoints;
+            }
+        } else {
+            const Complex step = std::polar(1.0, 2 * kPi * t);
+            Complex phase = 1;
+            for (std::size_t i = 0; i < kHarmonics; ++i) {
+                phase = Complex(phase.real() * step.real() - phase.imag() * step.imag(),
+                                phase.real() * step.imag() + phase.imag() * step.real());
+                inductor += re(inductorTerms[i], phase);
+                load += re(loadTerms[i], phase);
+                ground += re(groundTerms[i], phase);
+            }
         }
         const double closed = V * a.sign * PulseIntegral(a.D, t) * T;
         const double closedB = bridge ? V * b.sign * PulseIntegral(b.D, t) * T : 0.0;
-        double current = 2 * inductor.real() + (closed - closedB) / Ld_H_;
+        double current = 2 * inductor + (closed - closedB) / Ld_H_;
         if (Lc_H_ > 0)
             current += (closed + closedB) / 2 / Lc_H_;
-        inductorWave.push_back(current);
-        loadWave.push_back(2 * load.real());
-        groundWave.push_back(2 * ground.real());
+        inductorWave[n] = current;
+        loadWave[n] = 2 * load;
+        groundWave[n] = 2 * ground;
     }
     // The inductor's current has its corners at the switching instants, all
     // sampled; a capacitor's voltage is smooth, its extremes between the

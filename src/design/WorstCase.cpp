@@ -1,10 +1,11 @@
 #include "design/WorstCase.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "design/ExactResponse.h"
 
@@ -27,8 +28,9 @@ bool IsOpen(const TLoad& load) {
 
 // The largest of f over [lo, hi], from its value at a best point `at` of a
 // grid whose neighbours are lo and hi, by golden sections.
-double GoldenMax(const std::function<double(double)>& f, double lo, double hi, double atValue,
-                 double& at, double tolerance) {
+template <class Function>
+double GoldenMax(const Function& f, double lo, double hi, double atValue, double& at,
+                 double tolerance) {
     double x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
     double f1 = f(x1), f2 = f(x2);
     while (hi - lo > tolerance * std::max(1.0, std::fabs(hi))) {
@@ -58,86 +60,187 @@ double GoldenMax(const std::function<double(double)>& f, double lo, double hi, d
     return best;
 }
 
-// The ripple of one load at every modulation index of the grid.
+// The sine's phases that OverThePeriod searches first, and their sines and
+// cosines.
+struct TPhaseGrid {
+    std::array<double, kPhases> theta, sine, cosine;
+};
+const TPhaseGrid& PhaseGrid() {
+    static const TPhaseGrid grid = [] {
+        TPhaseGrid g;
+        const double step = 2 * kPi / kPhases;
+        for (int j = 0; j < kPhases; ++j) {
+            const auto i = static_cast<std::size_t>(j);
+            g.theta[i] = j * step;
+            g.sine[i] = std::sin(j * step);
+            g.cosine[i] = std::cos(j * step);
+        }
+        return g;
+    }();
+    return grid;
+}
+
+// sin d and cos d for |d| up to a step of the phase grid (0.2 rad), by
+// their Taylor series to d^15 and d^14: the first term left out is below
+// 1e-18 there, under the rounding of the sum.
+std::pair<double, double> SmallSineCosine(double d) {
+    const double d2 = d * d;
+    double sine = 1, cosine = 1;
+    for (int n = 14; n >= 2; n -= 2) {
+        sine = 1 - d2 / ((n + 1) * n) * sine;
+        cosine = 1 - d2 / (n * (n - 1)) * cosine;
+    }
+    return {d * sine, cosine};
+}
+
+// One figure of the ripple against the modulation index: its value at the
+// indices of the grid, interpolated linearly between them, and read once
+// at the sines of the phase grid.
+class TTrack {
+public:
+    explicit TTrack(std::array<double, kModulationSteps + 1> values) : values_(values) {
+        const TPhaseGrid& grid = PhaseGrid();
+        for (std::size_t j = 0; j < kPhases; ++j)
+            onGrid_[j] = At(grid.sine[j]);
+    }
+    double At(double m) const {
+        const double x =
+            std::clamp((m + 1) / 2 * kModulationSteps, 0.0, static_cast<double>(kModulationSteps));
+        const auto i = std::min(static_cast<int>(x), kModulationSteps - 1);
+        const double t = x - i;
+        const double u = values_[static_cast<std::size_t>(i)];
+        const double v = values_[static_cast<std::size_t>(i) + 1];
+        return u + t * (v - u);
+    }
+    double OnGrid(std::size_t j) const { return onGrid_[j]; }
+
+private:
+    std::array<double, kModulationSteps + 1> values_;
+    std::array<double, kPhases> onGrid_{};
+};
+
+// The ripple of one load at every modulation index of the grid: the
+// excursions above and below the mean that the peaks take, and the mean
+// squares over the sine's period that the RMS figures take.
 class TRippleTable {
 public:
     TRippleTable(const TStageCircuit& circuit, bool withRipple) {
         if (!withRipple)
             return;
         const TSteadyRipple ripple(circuit);
+        std::vector<TSwitchingPeriod> periods;
         for (int i = 0; i <= kModulationSteps; ++i)
-            periods_.push_back(ripple.At(-1 + 2.0 * i / kModulationSteps));
+            periods.push_back(ripple.At(-1 + 2.0 * i / kModulationSteps));
+        const auto track = [&](auto value) {
+            std::array<double, kModulationSteps + 1> values;
+            for (std::size_t i = 0; i < values.size(); ++i)
+                values[i] = value(periods[i]);
+            return TTrack(values);
+        };
+        inductorUp_ = track([](const TSwitchingPeriod& p) { return p.inductor.up; });
+        loadUp_ = track([](const TSwitchingPeriod& p) { return p.load.up; });
+        const std::size_t count = periods.front().capacitorV.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            capacitorUp_.push_back(
+                track([c](const TSwitchingPeriod& p) { return p.capacitorV[c].up; }));
+            capacitorDown_.push_back(
+                track([c](const TSwitchingPeriod& p) { return -p.capacitorV[c].down; }));
+        }
+        inductorMeanSquare_ = MeanSquare(
+            periods, [](const TSwitchingPeriod& p) -> const TWave& { return p.inductor; });
+        for (std::size_t c = 0; c < count; ++c)
+            capacitorMeanSquares_.push_back(
+                MeanSquare(periods, [c](const TSwitchingPeriod& p) -> const TWave& {
+                    return p.capacitorI[c];
+                }));
+        zobelMean_ = ZobelMean(periods);
     }
 
-    bool Empty() const { return periods_.empty(); }
-
-    // A wave of the period at m, interpolated; zero without the ripple.
-    TWave Wave(double m, const std::function<const TWave&(const TSwitchingPeriod&)>& pick) const {
-        if (periods_.empty())
-            return {};
-        const double x =
-            std::clamp((m + 1) / 2 * kModulationSteps, 0.0, static_cast<double>(kModulationSteps));
-        const auto i = std::min(static_cast<int>(x), kModulationSteps - 1);
-        const double t = x - i;
-        const TWave& a = pick(periods_[static_cast<std::size_t>(i)]);
-        const TWave& b = pick(periods_[static_cast<std::size_t>(i) + 1]);
-        const auto mix = [t](double u, double v) { return u + t * (v - u); };
-        return {mix(a.up, b.up), mix(a.down, b.down), std::sqrt(mix(a.rms * a.rms, b.rms * b.rms))};
+    // The excursions; none without the ripple.
+    const TTrack* InductorUp() const { return inductorUp_ ? &*inductorUp_ : nullptr; }
+    const TTrack* LoadUp() const { return loadUp_ ? &*loadUp_ : nullptr; }
+    const TTrack* CapacitorUp(std::size_t c) const {
+        return c < capacitorUp_.size() ? &capacitorUp_[c] : nullptr;
     }
+    const TTrack* CapacitorDown(std::size_t c) const {
+        return c < capacitorDown_.size() ? &capacitorDown_[c] : nullptr;
+    }
+    // The mean squares over the sine's period; 0 without the ripple.
+    double InductorMeanSquare() const { return inductorMeanSquare_; }
+    double CapacitorMeanSquare(std::size_t c) const {
+        return c < capacitorMeanSquares_.size() ? capacitorMeanSquares_[c] : 0.0;
+    }
+    double ZobelMean() const { return zobelMean_; }
 
-    // The mean square of a wave's RMS over the sine's period (m = sin).
-    double MeanSquare(const std::function<const TWave&(const TSwitchingPeriod&)>& pick) const {
-        if (periods_.empty())
-            return 0;
+private:
+    // The mean square of a wave's RMS over the sine's period (m = sin),
+    // the squares interpolated.
+    template <class Pick>
+    static double MeanSquare(const std::vector<TSwitchingPeriod>& periods, Pick pick) {
         double sum = 0;
         constexpr int kSamples = 256;
         for (int j = 0; j < kSamples; ++j) {
-            const double rms = Wave(std::sin(2 * kPi * (j + 0.5) / kSamples), pick).rms;
+            const double x =
+                std::clamp((std::sin(2 * kPi * (j + 0.5) / kSamples) + 1) / 2 * kModulationSteps,
+                           0.0, static_cast<double>(kModulationSteps));
+            const auto i = std::min(static_cast<int>(x), kModulationSteps - 1);
+            const double t = x - i;
+            const TWave& a = pick(periods[static_cast<std::size_t>(i)]);
+            const TWave& b = pick(periods[static_cast<std::size_t>(i) + 1]);
+            const double rms = std::sqrt(a.rms * a.rms + t * (b.rms * b.rms - a.rms * a.rms));
             sum += rms * rms;
         }
         return sum / kSamples;
     }
 
-    double ZobelMean() const {
-        if (periods_.empty())
-            return 0;
+    static double ZobelMean(const std::vector<TSwitchingPeriod>& periods) {
         double sum = 0;
         constexpr int kSamples = 256;
         for (int j = 0; j < kSamples; ++j) {
             const double x = (std::sin(2 * kPi * (j + 0.5) / kSamples) + 1) / 2 * kModulationSteps;
             const auto i = std::min(static_cast<int>(x), kModulationSteps - 1);
             const double t = x - i;
-            sum += periods_[static_cast<std::size_t>(i)].zobelPower_W * (1 - t) +
-                   periods_[static_cast<std::size_t>(i) + 1].zobelPower_W * t;
+            sum += periods[static_cast<std::size_t>(i)].zobelPower_W * (1 - t) +
+                   periods[static_cast<std::size_t>(i) + 1].zobelPower_W * t;
         }
         return sum / kSamples;
     }
 
-private:
-    std::vector<TSwitchingPeriod> periods_;
+    std::optional<TTrack> inductorUp_, loadUp_;
+    std::vector<TTrack> capacitorUp_, capacitorDown_;
+    double inductorMeanSquare_ = 0, zobelMean_ = 0;
+    std::vector<double> capacitorMeanSquares_;
 };
 
 // The largest over the sine's phase of |X| sin(theta + phi) plus the
-// ripple's excursion at m = sin theta.
-double OverThePeriod(Complex phasor, const std::function<double(double)>& excursion) {
+// ripple's excursion at m = sin theta (none: the sine alone).
+double OverThePeriod(Complex phasor, const TTrack* excursion) {
     const double amplitude = std::abs(phasor);
-    if (!excursion)
-        return amplitude; // the sine alone
-    // |X| sin(theta + arg X), from one sine and cosine of theta.
-    const auto value = [&](double theta) {
-        const double s = std::sin(theta), c = std::cos(theta);
-        return phasor.real() * s + phasor.imag() * c + excursion(s);
-    };
+    if (excursion == nullptr)
+        return amplitude;
+    const TPhaseGrid& grid = PhaseGrid();
     const double step = 2 * kPi / kPhases;
     double best = -std::numeric_limits<double>::infinity();
-    double at = 0;
-    for (int j = 0; j < kPhases; ++j) {
-        const double v = value(j * step);
+    std::size_t bestAt = 0;
+    for (std::size_t j = 0; j < kPhases; ++j) {
+        const double v =
+            phasor.real() * grid.sine[j] + phasor.imag() * grid.cosine[j] + excursion->OnGrid(j);
         if (v > best) {
             best = v;
-            at = j * step;
+            bestAt = j;
         }
     }
+    double at = grid.theta[bestAt];
+    // |X| sin(theta + arg X), from one sine and cosine of theta, each
+    // theta within a step of the grid's best: its sine and cosine by the
+    // angle's sum, those of the offset by their series.
+    const double gridSine = grid.sine[bestAt], gridCosine = grid.cosine[bestAt];
+    const double origin = at;
+    const auto value = [&](double theta) {
+        const auto [sd, cd] = SmallSineCosine(theta - origin);
+        const double s = gridSine * cd + gridCosine * sd, c = gridCosine * cd - gridSine * sd;
+        return phasor.real() * s + phasor.imag() * c + excursion->At(s);
+    };
     if (!std::isfinite(best))
         return amplitude;
     return GoldenMax(value, at - step, at + step, best, at, 1e-5);
@@ -163,12 +266,6 @@ public:
         amplitude_ = circuit.bridge ? circuit.supply_V : circuit.supply_V / 2;
         table_ = std::make_unique<TRippleTable>(circuit_, withRipple);
         capacitors_ = CapacitorsOf(circuit);
-        inductorMean_ = table_->MeanSquare(
-            [](const TSwitchingPeriod& p) -> const TWave& { return p.inductor; });
-        for (std::size_t c = 0; c < capacitors_.size(); ++c)
-            capacitorMeans_.push_back(table_->MeanSquare(
-                [c](const TSwitchingPeriod& p) -> const TWave& { return p.capacitorI[c]; }));
-        zobelMean_ = table_->ZobelMean();
     }
 
     const TLoad& Load() const { return load_; }
@@ -181,45 +278,29 @@ public:
         const Complex out = amplitude_ * H;
         const Complex inductor = amplitude_ * (1.0 - H) / Complex(resistance_, w * henry_);
         std::vector<double> figures(Count(), kNaN);
-        using Pick = std::function<const TWave&(const TSwitchingPeriod&)>;
-        // Without the ripple, no excursion: the sine's own peak.
-        const auto up = [this](const Pick& pick) -> std::function<double(double)> {
-            if (table_->Empty())
-                return {};
-            return [this, pick](double m) { return table_->Wave(m, pick).up; };
-        };
-        const auto down = [this](const Pick& pick) -> std::function<double(double)> {
-            if (table_->Empty())
-                return {};
-            return [this, pick](double m) { return -table_->Wave(m, pick).down; };
-        };
         const auto wanted = [only](std::size_t figure) { return only == kAll || only == figure; };
         if (wanted(kInductorPeak))
-            figures[kInductorPeak] = OverThePeriod(
-                inductor, up([](const TSwitchingPeriod& p) -> const TWave& { return p.inductor; }));
+            figures[kInductorPeak] = OverThePeriod(inductor, table_->InductorUp());
         if (wanted(kInductorRms))
-            figures[kInductorRms] = std::sqrt(std::norm(inductor) / 2 + inductorMean_);
+            figures[kInductorRms] =
+                std::sqrt(std::norm(inductor) / 2 + table_->InductorMeanSquare());
         if (wanted(kLoadPeak))
-            figures[kLoadPeak] = OverThePeriod(
-                out, up([](const TSwitchingPeriod& p) -> const TWave& { return p.load; }));
+            figures[kLoadPeak] = OverThePeriod(out, table_->LoadUp());
         if (const auto& z = circuit_.zobel) {
             const Complex jwC(0, w * z->C_uF * 1e-6);
             const Complex current = out * jwC / (1.0 + jwC * z->R_ohm);
-            figures[kZobel] = std::norm(current) / 2 * z->R_ohm + zobelMean_;
+            figures[kZobel] = std::norm(current) / 2 * z->R_ohm + table_->ZobelMean();
         }
         std::size_t c = 0;
         const auto capacitor = [&](double C_uF, Complex voltage, double level) {
-            const Pick voltagePick = [c](const TSwitchingPeriod& p) -> const TWave& {
-                return p.capacitorV[c];
-            };
             const std::size_t at = kFirstCapacitor + 3 * c;
             if (wanted(at))
-                figures[at] = level + OverThePeriod(voltage, up(voltagePick));
+                figures[at] = level + OverThePeriod(voltage, table_->CapacitorUp(c));
             // The lowest voltage: the largest excursion below the level.
             if (wanted(at + 1))
-                figures[at + 1] = -level + OverThePeriod(-voltage, down(voltagePick));
+                figures[at + 1] = -level + OverThePeriod(-voltage, table_->CapacitorDown(c));
             const Complex current = Complex(0, w * C_uF * 1e-6) * voltage;
-            figures[at + 2] = std::sqrt(std::norm(current) / 2 + capacitorMeans_[c]);
+            figures[at + 2] = std::sqrt(std::norm(current) / 2 + table_->CapacitorMeanSquare(c));
             ++c;
         };
         const double middle = circuit_.supply_V / 2;
@@ -237,8 +318,6 @@ private:
     std::unique_ptr<TExactResponse> response_;
     std::unique_ptr<TRippleTable> table_;
     std::vector<double> capacitors_;
-    double inductorMean_ = 0, zobelMean_ = 0;
-    std::vector<double> capacitorMeans_;
 };
 
 // Each figure's largest over the band for the loads given.
