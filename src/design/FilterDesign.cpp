@@ -6,9 +6,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 namespace korvane::design {
 
@@ -480,6 +482,23 @@ TBridgeLayoutReport AnalyseBridge(TBridgeLayout layout, const TBridge& parts, do
 
 } // namespace
 
+namespace {
+
+// f on a thread of its own when `parallel` (and a thread can be had),
+// otherwise on this one when its result is asked for.
+template <class Function>
+std::future<std::invoke_result_t<Function>> Launch(bool parallel, Function f) {
+    if (parallel) {
+        try {
+            return std::async(std::launch::async, f);
+        } catch (const std::system_error&) {
+        }
+    }
+    return std::async(std::launch::deferred, f);
+}
+
+} // namespace
+
 TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
                     const TReportOptions& given) {
     TReport report{};
@@ -516,6 +535,36 @@ TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
     AnalyseNominal(filter, R_ohm, F_Hz, options, report.output, report.tolerances);
     report.supply_V = options.supply_V;
     report.rdson_ohm = options.rdson_ohm;
+
+    // A circuit's worst case and steady ripple take milliseconds: with a
+    // supply each bridge layout is analysed on a thread of its own while
+    // this one rates the single-ended output. The figures do not depend on
+    // it.
+    struct TBridgeLayouts {
+        TBridgeReport bridge;
+        std::vector<std::future<TBridgeLayoutReport>> layouts;
+    };
+    std::optional<TBridgeLayouts> bridgeLayouts;
+    if (options.btl || options.bridgeInHand) {
+        bridgeLayouts.emplace();
+        TBridgeReport& bridge = bridgeLayouts->bridge;
+        bridge.modulation = options.modulation;
+        if (options.fsw_Hz)
+            bridge.differentialRipple_Hz =
+                DifferentialRippleFrequency(options.modulation, *options.fsw_Hz);
+        std::vector<std::pair<TBridgeLayout, TBridge>> layouts;
+        for (const TBridgeLayout layout : {TBridgeLayout::Across, TBridgeLayout::ToGround})
+            layouts.emplace_back(layout, SplitForBridge(filter.L_uH, filter.C_uF, layout));
+        if (options.bridgeInHand)
+            layouts.emplace_back(TBridgeLayout::Given, *options.bridgeInHand);
+        for (const auto& [layout, parts] : layouts)
+            bridgeLayouts->layouts.push_back(
+                Launch(options.supply_V.has_value(),
+                       [&, layout = layout, parts = parts, ripple = bridge.differentialRipple_Hz] {
+                           return AnalyseBridge(layout, parts, R_ohm, F_Hz, loads, options, ripple);
+                       }));
+    }
+
     if (options.supply_V) {
         report.ratings = RateSingleEnded({*options.supply_V, options.rdson_ohm, options.modulation},
                                          filter, R_ohm, F_Hz, options.fsw_Hz, options.zobel);
@@ -541,25 +590,17 @@ TReport BuildReport(double R_ohm, double F_Hz, double L_uH, double C_uF,
                                                           std::nullopt, R_ohm, F_Hz, options);
     }
 
-    if (options.btl || options.bridgeInHand) {
-        TBridgeReport bridge;
-        bridge.modulation = options.modulation;
-        if (options.fsw_Hz)
-            bridge.differentialRipple_Hz =
-                DifferentialRippleFrequency(options.modulation, *options.fsw_Hz);
-        for (const TBridgeLayout layout : {TBridgeLayout::Across, TBridgeLayout::ToGround}) {
-            TBridgeLayoutReport split =
-                AnalyseBridge(layout, SplitForBridge(filter.L_uH, filter.C_uF, layout), R_ohm, F_Hz,
-                              loads, options, bridge.differentialRipple_Hz);
+    if (bridgeLayouts) {
+        TBridgeReport bridge = std::move(bridgeLayouts->bridge);
+        for (auto& layout : bridgeLayouts->layouts)
+            bridge.layouts.push_back(layout.get());
+        for (TBridgeLayoutReport& split : bridge.layouts) {
+            if (split.layout == TBridgeLayout::Given)
+                continue;
             split.butterworth =
-                SplitForBridge(report.butterworth.L_uH, report.butterworth.C_uF, layout);
+                SplitForBridge(report.butterworth.L_uH, report.butterworth.C_uF, split.layout);
             split.standard = ChooseBridgeParts(options.series, split.parts, R_ohm, F_Hz);
-            bridge.layouts.push_back(std::move(split));
         }
-        if (options.bridgeInHand)
-            bridge.layouts.push_back(AnalyseBridge(TBridgeLayout::Given, *options.bridgeInHand,
-                                                   R_ohm, F_Hz, loads, options,
-                                                   bridge.differentialRipple_Hz));
         report.bridge = std::move(bridge);
     }
 
