@@ -7,6 +7,7 @@
 #include "design/FilterDesign.h"
 #include "design/PlotData.h"
 #include "design/ReportFormat.h"
+#include "filewriter/FileWriter.h"
 #include "reportrun/CommandLine.h"
 #include "reportrun/CsvFile.h"
 #include "reportrun/Diagnostics.h"
@@ -21,7 +22,6 @@
 namespace korvane::cli {
 
 using reportrun::ErrorLine;
-using reportrun::PlotGoesToStandardOutput;
 using reportrun::PlotHelperPath;
 using reportrun::ProgramError;
 using reportrun::WritePlotFile;
@@ -48,16 +48,19 @@ int RunReport(const std::string& rText, const std::string& fText,
     for (const std::string& warning : design::ReportWarnings(report, FormatSettings))
         ProgramError("warning: " + warning);
 
-    // A plot, CSV or netlist sent to standard output is the output: the
-    // report would only spoil it.
-    const bool plotIsOutput = options.plot && PlotGoesToStandardOutput(*options.plot);
-    const bool csvIsOutput = options.csv && reportrun::CsvGoesToStandardOutput(*options.csv);
-    const bool spiceIsOutput = options.spice && PlotGoesToStandardOutput(*options.spice);
+    // A plot, CSV or netlist sent to standard output (by /dev/stdout or by
+    // the name of the file it was sent to) is the output: the report would
+    // only spoil it.
+    bool fileIsOutput = false;
+    for (const auto& path : {options.plot, options.csv, options.spice})
+        fileIsOutput = fileIsOutput || (path && filewriter::IsStandardOutput(*path));
     const design::TWindowTexts& window = run.window;
-    if (!plotIsOutput && !csvIsOutput && !spiceIsOutput)
+    if (!fileIsOutput)
         output.Write(options.json ? design::FormatReportJson(report, window)
                                   : design::FormatReportText(report, window, FormatSettings));
 
+    // Each file asked for is written even when another fails: a failure is
+    // said and makes the exit status, and takes nothing else with it.
     int status = 0;
     if (options.csv) {
         if (const std::string failure = reportrun::WriteCsvFile(*options.csv, report);
@@ -72,11 +75,10 @@ int RunReport(const std::string& rText, const std::string& fText,
                                                   *options.plot, design::SerializePlot(plot));
         if (!failure.empty()) {
             ErrorLine(failure);
-            return reportrun::kFailed;
-        }
-        // The file says why it holds no curve; asked for a drawing, the
-        // command did not give one.
-        if (plot.nothingDrawn != design::TNothingDrawn::No) {
+            status = reportrun::kFailed;
+        } else if (plot.nothingDrawn != design::TNothingDrawn::No) {
+            // The file says why it holds no curve; asked for a drawing, the
+            // command did not give one.
             std::string why = plot.note;
             if (!why.empty() && why.back() == '.')
                 why.pop_back();
@@ -84,7 +86,7 @@ int RunReport(const std::string& rText, const std::string& fText,
                 why.front() =
                     static_cast<char>(std::tolower(static_cast<unsigned char>(why.front())));
             ProgramError(*options.plot + ": " + why);
-            return reportrun::kFailed;
+            status = reportrun::kFailed;
         }
     }
     if (options.spice) {

@@ -6,10 +6,6 @@
 
 namespace korvane::reportrun {
 
-bool CsvGoesToStandardOutput(const std::string& path) {
-    return filewriter::IsStandardOutput(path);
-}
-
 std::string WriteCsvFile(const std::string& path, const design::TReport& report) {
     const std::string failure = filewriter::WriteFile(path, design::FormatCurvesCsv(report));
     return failure.empty()

@@ -9,10 +9,6 @@
 
 namespace korvane::reportrun {
 
-// True when `path` names the file standard output already is: the CSV is
-// then the program's output, and the report is left out.
-bool CsvGoesToStandardOutput(const std::string& path);
-
 // Writes the curves of `report` as CSV to `path` by filewriter::WriteFile,
 // whose header says how each kind of name is written and what a failure
 // leaves. Returns an empty text on success, otherwise the one line that says

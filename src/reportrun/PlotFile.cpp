@@ -127,10 +127,6 @@ std::string PlotHelperPath(const std::string& relativeDir) {
     return dir + relativeDir + "/korvane-plot";
 }
 
-bool PlotGoesToStandardOutput(const std::string& path) {
-    return filewriter::IsStandardOutput(path);
-}
-
 std::string WritePlotFile(const std::string& helper, const std::string& path,
                           const std::string& curves) {
     if (helper.empty() || access(helper.c_str(), X_OK) != 0)

@@ -11,11 +11,6 @@ namespace korvane::reportrun {
 // program (read from /proc/self/exe), e.g. "../libexec/korvane".
 std::string PlotHelperPath(const std::string& relativeDir);
 
-// True when `path` names the file standard output already is (--plot
-// /dev/stdout, or the file standard output was sent to): the plot is then
-// the program's output (filewriter::IsStandardOutput).
-bool PlotGoesToStandardOutput(const std::string& path);
-
 // Draws the plot described by `curves` (the text of design/PlotData.h) and
 // writes it to `path`, as PNG when the name ends in ".png" (any case), else
 // as SVG. The helper is started with an argument vector, never through a

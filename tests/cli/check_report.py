@@ -971,11 +971,21 @@ def check_plot():
         if "Nothing to draw: the filter's L is 0 uH." not in texts or "4 ohm" in texts:
             fail(f"empty plot: {texts}")
         os.remove(empty)
-        # A plot that cannot be put in place leaves nothing behind.
+        # A plot that cannot be put in place leaves nothing behind, and
+        # takes none of the other files asked for with it, whichever way it
+        # fails: the failures decide the exit status.
         os.mkdir(os.path.join(folder, "taken.svg"))
-        rc, _, err = run(["--plot", os.path.join(folder, "taken.svg"), "4", "20000"])
-        if rc != 1:
-            fail(f"plot over a folder: exit {rc}")
+        for plot, freq in (("taken.svg", "20000"), ("empty.svg", "1e160")):
+            rc, _, err = run(["--plot", os.path.join(folder, plot), "--csv", os.path.join(folder, "curves.csv"),
+                              "--spice", os.path.join(folder, "filter.cir"), "4", freq])
+            if rc != 1 or err.count(plot) != 1:
+                fail(f"plot {plot}: exit {rc}, {err!r}")
+            for name in ("curves.csv", "filter.cir"):
+                if not os.path.isfile(os.path.join(folder, name)):
+                    fail(f"plot {plot}: no {name}")
+                else:
+                    os.remove(os.path.join(folder, name))
+        os.remove(os.path.join(folder, "empty.svg"))
         left = sorted(os.listdir(folder))
         if left != ["response.PNG", "response.svg", "taken.svg"]:
             fail(f"plot: files left {left}")

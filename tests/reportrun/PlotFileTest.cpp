@@ -108,7 +108,6 @@ TEST_F(PlotFile, NewFileTakesItsNameWithTheUsualPermissions) {
     const std::string curves(300000, 'x'); // more than a pipe holds, both ways
     const std::string target = folder_ + "/plot.svg";
     EXPECT_EQ(WritePlotFile(helper_, target, curves), "");
-    EXPECT_FALSE(PlotGoesToStandardOutput(target));
     EXPECT_EQ(Read(target), "svg:" + curves);
     EXPECT_EQ(Left(), std::vector<std::string>{"plot.svg"});
     const mode_t mask = umask(0);
@@ -211,20 +210,15 @@ TEST_F(PlotFile, StandardOutputIsWrittenThrough) {
     std::fflush(stdout);
     const int saved = dup(STDOUT_FILENO);
     dup2(fd, STDOUT_FILENO);
-    const bool byDevice = PlotGoesToStandardOutput("/dev/stdout");
-    const bool byName = PlotGoesToStandardOutput(output);
     const std::string first = WritePlotFile(helper_, "/dev/stdout", "curves");
     const std::string second = WritePlotFile(helper_, output, "again");
     dup2(saved, STDOUT_FILENO);
     close(saved);
     close(fd);
-    EXPECT_TRUE(byDevice);
-    EXPECT_TRUE(byName);
     EXPECT_EQ(first, "");
     EXPECT_EQ(second, "");
     EXPECT_EQ(Read(output), "svg:curvessvg:again");
     EXPECT_EQ(Left(), std::vector<std::string>{"output"});
-    EXPECT_FALSE(PlotGoesToStandardOutput(folder_ + "/absent"));
 }
 
 // A helper that dies before reading must neither leave a file behind nor
