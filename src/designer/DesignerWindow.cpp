@@ -27,6 +27,7 @@
 #include "design/ReportFormat.h"
 #include "designer/FieldMark.h"
 #include "designer/LoadList.h"
+#include "designer/ProseLabel.h"
 #include "designer/ReportView.h"
 #include "designer/ResponseChart.h"
 #include "designer/ResultTableView.h"
@@ -705,10 +706,8 @@ void TDesignerWindow::FillTables(const reportrun::TEvaluation& evaluation) {
                 view->setObjectName(name);
                 view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 heading->setBuddy(view);
-                auto* notes = new QLabel(content);
+                auto* notes = new TProseLabel(content);
                 notes->setObjectName(name + QStringLiteral("Notes"));
-                notes->setWordWrap(true);
-                notes->setTextFormat(Qt::PlainText);
                 notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
                 for (QWidget* widget : {static_cast<QWidget*>(heading), static_cast<QWidget*>(view),
                                         static_cast<QWidget*>(notes)})
@@ -721,8 +720,9 @@ void TDesignerWindow::FillTables(const reportrun::TEvaluation& evaluation) {
             TResultTableView* view = views[t];
             content->findChild<QLabel*>(view->objectName() + QStringLiteral("Heading"))
                 ->setText(table.name);
-            auto* notes = content->findChild<QLabel*>(view->objectName() + QStringLiteral("Notes"));
-            notes->setText(table.notes.join(QLatin1Char('\n')));
+            auto* notes =
+                content->findChild<TProseLabel*>(view->objectName() + QStringLiteral("Notes"));
+            notes->SetProse(table.notes.join(QLatin1Char('\n')));
             notes->setVisible(!table.notes.isEmpty());
             view->setAccessibleName(table.name);
             view->SetContents(table.columns, table.rows);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "designer/ProseLabel.h"
 #include "designer/ResultTableView.h"
 #include "designer/ResultTables.h"
 
@@ -31,12 +32,7 @@ void TReportView::SetModel(const design::TReportModel& model, const TFormatSetti
         for (const design::TReportPiece& piece : pieces) {
             QWidget* widget = nullptr;
             if (!piece.table) {
-                auto* label = new QLabel(content);
-                label->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                               Qt::TextSelectableByKeyboard);
-                label->setTextFormat(Qt::PlainText);
-                label->setWordWrap(true);
-                widget = label;
+                widget = new TProseLabel(content);
             } else {
                 auto* view = new TResultTableView(content);
                 view->setObjectName(QStringLiteral("reportTable%1").arg(++table));
@@ -49,13 +45,13 @@ void TReportView::SetModel(const design::TReportModel& model, const TFormatSetti
     }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const design::TReportPiece& piece = pieces[i];
-        if (auto* label = qobject_cast<QLabel*>(shown[i])) {
+        if (auto* label = qobject_cast<TProseLabel*>(shown[i])) {
             // The text's blank lines part the sections; here the layout does.
             QStringList lines;
             for (const design::TReportLine& line : piece.lines)
                 if (!line.parts.empty())
                     lines.append(ReportLineText(line, settings));
-            label->setText(lines.join(QLatin1Char('\n')));
+            label->SetProse(lines.join(QLatin1Char('\n')));
             label->setVisible(!label->text().isEmpty());
             continue;
         }

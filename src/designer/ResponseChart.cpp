@@ -120,6 +120,14 @@ void TResponseChart::SetData(const TChartData& newData) {
     frequencyAxis->setLabelFormat(data.unitFormat);
     valueAxis->setTitleText(data.valueTitle);
     frequencyAxis->setRange(data.fMin_Hz / data.unit_Hz, data.fMax_Hz / data.unit_Hz);
+    // The axis lays out a label per tick at once: the last chart's step over
+    // the new range (1 dB of a pass band over a resonance's 200) would make
+    // hundreds of them. One tick until the range is set, then the fitted
+    // step.
+    const double widest = std::max(std::fabs(valueAxis->max() - valueAxis->min()),
+                                   std::fabs(data.valueHigh - data.valueLow));
+    if (std::isfinite(widest) && widest > 0 && valueAxis->tickInterval() < widest)
+        valueAxis->setTickInterval(widest);
     valueAxis->setRange(data.valueLow, data.valueHigh);
     FitValueTicks();
 
