@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <new>
@@ -34,6 +35,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <stdlib.h>
 
 #include "FuzzSeparators.h"
 #include "core/Exceptions.h"
@@ -342,6 +345,44 @@ void CheckAlone(TOption option, const std::string& text, const TFormatSettings& 
         std::abort();
 }
 
+// A measured impedance that reads, written once for the run: the file part
+// of a --load-file is the impedance file fuzzer's; here its "Re=OHMS:"
+// prefix is.
+const std::string& GoodImpedanceFile() {
+    static const std::string path = [] {
+        char folder[] = "/tmp/korvane-options-fuzz-XXXXXX";
+        if (mkdtemp(folder) == nullptr)
+            std::abort();
+        std::string file = std::string(folder) + "/z.txt";
+        std::FILE* out = std::fopen(file.c_str(), "w");
+        if (out == nullptr || std::fputs("20 6.4 2\n1000 7.1 25\n20000 21 60\n", out) < 0 ||
+            std::fclose(out) != 0)
+            std::abort();
+        return file;
+    }();
+    return path;
+}
+
+// A --load-file's "Re=TEXT:" before a file that reads: accepted exactly
+// when TEXT is a positive resistance (a colon in it ends it, and the rest
+// then names no file), and its R_e is then the load's.
+void CheckReOfAFile(const std::string& text, const TFormatSettings& settings) {
+    TOptionTexts alone;
+    alone.loads.push_back(std::string(kFileLoad) + "Re=" + text + ":" + GoodImpedanceFile());
+    const TReadOptions read = Read(alone, settings);
+    const auto expected = text.find(':') == std::string::npos
+                              ? Expected(TOption::ZobelR, text, settings)
+                              : std::nullopt;
+    if (read.error.has_value() == expected.has_value() ||
+        (read.error && (read.error->option != TOption::LoadFile ||
+                        !Named(read.error->message, TOption::LoadFile))))
+        std::abort();
+    if (expected && (read.options.loads.size() != 1 || !read.options.loads[0].measured ||
+                     read.options.loads[0].R_ohm != *expected ||
+                     !read.options.loads[0].measured->curve.ReGiven()))
+        std::abort();
+}
+
 bool SameNumber(double a, double b) {
     return (std::isnan(a) && std::isnan(b)) || a == b;
 }
@@ -443,6 +484,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto options = Options();
     TOptionTexts texts;
+    std::vector<std::string> reTexts;
     while (!input.empty()) {
         const TOptionInfo& info = options[static_cast<unsigned char>(input[0]) % options.size()];
         input.remove_prefix(1);
@@ -452,9 +494,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             value = input.substr(0, stop);
             input.remove_prefix(stop == std::string_view::npos ? input.size() : stop + 1);
         }
-        // A --load-file opens a file: the reading of files has its own tests.
+        // A --load-file opens a file: the reading of files has its fuzzer;
+        // its value here is the R_e of one that reads.
         if (info.option != TOption::LoadFile)
             SetOption(texts, info.option, value);
+        else
+            reTexts.emplace_back(value);
+    }
+    for (const std::string& re : reTexts) {
+        CheckReOfAFile(re, {U'.', U','});
+        CheckReOfAFile(re, {U',', U'\u00A0'});
+        if (fromInput)
+            CheckReOfAFile(re, *fromInput);
     }
 
     const TOptionTexts back = FromArguments(OptionArguments(texts));

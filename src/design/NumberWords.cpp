@@ -42,12 +42,6 @@ std::string TReportWords::Load(double v) const {
     return std::isinf(v) ? "open" : CompactText(v, kCompactDigits, settings);
 }
 
-std::string TReportWords::LoadCell(const TLoadResponse& row) const {
-    if (row.loadLe_uH > 0)
-        return Load(row.load_ohm) + " + " + Load(row.loadLe_uH) + " uH";
-    return Load(row.load_ohm);
-}
-
 std::string TReportWords::Fitted(double v) const {
     return v > 0 ? Part(v) : "-";
 }

@@ -55,8 +55,6 @@ struct TReportWords {
     std::string Standard(double value) const;
     std::string Db(double value) const;
     std::string Load(double value) const;
-    // A row's load: "8", "open", or a loudspeaker "8 + 68 uH".
-    std::string LoadCell(const TLoadResponse& row) const;
     // A capacitor of a bridge, "-" when it is not fitted.
     std::string Fitted(double value) const;
     // The peak's height and frequency: "none" and "-" without one, "flat"
