@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "designer/FieldMark.h"
+#include "reportoptions/ReportOptions.h"
 
 namespace korvane::designer {
 
@@ -95,6 +96,7 @@ TLoadList::TRow TLoadList::MakeRow(const QString& text) {
     auto* field = new QLineEdit(text, line);
     auto* unit = new QLabel(tr("Ω"), line);
     field->setObjectName(QStringLiteral("loadEdit"));
+    unit->setObjectName(QStringLiteral("loadUnit"));
     auto* remove = new QToolButton(line);
     remove->setObjectName(QStringLiteral("removeLoadButton"));
     remove->setText(QStringLiteral("−"));
@@ -133,6 +135,14 @@ TLoadList::TRow TLoadList::MakeRow(const QString& text) {
     }
     setTabOrder(before, line);
 
+    // A loudspeaker's parameters or a measured file are not in ohms.
+    const auto showUnit = [unit](const QString& value) {
+        const std::string typed = value.toStdString();
+        unit->setVisible(!typed.starts_with(reportoptions::kSpeakerLoad) &&
+                         !typed.starts_with(reportoptions::kFileLoad));
+    };
+    showUnit(text);
+    connect(field, &QLineEdit::textChanged, unit, showUnit);
     connect(field, &QLineEdit::textChanged, this, &TLoadList::Changed);
     connect(remove, &QToolButton::clicked, this, [this, line] {
         RemoveRow(line);

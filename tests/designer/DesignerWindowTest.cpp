@@ -769,6 +769,16 @@ TEST_F(DesignerTest, SuggestFillsTheZobelFieldsForTheFirstLoudspeaker) {
                                         QStringLiteral("mH;fs=38;Qms=") + InForce("3.1") +
                                         QStringLiteral(";Qes=") + InForce("0.41"));
     ASSERT_FALSE(window->Stale());
+    // Ohms are the resistor's unit, not the loudspeaker's parameters'.
+    const auto unitShown = [&](int row) {
+        return !window->Loads()
+                    ->Field(row)
+                    ->parentWidget()
+                    ->findChild<QLabel*>("loadUnit")
+                    ->isHidden();
+    };
+    EXPECT_TRUE(unitShown(0));
+    EXPECT_FALSE(unitShown(1));
     QTest::mouseClick(Child<QPushButton>("zobelSuggestButton"), Qt::LeftButton);
     EXPECT_EQ(Child<QLineEdit>("zobelREdit")->text(), InForce("6.2"));
     EXPECT_EQ(Child<QLineEdit>("zobelCEdit")->text(), InForce("11.7066"));
