@@ -367,10 +367,13 @@ std::vector<QLineEdit*> TDesignerWindow::TextFields() const {
     return edits;
 }
 
-std::vector<TDesignerWindow::TOptionField> TDesignerWindow::OptionFields() const {
+const std::vector<TDesignerWindow::TOptionField>& TDesignerWindow::OptionFields() const {
     // Every option the option table gives a text field, found by the names
-    // the table gives it in the form.
-    std::vector<TOptionField> fields;
+    // the table gives it in the form; once, as the form's fields stay (a
+    // search by name on every keystroke walked the whole window).
+    if (optionFields)
+        return *optionFields;
+    std::vector<TOptionField>& fields = optionFields.emplace();
     for (const reportoptions::TOptionInfo& info : reportoptions::Options()) {
         if (info.text == nullptr || info.field.empty())
             continue;

@@ -109,7 +109,7 @@ private:
         QLineEdit* edit;
         QLabel* message;
     };
-    std::vector<TOptionField> OptionFields() const;
+    const std::vector<TOptionField>& OptionFields() const;
     std::vector<QLineEdit*> TextFields() const;
     // The field of the load at `load` of the inputs, which leave the empty
     // fields out.
@@ -125,6 +125,7 @@ private:
     reportrun::TEvaluation current;
     std::optional<reportrun::TEvaluation> lastGood;
     bool stale = false;
+    mutable std::optional<std::vector<TOptionField>> optionFields; // OptionFields()
     bool filling = false;        // SetInputs is writing the fields
     bool resultsPending = false; // inputs set while hidden, not yet evaluated
     int pendingTab = -1;         // ShowTab's tab, until the results have it
