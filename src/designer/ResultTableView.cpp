@@ -95,7 +95,21 @@ void TResultTableView::SetContents(const QStringList& columns, const QList<QStri
                 cell->setText(text);
         }
     }
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A table on a page out of sight is fitted when it comes into view:
+    // fitting measures the text of every cell, and a keystroke changes the
+    // cells of every page.
+    if (isVisible())
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    else
+        fitPending = true;
+}
+
+void TResultTableView::showEvent(QShowEvent* event) {
+    if (fitPending) {
+        fitPending = false;
+        horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
+    QTableWidget::showEvent(event);
 }
 
 void TResultTableView::SetStale(bool stale) {

@@ -28,6 +28,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool fitPending = false; // SetContents while out of sight
 };
 
 } // namespace korvane::designer

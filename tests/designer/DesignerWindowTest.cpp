@@ -1197,6 +1197,24 @@ TEST_F(DesignerTest, NothingIsCutAtTheFirstSize) {
             EXPECT_GE(label->width(), label->sizeHint().width())
                 << label->objectName().toStdString() << " '" << label->text().toStdString() << "'";
         }
+        // Every cell and heading as wide as its text, on pages filled while
+        // out of sight too.
+        for (const TResultTableView* table : window->findChildren<TResultTableView*>()) {
+            if (!table->isVisible())
+                continue;
+            for (int row = -1; row < table->rowCount(); ++row) {
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    const QTableWidgetItem* cell =
+                        row < 0 ? table->horizontalHeaderItem(column) : table->item(row, column);
+                    if (cell == nullptr)
+                        continue;
+                    EXPECT_GE(table->columnWidth(column),
+                              table->fontMetrics().horizontalAdvance(cell->text()))
+                        << table->objectName().toStdString() << " '" << cell->text().toStdString()
+                        << "'";
+                }
+            }
+        }
     }
     // Every tab's title whole, without scrolling the tab bar: the last tab
     // ends within the bar, and no tab is narrower than its title.
