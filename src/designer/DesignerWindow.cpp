@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 
 #include <QApplication>
@@ -330,7 +331,7 @@ void TDesignerWindow::Connect() {
             &TDesignerWindow::EnableBridgeFields);
     connect(panelCombo, &QComboBox::currentIndexChanged, this, [this] {
         if (lastGood)
-            FillCharts(*lastGood);
+            FillCharts(reportrun::ResponsePlot(*lastGood), reportrun::PhasePlot(*lastGood));
     });
     connect(ui->loadList, &TLoadList::Changed, this, &TDesignerWindow::Recompute);
     connect(ui->actionAddLoad, &QAction::triggered, ui->loadList, &TLoadList::AddLoad);
@@ -628,8 +629,11 @@ QString TDesignerWindow::FieldName(const QWidget* field) const {
 }
 
 void TDesignerWindow::ShowResults(const reportrun::TEvaluation& evaluation) {
+    // The curves are sampled on other threads while the tables are filled.
+    auto gain = std::async(std::launch::async, reportrun::ResponsePlot, std::cref(evaluation));
+    auto phase = std::async(std::launch::async, reportrun::PhasePlot, std::cref(evaluation));
     FillTables(evaluation);
-    FillCharts(evaluation);
+    FillCharts(gain.get(), phase.get());
     if (pendingTab >= 0 && pendingTab < ui->resultTabs->count()) {
         ui->resultTabs->setCurrentIndex(pendingTab);
         pendingTab = -1;
@@ -744,9 +748,7 @@ void TDesignerWindow::FillTables(const reportrun::TEvaluation& evaluation) {
     }
 }
 
-void TDesignerWindow::FillCharts(const reportrun::TEvaluation& evaluation) {
-    const design::TPlot gain = reportrun::ResponsePlot(evaluation);
-    const design::TPlot phase = reportrun::PhasePlot(evaluation);
+void TDesignerWindow::FillCharts(const design::TPlot& gain, const design::TPlot& phase) {
     // One panel at a time: the single-ended filter, the bridge, the bridge
     // in hand, whose curves would otherwise lie on each other.
     QStringList panels;

@@ -95,7 +95,8 @@ private:
     void ShowResults(const reportrun::TEvaluation& evaluation);
     void SetStale(bool value);
     void FillTables(const reportrun::TEvaluation& evaluation);
-    void FillCharts(const reportrun::TEvaluation& evaluation);
+    // The charts of the gain's and the phase's plot.
+    void FillCharts(const design::TPlot& gain, const design::TPlot& phase);
     QString Reason(const reportrun::TInputProblem& problem) const;
     QString PairingReason(reportoptions::TOption option) const;
     // The label that names `field` in the form (its buddy); nullptr for none.
