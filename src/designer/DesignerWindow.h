@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,7 @@ private:
     void FillTables(const reportrun::TEvaluation& evaluation);
     void FillCharts(const reportrun::TEvaluation& evaluation);
     QString Reason(const reportrun::TInputProblem& problem) const;
-    QString PairingReason(reportoptions::TOption option) const;
+    QString PairingReason(std::span<const reportoptions::TOption> wanted) const;
     // The label that names `field` in the form (its buddy); nullptr for none.
     QLabel* LabelOf(const QWidget* field) const;
     // A field's name as its label gives it, without mnemonic and colon.
