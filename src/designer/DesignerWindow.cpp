@@ -523,7 +523,7 @@ QString TDesignerWindow::Reason(const reportrun::TInputProblem& problem) const {
     case reportrun::TProblemKind::Calculation:
         return tr("Korvane cannot compute this R and F: %1").arg(FromStd(problem.detail));
     case reportrun::TProblemKind::Pairing:
-        return PairingReason(problem.option);
+        return PairingReason(problem.wanted);
     case reportrun::TProblemKind::Option:
         break;
     }
@@ -532,6 +532,15 @@ QString TDesignerWindow::Reason(const reportrun::TInputProblem& problem) const {
     using reportoptions::TArgument;
     const QString separator =
         tr("with “%1” as the decimal separator", "what a number needs").arg(decimal);
+    // A band that reads on its own is wrong only beside fsw.
+    if (problem.option == reportoptions::TOption::Band) {
+        reportoptions::TOptionTexts band;
+        band.band = ui->bandEdit->text().toStdString();
+        if (!reportoptions::ReadOptions(band, FormatSettings).error)
+            return tr("Must be at most half of fsw.");
+    }
+    // A curve's example in the separators in force.
+    const QString parting = QChar::fromLatin1(reportoptions::CurvePointSeparator(FormatSettings));
     switch (reportoptions::Info(problem.option).argument) {
     case TArgument::Load:
         return tr("Needs a positive resistance in ohms, a loudspeaker as ohms+µH (8+68uH), or "
@@ -555,22 +564,32 @@ QString TDesignerWindow::Reason(const reportrun::TInputProblem& problem) const {
         return tr("Must be E6, E12 or E24.");
     case TArgument::Modulation:
         return tr("Must be AD or BD.");
+    case TArgument::InductanceCurve:
+        return tr("Needs points L@I parted by “%1”, such as %2: L in uH, mH or H, the first at "
+                  "0 A equal to the inductor in hand, the currents in amperes rising, %3.")
+            .arg(parting,
+                 QStringLiteral("10uH@0A") + parting + u'9' + decimal + QStringLiteral("2uH@4A"),
+                 separator);
+    case TArgument::CapacitanceCurve:
+        return tr("Needs points C@V parted by “%1”, such as %2: C in uF or nF, the first at 0 V "
+                  "equal to the capacitor in hand, the voltages in volts rising, %3.")
+            .arg(parting,
+                 QStringLiteral("1uF@0V") + parting + u'0' + decimal + QStringLiteral("62uF@12V"),
+                 separator);
     case TArgument::None:
     case TArgument::File:
     case TArgument::Speaker:
     case TArgument::LoadFile:
     case TArgument::Auto:
-    case TArgument::InductanceCurve:
-    case TArgument::CapacitanceCurve:
         break;
     }
     return FromStd(problem.detail);
 }
 
-QString TDesignerWindow::PairingReason(reportoptions::TOption option) const {
+QString TDesignerWindow::PairingReason(std::span<const reportoptions::TOption> wanted) const {
     // The partners as their labels name them, in the language shown.
     QStringList partners;
-    for (const reportoptions::TOption partner : reportoptions::Info(option).partners) {
+    for (const reportoptions::TOption partner : wanted) {
         const auto* field = findChild<QWidget*>(QLatin1String(reportoptions::Info(partner).field));
         const QString name = field != nullptr ? FieldName(field) : QString();
         if (!name.isEmpty())

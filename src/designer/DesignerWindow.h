@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,7 @@ private:
     // The charts of the gain's and the phase's plot.
     void FillCharts(const design::TPlot& gain, const design::TPlot& phase);
     QString Reason(const reportrun::TInputProblem& problem) const;
-    QString PairingReason(reportoptions::TOption option) const;
+    QString PairingReason(std::span<const reportoptions::TOption> wanted) const;
     // The label that names `field` in the form (its buddy); nullptr for none.
     QLabel* LabelOf(const QWidget* field) const;
     // A field's name as its label gives it, without mnemonic and colon.

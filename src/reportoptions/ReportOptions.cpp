@@ -20,6 +20,8 @@ constexpr TOption kBridgePartner[] = {TOption::LegInductor};
 constexpr TOption kCurvePartners[] = {TOption::Inductor, TOption::LegInductor};
 constexpr TOption kCapacitorCurvePartners[] = {TOption::Capacitor, TOption::ToGround};
 constexpr TOption kZobelPartners[][1] = {{TOption::ZobelC}, {TOption::ZobelR}};
+// What a part's curve is read at: the peak current or the DC voltage.
+constexpr TOption kSupplyWanted[] = {TOption::Supply};
 
 constexpr TOptionInfo kOptions[] = {
     {TOption::Report,
@@ -163,12 +165,13 @@ constexpr TOptionInfo kOptions[] = {
     {TOption::InductorCurve, "inductor-curve", "L@I,...",
      "the inductor in hand's L against its DC\ncurrent, 10uH@0A,9.2uH@4A: L at the peak\ncurrent, "
      "with --supply",
-     TArgument::InductanceCurve, &T::inductorCurve, kCurvePartners, false, "", "", 0, ""},
+     TArgument::InductanceCurve, &T::inductorCurve, kCurvePartners, false, "inductorCurveEdit",
+     "inductorCurveMessage", 'j', "inputs/inductor-curve"},
     {TOption::CapacitorCurve, "capacitor-curve", "C@V,...",
      "the capacitor in hand's C against its DC\nvoltage, 1uF@0V,0.62uF@12V: C at PVCC/2,\n"
      "with --supply",
-     TArgument::CapacitanceCurve, &T::capacitorCurve, kCapacitorCurvePartners, false, "", "", 0,
-     ""},
+     TArgument::CapacitanceCurve, &T::capacitorCurve, kCapacitorCurvePartners, false,
+     "capacitorCurveEdit", "capacitorCurveMessage", 'q', "inputs/capacitor-curve"},
     {TOption::Across, "across", "UF", "its capacitor across the load", TArgument::Capacitance,
      &T::across, kBridgePartner, true, "acrossEdit", "acrossMessage", 'x', "inputs/across"},
     {TOption::ToGround, "to-ground", "UF", "its capacitor from each side to ground",
@@ -218,10 +221,10 @@ constexpr TOptionInfo kOptions[] = {
      &T::band,
      {},
      false,
-     "",
-     "",
-     0,
-     ""},
+     "bandEdit",
+     "bandMessage",
+     'y',
+     "inputs/band"},
     {TOption::ZobelR, "zobel-r", "OHMS", "a Zobel network across the load: its R,\nwith --zobel-c",
      TArgument::Resistance, &T::zobelR, kZobelPartners[0], false, "zobelREdit", "zobelRMessage",
      'b', "inputs/zobel-r"},
@@ -404,9 +407,15 @@ public:
         return std::nullopt;
     }
 
-    void Fail(TOption option, std::string message, bool pairing = false) {
+    void Fail(TOption option, std::string message) {
         if (!result_.error)
-            result_.error = TOptionError{option, std::move(message), pairing};
+            result_.error = TOptionError{option, std::move(message)};
+    }
+
+    // `option` given without any of `wanted`.
+    void FailWithout(TOption option, std::string message, std::span<const TOption> wanted) {
+        if (!result_.error)
+            result_.error = TOptionError{option, std::move(message), true, wanted};
     }
 
     bool Failed() const { return result_.error.has_value(); }
@@ -460,10 +469,10 @@ std::optional<design::TPartCurve> ReadCurve(Reader& reader, TOption option, cons
     const std::string value(kind.value);
     const std::string atUnit(kind.atUnit);
     const std::string atWord(kind.atWord);
-    const bool commaParts = reader.Settings().DecimalSeparator != U',';
+    const char parting = CurvePointSeparator(reader.Settings());
     std::vector<std::string> points(1);
     for (const char c : text) {
-        if (c == ';' || (c == ',' && commaParts))
+        if (c == ';' || c == parting)
             points.emplace_back();
         else
             points.back() += c;
@@ -542,6 +551,10 @@ const TOptionInfo& Info(TOption option) {
     return kOptions[static_cast<std::size_t>(option)];
 }
 
+char CurvePointSeparator(const TFormatSettings& settings) {
+    return settings.DecimalSeparator == U',' ? ';' : ',';
+}
+
 std::optional<std::string>* OptionText(TOptionTexts& texts, TOption option) {
     const auto text = Info(option).text;
     return text == nullptr ? nullptr : &(texts.*text);
@@ -609,9 +622,51 @@ std::optional<design::TLoad> ReadLoadFile(Reader& reader, std::string_view value
         design::TMeasuredLoad{path, std::move(*read.curve)}));
 }
 
-// The number parts of a value's text: the whole, or a loudspeaker's two.
-// Empty when the text has none ("open", a name).
-std::vector<std::string_view> NumberParts(TArgument argument, std::string_view text) {
+const TCurveKind* CurveKind(TArgument argument) {
+    switch (argument) {
+    case TArgument::InductanceCurve:
+        return &kInductorCurve;
+    case TArgument::CapacitanceCurve:
+        return &kCapacitorCurve;
+    default:
+        return nullptr;
+    }
+}
+
+// The number parts of a curve's text as ReadCurve finds them, the value's
+// before its unit and the current's or voltage's before theirs; the whole
+// text when a point is not VALUE@AT with the units.
+std::vector<std::string_view> CurveNumberParts(const TCurveKind& kind, std::string_view text,
+                                               const TFormatSettings& settings) {
+    std::vector<std::string_view> parts;
+    const char parting = CurvePointSeparator(settings);
+    for (std::size_t begin = 0; begin <= text.size();) {
+        std::size_t end = begin;
+        while (end < text.size() && text[end] != ';' && text[end] != parting)
+            ++end;
+        const std::string_view point = text.substr(begin, end - begin);
+        const std::size_t at = point.find('@');
+        if (at == std::string_view::npos || !point.ends_with(kind.atUnit))
+            return {text};
+        const std::string_view value = point.substr(0, at);
+        const auto unit = std::find_if(kind.units.begin(), kind.units.end(),
+                                       [&](const auto& u) { return value.ends_with(u.first); });
+        if (unit == kind.units.end())
+            return {text};
+        parts.push_back(value.substr(0, value.size() - unit->first.size()));
+        parts.push_back(point.substr(at + 1, point.size() - at - 1 - kind.atUnit.size()));
+        begin = end + 1;
+    }
+    return parts;
+}
+
+// The number parts of a value's text, read with `settings`: the whole, a
+// loudspeaker's two, or a curve's two per point. Empty when the text has
+// none ("open", a name).
+std::vector<std::string_view> NumberParts(TArgument argument, std::string_view text,
+                                          const TFormatSettings& settings) {
+    if (const TCurveKind* kind = CurveKind(argument))
+        return CurveNumberParts(*kind, text, settings);
     if (!IsNumeric(argument))
         return {};
     if (argument == TArgument::Load) {
@@ -634,28 +689,39 @@ bool ReadsAsNumber(std::string_view text, const TFormatSettings& settings) {
     }
 }
 
-// `text` with the decimal separator of `from` written as that of `to`, when
-// each of its number parts reads with `from`; otherwise as it is.
+// `text` with the decimal separator of `from` written as that of `to` in
+// each of its number parts, when each reads with `from`; otherwise as it
+// is. Between a curve's points a "," becomes a ";" where "," is the
+// decimal separator of `to`, so that the points stay apart.
 std::string Reseparated(TArgument argument, const std::string& text, const TFormatSettings& from,
                         const TFormatSettings& to) {
-    const std::vector<std::string_view> parts = NumberParts(argument, text);
+    const std::vector<std::string_view> parts = NumberParts(argument, text, from);
     if (parts.empty() || from.DecimalSeparator == to.DecimalSeparator ||
         !std::all_of(parts.begin(), parts.end(),
                      [&](std::string_view part) { return ReadsAsNumber(part, from); }))
         return text;
+    const bool pointsApart = CurveKind(argument) != nullptr && CurvePointSeparator(to) != ',';
     // A number that reads has at most one decimal separator and nothing
     // else that could be mistaken for it, so every one of them is replaced.
     const std::string old = EncodeUtf8(from.DecimalSeparator);
     const std::string replacement = EncodeUtf8(to.DecimalSeparator);
     std::string result;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.compare(i, old.size(), old) == 0) {
-            result += replacement;
-            i += old.size();
-        } else {
-            result += text[i++];
+    std::size_t i = 0;
+    for (const std::string_view part : parts) {
+        const auto begin = static_cast<std::size_t>(part.data() - text.data());
+        for (; i < begin; ++i)
+            result += pointsApart && text[i] == ',' ? ';' : text[i];
+        while (i < begin + part.size()) {
+            if (text.compare(i, old.size(), old) == 0) {
+                result += replacement;
+                i += old.size();
+            } else {
+                result += text[i++];
+            }
         }
     }
+    for (; i < text.size(); ++i)
+        result += pointsApart && text[i] == ',' ? ';' : text[i];
     return result;
 }
 
@@ -668,7 +734,7 @@ constexpr TFormatSettings kPortable{U'.', U','};
 constexpr char kAsTyped = '\'';
 
 bool ReadsAsNumbers(TArgument argument, const std::string& text, const TFormatSettings& settings) {
-    const std::vector<std::string_view> parts = NumberParts(argument, text);
+    const std::vector<std::string_view> parts = NumberParts(argument, text, settings);
     return std::all_of(parts.begin(), parts.end(),
                        [&](std::string_view part) { return ReadsAsNumber(part, settings); });
 }
@@ -916,7 +982,7 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
         else if (const auto& back = Info(info.partners[0]).partners;
                  back.size() == 1 && back[0] == info.option)
             needs += " too"; // the two go together
-        reader.Fail(info.option, Name(info.option) + " needs " + needs, true);
+        reader.FailWithout(info.option, Name(info.option) + " needs " + needs, info.partners);
         return result;
     }
 
@@ -963,7 +1029,8 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
             return result;
         }
         if (!options.supply_V) {
-            reader.Fail(TOption::InductorCurve, "--inductor-curve needs --supply", true);
+            reader.FailWithout(TOption::InductorCurve, "--inductor-curve needs --supply",
+                               kSupplyWanted);
             return result;
         }
     }
@@ -978,7 +1045,8 @@ TReadOptions ReadOptions(const TOptionTexts& texts, const TFormatSettings& setti
             return result;
         }
         if (!options.supply_V) {
-            reader.Fail(TOption::CapacitorCurve, "--capacitor-curve needs --supply", true);
+            reader.FailWithout(TOption::CapacitorCurve, "--capacitor-curve needs --supply",
+                               kSupplyWanted);
             return result;
         }
     }

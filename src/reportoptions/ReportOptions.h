@@ -156,13 +156,21 @@ const TOptionInfo& Info(TOption option);
 // nullptr for --load and the flags.
 std::optional<std::string>* OptionText(TOptionTexts& texts, TOption option);
 
+// The character written between a curve's points (--inductor-curve,
+// --capacitor-curve) with `settings`: ",", or ";" where "," is the decimal
+// separator. A ";" parts them under any separators.
+char CurvePointSeparator(const TFormatSettings& settings);
+
 // A value's text in the one form that does not depend on the locale, for
 // what is kept between runs: the numbers of a numeric argument (both of a
-// loudspeaker's) written with "." as the decimal separator where they are
-// typed with those of `settings`. A text of a numeric argument that does not
-// read so with `settings` is kept as typed behind a "'", which no number
-// starts with, so that a bad value comes back as bad as it was under any
-// locale. Other texts ("open", "E24") are returned as they are.
+// loudspeaker's, the two of each point of a curve) written with "." as the
+// decimal separator where they are typed with those of `settings`; a
+// curve's points keep the "," or ";" between them, which a "." reads. A
+// text of a numeric argument or a curve that does not read so with
+// `settings` is kept as typed behind a "'", which no number starts with, so
+// that a bad value comes back as bad as it was under any locale. Other
+// texts ("open", "E24") are returned as they are. LocalText writes a ","
+// between a curve's points as ";" where "," is the decimal separator.
 std::string PortableText(TArgument argument, const std::string& text,
                          const TFormatSettings& settings);
 // A portable text back in the separators of `settings`: the inverse of
@@ -201,6 +209,9 @@ struct TOptionError {
     // missing (--inductor without --capacitor, --across without
     // --leg-inductor, ...).
     bool pairing = false;
+    // Then the options any one of which it needs: its partners, or
+    // --supply for a part's curve.
+    std::span<const TOption> wanted = {};
 };
 
 // The options read, or the first problem: the values in the order of

@@ -81,7 +81,7 @@ TEvaluation Evaluate(const TDesignInputs& inputs) {
         } else {
             evaluation.problems.push_back(
                 {TInput::Option, read.error->pairing ? TProblemKind::Pairing : TProblemKind::Option,
-                 option, std::nullopt, read.error->message});
+                 option, std::nullopt, read.error->message, read.error->wanted});
         }
         // A bad value is replaced by a good one, so that the options paired
         // with it are not blamed for its absence; an option that is wrong

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct TInputProblem {
     reportoptions::TOption option = reportoptions::TOption::Report; // TInput::Option
     std::optional<std::size_t> load; // which load, for reportoptions::TOption::Load
     std::string detail;
+    // Pairing: the options any one of which would do.
+    std::span<const reportoptions::TOption> wanted = {};
 };
 
 struct TEvaluation {

@@ -70,6 +70,27 @@ QString Words(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A part's curve written with "." and "," between its points, in the
+// separators in force: the points parted by ";" where "," is the decimal
+// separator.
+QString CurveInForce(const char* cForm) {
+    QString text;
+    for (const char* c = cForm; *c != '\0'; ++c) {
+        if (*c == '.')
+            text += QString::fromUcs4(&FormatSettings.DecimalSeparator, 1);
+        else if (*c == ',')
+            text += QLatin1Char(reportoptions::CurvePointSeparator(FormatSettings));
+        else
+            text += QLatin1Char(*c);
+    }
+    return text;
+}
+
+// A field's text in the separators in force: a curve's or a number's.
+QString TypedInForce(const char* field, const char* cForm) {
+    return std::string_view(field).ends_with("CurveEdit") ? CurveInForce(cForm) : InForce(cForm);
+}
+
 // The figures of a report text: every number that is not a part of the
 // report's fixed wording ("E12", "L/2", "2C", "-3 dB", "10 %", "|Z_out| at
 // 1,000 Hz", which a translation may word its own way).
@@ -659,17 +680,23 @@ TEST_F(DesignerTest, APartWithoutItsPartnerAsksForIt) {
     struct Case {
         const char* field;
         std::vector<const char*> partners;
+        const char* text = "4.7";
     };
     const Case cases[] = {
-        {"inductorEdit", {"capacitorEdit"}}, {"capacitorEdit", {"inductorEdit"}},
-        {"acrossEdit", {"legInductorEdit"}}, {"legInductorEdit", {"acrossEdit", "toGroundEdit"}},
-        {"zobelREdit", {"zobelCEdit"}},      {"zobelCEdit", {"zobelREdit"}},
+        {"inductorEdit", {"capacitorEdit"}},
+        {"capacitorEdit", {"inductorEdit"}},
+        {"acrossEdit", {"legInductorEdit"}},
+        {"legInductorEdit", {"acrossEdit", "toGroundEdit"}},
+        {"zobelREdit", {"zobelCEdit"}},
+        {"zobelCEdit", {"zobelREdit"}},
+        {"inductorCurveEdit", {"inductorEdit", "legInductorEdit"}, "4.7uH@0A"},
+        {"capacitorCurveEdit", {"capacitorEdit", "toGroundEdit"}, "4.7uF@0V"},
     };
     Child<QComboBox>("outputCombo")->setCurrentIndex(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         QLineEdit* field = Child<QLineEdit>(c.field);
-        Type(field, InForce("4.7"));
+        Type(field, TypedInForce(c.field, c.text));
         const QLabel* message =
             Child<QLabel>((std::string(c.field, std::strlen(c.field) - 4) + "Message").c_str());
         EXPECT_TRUE(window->Stale());
@@ -703,18 +730,28 @@ TEST_F(DesignerTest, EveryFieldTypedIntoRemakesTheCompanionsReport) {
         bool waitsForPartner;
     };
     const Case cases[] = {
-        {"dcrEdit", "0.05", false},      {"fswEdit", "400000", false},
-        {"inductorEdit", "22", true},    {"capacitorEdit", "0.68", false},
-        {"legInductorEdit", "10", true}, {"acrossEdit", "0.68", false},
-        {"toGroundEdit", "0.47", false}, {"supplyEdit", "24", false},
-        {"rdsonEdit", "0.1", false},     {"zobelREdit", "4", true},
-        {"zobelCEdit", "2.2", false},    {"lToleranceEdit", "20", false},
+        {"dcrEdit", "0.05", false},
+        {"fswEdit", "400000", false},
+        {"inductorEdit", "22", true},
+        {"capacitorEdit", "0.68", false},
+        {"legInductorEdit", "10", true},
+        {"acrossEdit", "0.68", false},
+        {"toGroundEdit", "0.47", false},
+        {"supplyEdit", "24", false},
+        {"rdsonEdit", "0.1", false},
+        {"bandEdit", "10000", false},
+        {"zobelREdit", "4", true},
+        {"zobelCEdit", "2.2", false},
+        {"lToleranceEdit", "20", false},
         {"cToleranceEdit", "10", false},
+        // The curves of the bridge's parts in hand, which they begin at.
+        {"inductorCurveEdit", "10uH@0A,9.2uH@4A,7uH@8A", false},
+        {"capacitorCurveEdit", "0.47uF@0V,0.3uF@12V", false},
     };
     std::string before = reportrun::ReportText(window->Current());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        Type(Child<QLineEdit>(c.field), InForce(c.text));
+        Type(Child<QLineEdit>(c.field), TypedInForce(c.field, c.text));
         EXPECT_EQ(window->Stale(), c.waitsForPartner);
         if (c.waitsForPartner)
             continue;
@@ -734,8 +771,17 @@ TEST_F(DesignerTest, EveryFieldTypedIntoRemakesTheCompanionsReport) {
             })) << info.name;
         }
     }
-    // Clearing the supply takes its ratings away again.
+    // Without the supply the curves have nothing to be read at: each asks
+    // for it by its label.
     Type(Child<QLineEdit>("supplyEdit"), QString());
+    EXPECT_TRUE(window->Stale());
+    for (const char* curve : {"inductorCurveMessage", "capacitorCurveMessage"})
+        EXPECT_TRUE(Child<QLabel>(curve)->text().contains(LabelOf(Child<QLineEdit>("supplyEdit"))))
+            << curve << ": " << Child<QLabel>(curve)->text().toStdString();
+    // Clearing them too takes the ratings away again.
+    Type(Child<QLineEdit>("inductorCurveEdit"), QString());
+    Type(Child<QLineEdit>("capacitorCurveEdit"), QString());
+    ASSERT_FALSE(window->Stale());
     EXPECT_EQ(QByteArray::fromStdString(reportrun::ReportText(window->Current())),
               CompanionOutput(window->Inputs()));
     EXPECT_EQ(reportrun::ReportText(window->Current()).find("PVCC"), std::string::npos);
@@ -791,14 +837,30 @@ TEST_F(DesignerTest, SuggestFillsTheZobelFieldsForTheFirstLoudspeaker) {
 TEST_F(DesignerTest, ABadValueMarksItsFieldAndDimsTheResults) {
     window->Loads()->AddLoad();
     Type(window->Loads()->Field(0), QStringLiteral("8"));
+    Type(Child<QLineEdit>("fswEdit"), QStringLiteral("400000"));
     struct Case {
         const char* field;
         const char* text;
+        QString says = {}; // what the reason says, where it has more to say than the others
     };
     const Case cases[] = {
-        {"rEdit", "4x"},     {"rEdit", "0"},       {"fEdit", "-20000"}, {"fEdit", "1e400"},
-        {"dcrEdit", "-0.1"}, {"dcrEdit", "1,2,3"}, {"fswEdit", "0"},    {"fswEdit", "fast"},
-        {"load", "opn"},     {"load", "0"},        {"fEdit", "1e-300"},
+        {"rEdit", "4x"},
+        {"rEdit", "0"},
+        {"fEdit", "-20000"},
+        {"fEdit", "1e400"},
+        {"dcrEdit", "-0.1"},
+        {"dcrEdit", "1,2,3"},
+        {"fswEdit", "0"},
+        {"fswEdit", "fast"},
+        {"load", "opn"},
+        {"load", "0"},
+        {"fEdit", "1e-300"},
+        {"bandEdit", "0"},
+        // A number, but above half of fsw.
+        {"bandEdit", "300000", TDesignerWindow::tr("Must be at most half of fsw.")},
+        // Each curve's example in the separators in force.
+        {"inductorCurveEdit", "10uH@0A;9uH", CurveInForce("10uH@0A,9.2uH@4A")},
+        {"capacitorCurveEdit", "1uF@0V;-1uF@2V", CurveInForce("1uF@0V,0.62uF@12V")},
     };
     const QStringList good = Cells();
     ASSERT_FALSE(good.isEmpty());
@@ -828,6 +890,7 @@ TEST_F(DesignerTest, ABadValueMarksItsFieldAndDimsTheResults) {
         EXPECT_FALSE(message->text().isEmpty());
         EXPECT_TRUE(message->text().endsWith(QStringLiteral(": ") + field->accessibleDescription()))
             << message->text().toStdString();
+        EXPECT_TRUE(message->text().contains(c.says)) << message->text().toStdString();
         // The last good values stay, dimmed, and are not exported.
         EXPECT_EQ(Cells(), lastGood);
         for (QTableWidget* table : window->Tables())
@@ -1054,20 +1117,33 @@ TEST_F(DesignerTest, TheCommandLinePrefillsTheFieldsAndCopyAsCommandGivesItBack)
 
 // The copied command names the separators the texts are typed in, so that
 // it gives the window's report under any locale, the C locale's included.
+// A part's curve too, its points parted by ";" where "," is the decimal
+// separator.
 TEST_F(DesignerTest, CopyAsCommandGivesTheSameReportUnderTheCLocale) {
-    Type(Child<QLineEdit>("rEdit"), InForce("4.7"));
-    Type(Child<QLineEdit>("dcrEdit"), InForce("0.05"));
-    Type(Child<QLineEdit>("supplyEdit"), InForce("24.5"));
     window->Loads()->AddLoad();
-    Type(window->Loads()->Field(0), InForce("6.8+68.5") + QStringLiteral("uH"));
-    ASSERT_FALSE(window->Stale());
-    window->CopyCommand();
-    const QString command = QGuiApplication::clipboard()->text();
-    ASSERT_TRUE(command.startsWith(QStringLiteral("korvane-calc ")));
-    const std::string program =
-        command.mid(static_cast<qsizetype>(std::strlen("korvane-calc"))).toStdString();
-    EXPECT_EQ(ShellOutput("LC_ALL=C LANG=C " + std::string(KORVANE_CALC) + program),
-              QByteArray::fromStdString(reportrun::ReportText(window->Current())));
+    SeparatorsInForce separators(FormatSettings);
+    for (const TFormatSettings settings : {FormatSettings, TFormatSettings{U',', U'\u00A0'}}) {
+        separators.Set(settings);
+        SCOPED_TRACE(InForce("0.5").toStdString());
+        Type(Child<QLineEdit>("rEdit"), InForce("4.7"));
+        Type(Child<QLineEdit>("dcrEdit"), InForce("0.05"));
+        Type(Child<QLineEdit>("supplyEdit"), InForce("24.5"));
+        Type(Child<QLineEdit>("bandEdit"), InForce("12500.5"));
+        Type(Child<QLineEdit>("inductorEdit"), InForce("22.5"));
+        Type(Child<QLineEdit>("capacitorEdit"), InForce("0.68"));
+        Type(Child<QLineEdit>("inductorCurveEdit"), CurveInForce("22.5uH@0A,18.5uH@3.5A"));
+        Type(Child<QLineEdit>("capacitorCurveEdit"), CurveInForce("0.68uF@0V,0.5uF@12.25V"));
+        Type(window->Loads()->Field(0), InForce("6.8+68.5") + QStringLiteral("uH"));
+        ASSERT_FALSE(window->Stale());
+        ASSERT_TRUE(window->Current().report->inductorCurve);
+        window->CopyCommand();
+        const QString command = QGuiApplication::clipboard()->text();
+        ASSERT_TRUE(command.startsWith(QStringLiteral("korvane-calc ")));
+        const std::string program =
+            command.mid(static_cast<qsizetype>(std::strlen("korvane-calc"))).toStdString();
+        EXPECT_EQ(ShellOutput("LC_ALL=C LANG=C " + std::string(KORVANE_CALC) + program),
+                  QByteArray::fromStdString(reportrun::ReportText(window->Current())));
+    }
 }
 
 TEST_F(DesignerTest, EveryControlHasAnAccessibleNameAndTabFollowsTheForm) {
@@ -1095,12 +1171,14 @@ TEST_F(DesignerTest, EveryControlHasAnAccessibleNameAndTabFollowsTheForm) {
     Child<QComboBox>("outputCombo")->setCurrentIndex(1);
     Child<QLineEdit>("fswEdit")->setFocus(Qt::TabFocusReason);
     order.clear();
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 12; ++i) {
         order.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(order, (QStringList{"fswEdit", "inductorEdit", "capacitorEdit", "legInductorEdit",
-                                  "acrossEdit", "toGroundEdit", "supplyEdit"}));
+    EXPECT_EQ(order,
+              (QStringList{"fswEdit", "inductorEdit", "inductorCurveEdit", "capacitorEdit",
+                           "capacitorCurveEdit", "legInductorEdit", "acrossEdit", "toGroundEdit",
+                           "supplyEdit", "rdsonEdit", "bandEdit", "zobelREdit"}));
 }
 
 TEST_F(DesignerTest, MnemonicsAndShortcutsReachTheirControls) {
@@ -1183,6 +1261,9 @@ TEST_F(DesignerTest, NothingIsCutAtTheFirstSize) {
     inputs.options.zobelC = InForce("2.2").toStdString();
     inputs.options.lTolerance = "10";
     inputs.options.cTolerance = "10";
+    inputs.options.band = "10000";
+    inputs.options.inductorCurve = CurveInForce("10uH@0A,9.2uH@4A").toStdString();
+    inputs.options.capacitorCurve = CurveInForce("0.47uF@0V,0.3uF@12V").toStdString();
     window->SetInputs(inputs);
     window->resize(1000, 700);
     ASSERT_FALSE(window->Stale());
@@ -1560,6 +1641,9 @@ TEST_F(SettingsTest, TheLastInputsComeBack) {
     inputs.options.zobelC = "2.2";
     inputs.options.lTolerance = "20";
     inputs.options.cTolerance = "10";
+    inputs.options.band = "15000";
+    inputs.options.inductorCurve = "47uH@0A,40uH@5A";
+    inputs.options.capacitorCurve = "1.5uF@0V;1uF@12V";
     for (const auto& loads : {std::vector<std::string>{"8"}, std::vector<std::string>{"8", "open"},
                               std::vector<std::string>{}}) {
         inputs.options.loads = loads;
@@ -1586,12 +1670,17 @@ TEST_F(SettingsTest, NumbersReadBackUnderAnotherLocale) {
     inputs.options.across = "0,68";
     inputs.options.toGround = "1,5 bad"; // kept as typed
     inputs.options.lTolerance = "1e1";
+    inputs.options.band = "12500,5";
+    inputs.options.inductorCurve = "10uH@0A;9,2uH@4A";
+    inputs.options.capacitorCurve = "1uF@0V,0,62uF@12V"; // kept as typed
     {
         QSettings settings(SettingsPath(), QSettings::IniFormat);
         RememberInputs(settings, inputs);
     }
     QSettings settings(SettingsPath(), QSettings::IniFormat);
     EXPECT_EQ(settings.value(QStringLiteral("inputs/across")).toString(), QStringLiteral("0.68"));
+    EXPECT_EQ(settings.value(QStringLiteral("inputs/inductor-curve")).toString(),
+              QStringLiteral("10uH@0A;9.2uH@4A"));
     separators.Set({U'.', U','});
     const TRememberedInputs remembered = ReadRememberedInputs(settings);
     ASSERT_TRUE(remembered.inputs.has_value());
@@ -1601,6 +1690,19 @@ TEST_F(SettingsTest, NumbersReadBackUnderAnotherLocale) {
     EXPECT_EQ(remembered.inputs->options.across, "0.68");
     EXPECT_EQ(remembered.inputs->options.toGround, "1,5 bad");
     EXPECT_EQ(remembered.inputs->options.lTolerance, "1e1");
+    EXPECT_EQ(remembered.inputs->options.band, "12500.5");
+    EXPECT_EQ(remembered.inputs->options.inductorCurve, "10uH@0A;9.2uH@4A");
+    EXPECT_EQ(remembered.inputs->options.capacitorCurve, "1uF@0V,0,62uF@12V");
+    // Saved so, a curve typed with "," between its points comes back with
+    // ";" where "," is the decimal separator.
+    {
+        reportrun::TDesignInputs english = *remembered.inputs;
+        english.options.inductorCurve = "10uH@0A,9.2uH@4A";
+        QSettings again(SettingsPath(), QSettings::IniFormat);
+        RememberInputs(again, english);
+    }
+    separators.Set({U',', U'\u00A0'});
+    EXPECT_EQ(ReadRememberedInputs(settings).inputs->options.inductorCurve, "10uH@0A;9,2uH@4A");
     // A file of the first layout kept the texts as typed: they come back so.
     settings.setValue(QStringLiteral("format"), 1);
     settings.sync();

@@ -12,6 +12,7 @@
 
 #include "support/CaseName.h"
 
+#include "WantedOptions.h"
 #include "reportoptions/ReportOptions.h"
 
 namespace korvane::reportoptions {
@@ -164,6 +165,7 @@ TEST_P(BadRatingsOption, NamesItsOption) {
               c.message); // Only a missing partner names another option: "--across needs
     // --leg-inductor". Such an error is marked, for a form to say it its own way.
     EXPECT_EQ(read.error->pairing, std::string(c.message).find(" needs --") != std::string::npos);
+    test::ExpectWantedAsNamed(*read.error);
 }
 
 // Points 0 A, 1 A, ... falling from 20000 uH: well formed, too many.

@@ -15,6 +15,7 @@
 
 #include "support/CaseName.h"
 
+#include "WantedOptions.h"
 #include "reportoptions/ReportOptions.h"
 #include "reportrun/CommandLine.h"
 
@@ -151,6 +152,7 @@ TEST_P(ReadOptions, NamesTheOptionOfTheFirstProblem) {
               c.message); // Only a missing partner names another option: "--across needs
     // --leg-inductor". Such an error is marked, for a form to say it its own way.
     EXPECT_EQ(read.error->pairing, std::string(c.message).find(" needs --") != std::string::npos);
+    reportoptions::test::ExpectWantedAsNamed(*read.error);
 }
 
 using enum reportoptions::TOption;
@@ -500,6 +502,21 @@ TEST(PortableText, NumbersInOneFormAndBadTextsAsTyped) {
         {TArgument::Load, "open", russian, "open"},
         {TArgument::Load, "1,5e+3", russian, "1.5e+3"},
         {TArgument::Series, "E24", russian, "E24"},
+        // A curve's two numbers per point; its points parted as they were.
+        {TArgument::InductanceCurve, "10uH@0A;9,2uH@4,5A", russian, "10uH@0A;9.2uH@4.5A"},
+        {TArgument::InductanceCurve, "10uH@0A,9.2uH@4A", english, "10uH@0A,9.2uH@4A"},
+        {TArgument::InductanceCurve, "10uH@0A;9.2uH@4A", english, "10uH@0A;9.2uH@4A"},
+        {TArgument::InductanceCurve, "0,01mH@0A;4,7\u00b5H@2A", russian, "0.01mH@0A;4.7\u00b5H@2A"},
+        {TArgument::InductanceCurve, "10uH@0A,9\u066B2uH@4A", arabic, "10uH@0A,9.2uH@4A"},
+        {TArgument::CapacitanceCurve, "1uF@0V;620nF@12,5V", russian, "1uF@0V;620nF@12.5V"},
+        {TArgument::CapacitanceCurve, "-1uF@0V", russian, "-1uF@0V"}, // out of range
+        // Not curves under the separators they were typed with.
+        {TArgument::InductanceCurve, "10uH@0A,9.2uH@4A", russian, "'10uH@0A,9.2uH@4A"},
+        {TArgument::InductanceCurve, "10uH@0A;9,2uH@4A", english, "'10uH@0A;9,2uH@4A"},
+        {TArgument::InductanceCurve, "10uH@0A;", english, "'10uH@0A;"},
+        {TArgument::InductanceCurve, "10uF@0A", english, "'10uF@0A"},
+        {TArgument::CapacitanceCurve, "1uF@0A", english, "'1uF@0A"},
+        {TArgument::CapacitanceCurve, "", russian, "'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -509,6 +526,28 @@ TEST(PortableText, NumbersInOneFormAndBadTextsAsTyped) {
     EXPECT_EQ(LocalText(TArgument::Capacitance, "0.68", russian), "0,68");
     EXPECT_EQ(LocalText(TArgument::Capacitance, "0.68", arabic), "0\u066B68");
     EXPECT_EQ(LocalText(TArgument::Load, "6.8+68.5uH", russian), "6,8+68,5uH");
+    // Points parted by "," come back parted by ";" where "," is the decimal
+    // separator: both read as the same points.
+    EXPECT_EQ(LocalText(TArgument::InductanceCurve, "10uH@0A,9.2uH@4A", russian),
+              "10uH@0A;9,2uH@4A");
+    EXPECT_EQ(LocalText(TArgument::CapacitanceCurve, "1uF@0V,0.62uF@12V", arabic),
+              "1uF@0V,0\u066B62uF@12V");
+    for (const char* curve : {"10uH@0A;9,2uH@4A", "10uH@0A,9.2uH@4A"}) {
+        SCOPED_TRACE(curve);
+        const TFormatSettings& typed = curve[7] == ';' ? russian : english;
+        const std::string portable = PortableText(TArgument::InductanceCurve, curve, typed);
+        for (const TFormatSettings& shown : {russian, english, arabic}) {
+            reportoptions::TOptionTexts texts;
+            texts.inductor = "10";
+            texts.capacitor = "1";
+            texts.supply = "24";
+            texts.inductorCurve = LocalText(TArgument::InductanceCurve, portable, shown);
+            const reportoptions::TReadOptions read = reportoptions::ReadOptions(texts, shown);
+            ASSERT_FALSE(read.error) << read.error->message;
+            EXPECT_EQ(read.options.inductorCurve->points,
+                      (std::vector<design::TCurvePoint>{{0, 10}, {4, 9.2}}));
+        }
+    }
 }
 
 TEST(ReportOptions, NoneGivenLeavesThePlainRun) {

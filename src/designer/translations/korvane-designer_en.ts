@@ -367,6 +367,42 @@
         <source>Pass band chart</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>L(I) curve (&amp;j):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inductor curve: L against DC current, points L@I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The inductor in hand&apos;s L against its DC current (or each leg&apos;s), as points L@I: 10uH@0A,9.2uH@4A, or where the decimal separator is a comma, parted by semicolons: 10uH@0A;9,2uH@4A. L is taken at the peak current, with the supply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C(V) curve (&amp;q):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacitor curve: C against DC voltage, points C@V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The capacitor in hand&apos;s C against its DC voltage (in a bridge, each one to ground), as points C@V: 1uF@0V,0.62uF@12V, or where the decimal separator is a comma, parted by semicolons: 1uF@0V;0,62uF@12V. C is taken at PVCC/2, with the supply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band top (&amp;y):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top of the band the ratings cover, in hertz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The highest frequency the parts&apos; ratings cover; empty for F, and at most half of fsw</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FieldMark</name>
@@ -1562,6 +1598,18 @@ filter with that C at the nominal load:</source>
     </message>
     <message>
         <source>Pass band, ±%1 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must be at most half of fsw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs points L@I parted by “%1”, such as %2: L in uH, mH or H, the first at 0 A equal to the inductor in hand, the currents in amperes rising, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs points C@V parted by “%1”, such as %2: C in uF or nF, the first at 0 V equal to the capacitor in hand, the voltages in volts rising, %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -383,6 +383,42 @@
         <source>Pass band chart</source>
         <translation>График полосы пропускания</translation>
     </message>
+    <message>
+        <source>L(I) curve (&amp;j):</source>
+        <translation>К&amp;ривая L(I):</translation>
+    </message>
+    <message>
+        <source>Inductor curve: L against DC current, points L@I</source>
+        <translation>Кривая дросселя: L в зависимости от постоянного тока, точки L@I</translation>
+    </message>
+    <message>
+        <source>The inductor in hand&apos;s L against its DC current (or each leg&apos;s), as points L@I: 10uH@0A,9.2uH@4A, or where the decimal separator is a comma, parted by semicolons: 10uH@0A;9,2uH@4A. L is taken at the peak current, with the supply</source>
+        <translation>L имеющегося дросселя (или дросселя каждого плеча) в зависимости от его постоянного тока, точками L@I: 10uH@0A,9.2uH@4A, а где десятичный разделитель — запятая, через точку с запятой: 10uH@0A;9,2uH@4A. L берётся при пиковом токе, с заданным питанием</translation>
+    </message>
+    <message>
+        <source>C(V) curve (&amp;q):</source>
+        <translation>Кривая C(V) (&amp;ж):</translation>
+    </message>
+    <message>
+        <source>Capacitor curve: C against DC voltage, points C@V</source>
+        <translation>Кривая конденсатора: C в зависимости от постоянного напряжения, точки C@V</translation>
+    </message>
+    <message>
+        <source>The capacitor in hand&apos;s C against its DC voltage (in a bridge, each one to ground), as points C@V: 1uF@0V,0.62uF@12V, or where the decimal separator is a comma, parted by semicolons: 1uF@0V;0,62uF@12V. C is taken at PVCC/2, with the supply</source>
+        <translation>C имеющегося конденсатора (в мосту — каждого на землю) в зависимости от его постоянного напряжения, точками C@V: 1uF@0V,0.62uF@12V, а где десятичный разделитель — запятая, через точку с запятой: 1uF@0V;0,62uF@12V. C берётся при PVCC/2, с заданным питанием</translation>
+    </message>
+    <message>
+        <source>Band top (&amp;y):</source>
+        <translation>Верх полос&amp;ы:</translation>
+    </message>
+    <message>
+        <source>Top of the band the ratings cover, in hertz</source>
+        <translation>Верхняя граница полосы, которую покрывают номиналы, в герцах</translation>
+    </message>
+    <message>
+        <source>The highest frequency the parts&apos; ratings cover; empty for F, and at most half of fsw</source>
+        <translation>Наибольшая частота, которую покрывают номиналы деталей; пусто — F, и не больше половины fsw</translation>
+    </message>
 </context>
 <context>
     <name>FieldMark</name>
@@ -2063,6 +2099,18 @@ filter with that C at the nominal load:</source>
     <message>
         <source>Pass band, ±%1 dB</source>
         <translation>Полоса пропускания, ±%1 дБ</translation>
+    </message>
+    <message>
+        <source>Must be at most half of fsw.</source>
+        <translation>Должна быть не больше половины fsw.</translation>
+    </message>
+    <message>
+        <source>Needs points L@I parted by “%1”, such as %2: L in uH, mH or H, the first at 0 A equal to the inductor in hand, the currents in amperes rising, %3.</source>
+        <translation>Нужны точки L@I через «%1», например %2: L в uH, mH или H, первая при 0 A равна имеющемуся дросселю, токи в амперах возрастают, %3.</translation>
+    </message>
+    <message>
+        <source>Needs points C@V parted by “%1”, such as %2: C in uF or nF, the first at 0 V equal to the capacitor in hand, the voltages in volts rising, %3.</source>
+        <translation>Нужны точки C@V через «%1», например %2: C в uF или nF, первая при 0 V равна имеющемуся конденсатору, напряжения в вольтах возрастают, %3.</translation>
     </message>
 </context>
 <context>
