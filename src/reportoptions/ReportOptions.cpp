@@ -660,9 +660,36 @@ std::vector<std::string_view> CurveNumberParts(const TCurveKind& kind, std::stri
     return parts;
 }
 
+// The values of a --speaker's name=value pairs, without an inductance's
+// unit, read with `settings` (whose decimal separator never parts them);
+// the whole text when a pair has no "=".
+std::vector<std::string_view> SpeakerNumberParts(std::string_view text,
+                                                 const TFormatSettings& settings) {
+    std::vector<std::string_view> parts;
+    for (std::size_t begin = 0; begin <= text.size();) {
+        std::size_t end = begin;
+        while (end < text.size() && !speaker::IsListSeparator(text[end], settings))
+            ++end;
+        const std::string_view pair = text.substr(begin, end - begin);
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string_view::npos)
+            return {text};
+        std::string_view value = pair.substr(equals + 1);
+        for (const std::string_view unit : {"mH", "uH", "\xC2\xB5H", "H"})
+            if (value.ends_with(unit)) {
+                value.remove_suffix(unit.size());
+                break;
+            }
+        parts.push_back(value);
+        begin = end + 1;
+    }
+    return parts;
+}
+
 // The number parts of a value's text, read with `settings`: the whole, a
-// loudspeaker's two, or a curve's two per point. Empty when the text has
-// none ("open", a name).
+// loudspeaker's two, a --speaker's values, a --load-file's R_e, or a
+// curve's two per point. Empty when the text has none ("open", a name, a
+// file without R_e).
 std::vector<std::string_view> NumberParts(TArgument argument, std::string_view text,
                                           const TFormatSettings& settings) {
     if (const TCurveKind* kind = CurveKind(argument))
@@ -672,6 +699,16 @@ std::vector<std::string_view> NumberParts(TArgument argument, std::string_view t
     if (argument == TArgument::Load) {
         if (text == "open")
             return {};
+        if (text.starts_with(kSpeakerLoad))
+            return SpeakerNumberParts(text.substr(kSpeakerLoad.size()), settings);
+        if (text.starts_with(kFileLoad)) {
+            // "Re=OHMS:FILE": the file's name is no number, whatever it holds.
+            const std::string_view file = text.substr(kFileLoad.size());
+            const std::size_t colon = file.find(':');
+            if (!file.starts_with("Re=") || colon == std::string_view::npos)
+                return {};
+            return {file.substr(3, colon - 3)};
+        }
         const std::size_t joint = LoudspeakerJoint(std::string(text));
         if (joint != std::string::npos && text.ends_with(kMicrohenry))
             return {text.substr(0, joint),
@@ -700,7 +737,11 @@ std::string Reseparated(TArgument argument, const std::string& text, const TForm
         !std::all_of(parts.begin(), parts.end(),
                      [&](std::string_view part) { return ReadsAsNumber(part, from); }))
         return text;
-    const bool pointsApart = CurveKind(argument) != nullptr && CurvePointSeparator(to) != ',';
+    // A curve's points and a loudspeaker's pairs are parted by ";" where ","
+    // is the decimal separator.
+    const bool listed = CurveKind(argument) != nullptr ||
+                        (argument == TArgument::Load && text.starts_with(kSpeakerLoad));
+    const bool pointsApart = listed && CurvePointSeparator(to) != ',';
     // A number that reads has at most one decimal separator and nothing
     // else that could be mistaken for it, so every one of them is replaced.
     const std::string old = EncodeUtf8(from.DecimalSeparator);

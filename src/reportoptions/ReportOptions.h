@@ -163,14 +163,17 @@ char CurvePointSeparator(const TFormatSettings& settings);
 
 // A value's text in the one form that does not depend on the locale, for
 // what is kept between runs: the numbers of a numeric argument (both of a
-// loudspeaker's, the two of each point of a curve) written with "." as the
-// decimal separator where they are typed with those of `settings`; a
-// curve's points keep the "," or ";" between them, which a "." reads. A
+// loudspeaker's, a --speaker's values, a --load-file's R_e but nothing of
+// its file's name, the two of each point of a curve) written with "." as
+// the decimal separator where they are typed with those of `settings`; a
+// curve's points and a --speaker's pairs keep the "," or ";" between them,
+// which a "." reads. A
 // text of a numeric argument or a curve that does not read so with
 // `settings` is kept as typed behind a "'", which no number starts with, so
 // that a bad value comes back as bad as it was under any locale. Other
 // texts ("open", "E24") are returned as they are. LocalText writes a ","
-// between a curve's points as ";" where "," is the decimal separator.
+// between a curve's points or a --speaker's pairs as ";" where "," is the
+// decimal separator.
 std::string PortableText(TArgument argument, const std::string& text,
                          const TFormatSettings& settings);
 // A portable text back in the separators of `settings`: the inverse of

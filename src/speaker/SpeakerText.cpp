@@ -58,16 +58,15 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// Whether `c` separates pairs under `settings`.
-bool IsListSeparator(char c, const TFormatSettings& settings) {
-    return c == ';' || (c == ',' && settings.DecimalSeparator != U',');
-}
-
 std::string ListSeparators(const TFormatSettings& settings) {
     return settings.DecimalSeparator == U',' ? "';'" : "';' or ','";
 }
 
 } // namespace
+
+bool IsListSeparator(char c, const TFormatSettings& settings) {
+    return c == ';' || (c == ',' && settings.DecimalSeparator != U',');
+}
 
 TSpeakerText ReadSpeaker(std::string_view text, const TFormatSettings& settings) {
     TThieleSmall speaker;

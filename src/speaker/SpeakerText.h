@@ -34,4 +34,8 @@ struct TSpeakerText {
 };
 TSpeakerText ReadSpeaker(std::string_view text, const TFormatSettings& settings);
 
+// Whether `c` parts two pairs under `settings`: ";", and "," unless it is
+// the decimal separator.
+bool IsListSeparator(char c, const TFormatSettings& settings);
+
 } // namespace korvane::speaker

@@ -502,6 +502,18 @@ TEST(PortableText, NumbersInOneFormAndBadTextsAsTyped) {
         {TArgument::Load, "open", russian, "open"},
         {TArgument::Load, "1,5e+3", russian, "1.5e+3"},
         {TArgument::Series, "E24", russian, "E24"},
+        // A loudspeaker's parameters, parted as they were; a measured
+        // file's R_e, and nothing of its name, whatever it holds.
+        {TArgument::Load, "speaker:Re=6,2;Le=0,45mH;fs=38;Qms=3,1;Qes=0,41", russian,
+         "speaker:Re=6.2;Le=0.45mH;fs=38;Qms=3.1;Qes=0.41"},
+        {TArgument::Load, "speaker:Re=6.2,Le=450uH,fs=38,Qms=3.1,Qes=0.41", english,
+         "speaker:Re=6.2,Le=450uH,fs=38,Qms=3.1,Qes=0.41"},
+        {TArgument::Load, "speaker:Re=6\u066B2,Le=0\u066B45mH", arabic, "speaker:Re=6.2,Le=0.45mH"},
+        {TArgument::Load, "speaker:Re=6,2,Le=0,45mH", russian, "'speaker:Re=6,2,Le=0,45mH"},
+        {TArgument::Load, "speaker:Re", russian, "'speaker:Re"},
+        {TArgument::Load, "file:Re=6,2:/tmp/a,1.txt", russian, "file:Re=6.2:/tmp/a,1.txt"},
+        {TArgument::Load, "file:/tmp/a,1.txt", russian, "file:/tmp/a,1.txt"},
+        {TArgument::Load, "file:Re=6.2:z.txt", russian, "'file:Re=6.2:z.txt"},
         // A curve's two numbers per point; its points parted as they were.
         {TArgument::InductanceCurve, "10uH@0A;9,2uH@4,5A", russian, "10uH@0A;9.2uH@4.5A"},
         {TArgument::InductanceCurve, "10uH@0A,9.2uH@4A", english, "10uH@0A,9.2uH@4A"},
@@ -532,6 +544,27 @@ TEST(PortableText, NumbersInOneFormAndBadTextsAsTyped) {
               "10uH@0A;9,2uH@4A");
     EXPECT_EQ(LocalText(TArgument::CapacitanceCurve, "1uF@0V,0.62uF@12V", arabic),
               "1uF@0V,0\u066B62uF@12V");
+    EXPECT_EQ(LocalText(TArgument::Load, "speaker:Re=6.2,Le=0.45mH", russian),
+              "speaker:Re=6,2;Le=0,45mH");
+    EXPECT_EQ(LocalText(TArgument::Load, "file:Re=6.2:/tmp/a,1.txt", russian),
+              "file:Re=6,2:/tmp/a,1.txt");
+    for (const char* speaker : {"speaker:Re=6,2;Le=0,45mH;fs=38;Qms=3,1;Qes=0,41",
+                                "speaker:Re=6.2,Le=0.45mH,fs=38,Qms=3.1,Qes=0.41"}) {
+        SCOPED_TRACE(speaker);
+        const TFormatSettings& typed =
+            std::string_view(speaker).find(';') != std::string_view::npos ? russian : english;
+        const std::string portable = PortableText(TArgument::Load, speaker, typed);
+        for (const TFormatSettings& shown : {russian, english, arabic}) {
+            reportoptions::TOptionTexts texts;
+            texts.loads = {LocalText(TArgument::Load, portable, shown)};
+            const reportoptions::TReadOptions read = reportoptions::ReadOptions(texts, shown);
+            ASSERT_FALSE(read.error) << read.error->message;
+            ASSERT_TRUE(read.options.loads.at(0).thieleSmall);
+            EXPECT_EQ(read.options.loads[0].thieleSmall->Re_ohm, 6.2);
+            EXPECT_EQ(read.options.loads[0].thieleSmall->Le_uH, 450);
+            EXPECT_EQ(read.options.loads[0].thieleSmall->Qes, 0.41);
+        }
+    }
     for (const char* curve : {"10uH@0A;9,2uH@4A", "10uH@0A,9.2uH@4A"}) {
         SCOPED_TRACE(curve);
         const TFormatSettings& typed = curve[7] == ';' ? russian : english;
