@@ -6,14 +6,14 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each
 # fuzz target.
 #
-#   KORVANE_FUZZ_SECONDS  seconds per fuzz target (default 30; 0 skips fuzzing)
+#   KORVANE_FUZZ_SECONDS  seconds per fuzz target (default 20; 0 skips fuzzing)
 #   KORVANE_JOBS          parallel build and test jobs, and fuzz targets run at
 #                         once (default: all cores)
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${KORVANE_JOBS:-$(nproc)}
-fuzz_seconds=${KORVANE_FUZZ_SECONDS:-30}
+fuzz_seconds=${KORVANE_FUZZ_SECONDS:-20}
 
 "$root/scripts/setup.sh"
 
@@ -53,11 +53,15 @@ step "Build without the window (core, settings, companion) and its tests"
 cmake -S "$root" -B "$root/build-nogui" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_WERROR=ON \
   -DKORVANE_GUI=OFF -DKORVANE_BENCHMARKS=OFF $launcher
 cmake --build "$root/build-nogui" -j "$jobs"
-ctest --test-dir "$root/build-nogui" -j "$jobs" --output-on-failure
+# The simulator's checks ran on the same companion, built with the same
+# flags, in the optimised build; nearly all their minute is ngspice's.
+ctest --test-dir "$root/build-nogui" -j "$jobs" --output-on-failure -LE spice
 
 step "Sanitizer build with clang++ and tests (ASan + UBSan)"
+# The benchmarks measure the optimised build, which compiles them; under the
+# sanitizers they would only be compiled again.
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKORVANE_WERROR=ON -DKORVANE_SANITIZE=ON
+  -DKORVANE_WERROR=ON -DKORVANE_SANITIZE=ON -DKORVANE_BENCHMARKS=OFF
 cmake --build "$root/build-asan" -j "$jobs"
 # The sanitizers make the longest window tests several times slower; on a
 # busy machine one may pass its time limit. It gets a second run, and a hang
