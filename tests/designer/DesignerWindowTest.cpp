@@ -19,11 +19,14 @@
 #include <numbers>
 #include <sys/stat.h>
 
+#include <QAbstractAxis>
 #include <QAccessible>
+#include <QChart>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -1295,6 +1298,19 @@ TEST_F(DesignerTest, NothingIsCutAtTheFirstSize) {
                         << "'";
                 }
             }
+        }
+    }
+    // Each chart's value axis title whole along its axis, which Qt Charts
+    // would cut to "...".
+    QApplication::processEvents();
+    for (TResponseChart* chart :
+         {window->MagnitudeChart(), window->PassBandChart(), window->PhaseChart()}) {
+        for (const QAbstractAxis* axis : chart->chart()->axes(Qt::Vertical)) {
+            if (!axis->isTitleVisible() || axis->titleText().isEmpty())
+                continue;
+            EXPECT_LE(QFontMetricsF(axis->titleFont()).horizontalAdvance(axis->titleText()),
+                      chart->chart()->plotArea().height())
+                << axis->titleText().toStdString();
         }
     }
     // Every tab's title whole, without scrolling the tab bar: the last tab

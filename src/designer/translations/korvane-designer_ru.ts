@@ -2006,7 +2006,7 @@ filter with that C at the nominal load:</source>
     </message>
     <message>
         <source>Gain (dB)</source>
-        <translation>Усиление (дБ)</translation>
+        <translation>Усил. (дБ)</translation>
     </message>
     <message>
         <source>Phase (°)</source>
