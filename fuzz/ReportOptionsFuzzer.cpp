@@ -37,6 +37,7 @@
 #include <vector>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include "FuzzSeparators.h"
 #include "core/Exceptions.h"
@@ -348,16 +349,22 @@ void CheckAlone(TOption option, const std::string& text, const TFormatSettings& 
 // A measured impedance that reads, written once for the run: the file part
 // of a --load-file is the impedance file fuzzer's; here its "Re=OHMS:"
 // prefix is.
+// Its folder, removed with it when the run ends.
+char goodFolder[] = "/tmp/korvane-options-fuzz-XXXXXX";
+
 const std::string& GoodImpedanceFile() {
     static const std::string path = [] {
-        char folder[] = "/tmp/korvane-options-fuzz-XXXXXX";
-        if (mkdtemp(folder) == nullptr)
+        if (mkdtemp(goodFolder) == nullptr)
             std::abort();
-        std::string file = std::string(folder) + "/z.txt";
+        std::string file = std::string(goodFolder) + "/z.txt";
         std::FILE* out = std::fopen(file.c_str(), "w");
         if (out == nullptr || std::fputs("20 6.4 2\n1000 7.1 25\n20000 21 60\n", out) < 0 ||
             std::fclose(out) != 0)
             std::abort();
+        std::atexit([] {
+            std::remove((std::string(goodFolder) + "/z.txt").c_str());
+            rmdir(goodFolder);
+        });
         return file;
     }();
     return path;

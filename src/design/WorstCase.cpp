@@ -146,14 +146,15 @@ public:
             capacitorDown_.push_back(
                 track([c](const TSwitchingPeriod& p) { return -p.capacitorV[c].down; }));
         }
-        inductorMeanSquare_ = MeanSquare(
-            periods, [](const TSwitchingPeriod& p) -> const TWave& { return p.inductor; });
+        // The squares are what a period's mean square adds up: those are
+        // interpolated, not the RMS values.
+        inductorMeanSquare_ = OverTheSine(
+            track([](const TSwitchingPeriod& p) { return p.inductor.rms * p.inductor.rms; }));
         for (std::size_t c = 0; c < count; ++c)
-            capacitorMeanSquares_.push_back(
-                MeanSquare(periods, [c](const TSwitchingPeriod& p) -> const TWave& {
-                    return p.capacitorI[c];
-                }));
-        zobelMean_ = ZobelMean(periods);
+            capacitorMeanSquares_.push_back(OverTheSine(track([c](const TSwitchingPeriod& p) {
+                return p.capacitorI[c].rms * p.capacitorI[c].rms;
+            })));
+        zobelMean_ = OverTheSine(track([](const TSwitchingPeriod& p) { return p.zobelPower_W; }));
     }
 
     // The excursions; none without the ripple.
@@ -173,36 +174,12 @@ public:
     double ZobelMean() const { return zobelMean_; }
 
 private:
-    // The mean square of a wave's RMS over the sine's period (m = sin),
-    // the squares interpolated.
-    template <class Pick>
-    static double MeanSquare(const std::vector<TSwitchingPeriod>& periods, Pick pick) {
+    // The mean of a track over the sine's period (m = sin theta).
+    static double OverTheSine(const TTrack& track) {
         double sum = 0;
         constexpr int kSamples = 256;
-        for (int j = 0; j < kSamples; ++j) {
-            const double x =
-                std::clamp((std::sin(2 * kPi * (j + 0.5) / kSamples) + 1) / 2 * kModulationSteps,
-                           0.0, static_cast<double>(kModulationSteps));
-            const auto i = std::min(static_cast<int>(x), kModulationSteps - 1);
-            const double t = x - i;
-            const TWave& a = pick(periods[static_cast<std::size_t>(i)]);
-            const TWave& b = pick(periods[static_cast<std::size_t>(i) + 1]);
-            const double rms = std::sqrt(a.rms * a.rms + t * (b.rms * b.rms - a.rms * a.rms));
-            sum += rms * rms;
-        }
-        return sum / kSamples;
-    }
-
-    static double ZobelMean(const std::vector<TSwitchingPeriod>& periods) {
-        double sum = 0;
-        constexpr int kSamples = 256;
-        for (int j = 0; j < kSamples; ++j) {
-            const double x = (std::sin(2 * kPi * (j + 0.5) / kSamples) + 1) / 2 * kModulationSteps;
-            const auto i = std::min(static_cast<int>(x), kModulationSteps - 1);
-            const double t = x - i;
-            sum += periods[static_cast<std::size_t>(i)].zobelPower_W * (1 - t) +
-                   periods[static_cast<std::size_t>(i) + 1].zobelPower_W * t;
-        }
+        for (int j = 0; j < kSamples; ++j)
+            sum += track.At(std::sin(2 * kPi * (j + 0.5) / kSamples));
         return sum / kSamples;
     }
 

@@ -674,13 +674,9 @@ std::vector<std::string_view> SpeakerNumberParts(std::string_view text,
         const std::size_t equals = pair.find('=');
         if (equals == std::string_view::npos)
             return {text};
-        std::string_view value = pair.substr(equals + 1);
-        for (const std::string_view unit : {"mH", "uH", "\xC2\xB5H", "H"})
-            if (value.ends_with(unit)) {
-                value.remove_suffix(unit.size());
-                break;
-            }
-        parts.push_back(value);
+        const std::string_view value = pair.substr(equals + 1);
+        const auto inductance = speaker::SplitInductance(value);
+        parts.push_back(inductance ? inductance->number : value);
         begin = end + 1;
     }
     return parts;

@@ -64,6 +64,14 @@ std::string ListSeparators(const TFormatSettings& settings) {
 
 } // namespace
 
+std::optional<TInductanceText> SplitInductance(std::string_view value) {
+    const std::string_view bare = Trimmed(value);
+    for (const TUnit& unit : kInductanceUnits)
+        if (bare.ends_with(unit.suffix))
+            return TInductanceText{bare.substr(0, bare.size() - unit.suffix.size()), unit.uH};
+    return std::nullopt;
+}
+
 bool IsListSeparator(char c, const TFormatSettings& settings) {
     return c == ';' || (c == ',' && settings.DecimalSeparator != U',');
 }
@@ -101,18 +109,12 @@ TSpeakerText ReadSpeaker(std::string_view text, const TFormatSettings& settings)
         std::string_view number = value;
         long double scale = 1;
         if (parameter.unit == TUnitKind::Inductance) {
-            const std::string_view bare = Trimmed(value);
-            const TUnit* unit = nullptr;
-            for (const TUnit& candidate : kInductanceUnits)
-                if (bare.ends_with(candidate.suffix)) {
-                    unit = &candidate;
-                    break;
-                }
-            if (unit == nullptr)
+            const std::optional<TInductanceText> split = SplitInductance(value);
+            if (!split)
                 return fail("needs " + label + " with its unit (H, mH, uH or \xC2\xB5H), not " +
                             Quoted(value));
-            number = bare.substr(0, bare.size() - unit->suffix.size());
-            scale = unit->uH;
+            number = split->number;
+            scale = split->uH;
         }
         long double extended = 0;
         try {

@@ -34,6 +34,14 @@ struct TSpeakerText {
 };
 TSpeakerText ReadSpeaker(std::string_view text, const TFormatSettings& settings);
 
+// An inductance's value split into its number and its unit (H, mH, uH or
+// µH), blanks around the value left out; none without one of the units.
+struct TInductanceText {
+    std::string_view number; // a part of the value given
+    long double uH;          // the unit's size in microhenries
+};
+std::optional<TInductanceText> SplitInductance(std::string_view value);
+
 // Whether `c` parts two pairs under `settings`: ";", and "," unless it is
 // the decimal separator.
 bool IsListSeparator(char c, const TFormatSettings& settings);
