@@ -20,7 +20,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kGolden = 0.6180339887498949;
 constexpr int kModulationSteps = 40; // 41 indices from -1 to 1
 constexpr int kPerDecade = 32;
-constexpr int kPhases = 32;
 
 bool IsOpen(const TLoad& load) {
     return std::isinf(load.R_ohm);
@@ -60,48 +59,35 @@ double GoldenMax(const Function& f, double lo, double hi, double atValue, double
     return best;
 }
 
-// The sine's phases that OverThePeriod searches first, and their sines and
-// cosines.
-struct TPhaseGrid {
-    std::array<double, kPhases> theta, sine, cosine;
+// The indices of the modulation grid, m_k = -1 + 2 k / kModulationSteps,
+// with sqrt(1 - m_k^2) and m_k / sqrt(1 - m_k^2): the cosine that goes with
+// a sine of m_k, and that cosine's slope against the sine, negated.
+struct TModulationNodes {
+    std::array<double, kModulationSteps + 1> sine, cosine, slope;
 };
-const TPhaseGrid& PhaseGrid() {
-    static const TPhaseGrid grid = [] {
-        TPhaseGrid g;
-        const double step = 2 * kPi / kPhases;
-        for (int j = 0; j < kPhases; ++j) {
-            const auto i = static_cast<std::size_t>(j);
-            g.theta[i] = j * step;
-            g.sine[i] = std::sin(j * step);
-            g.cosine[i] = std::cos(j * step);
+const TModulationNodes& ModulationNodes() {
+    static const TModulationNodes nodes = [] {
+        TModulationNodes n;
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        for (std::size_t k = 0; k <= kModulationSteps; ++k) {
+            const double m = -1 + 2.0 * static_cast<double>(k) / kModulationSteps;
+            n.sine[k] = m;
+            n.cosine[k] = std::sqrt(std::max(0.0, 1 - m * m));
+            n.slope[k] = k == 0 ? -kInfinity : k == kModulationSteps ? kInfinity : m / n.cosine[k];
         }
-        return g;
+        return n;
     }();
-    return grid;
-}
-
-// sin d and cos d for |d| up to a step of the phase grid (0.2 rad), by
-// their Taylor series to d^15 and d^14: the first term left out is below
-// 1e-18 there, under the rounding of the sum.
-std::pair<double, double> SmallSineCosine(double d) {
-    const double d2 = d * d;
-    double sine = 1, cosine = 1;
-    for (int n = 14; n >= 2; n -= 2) {
-        sine = 1 - d2 / ((n + 1) * n) * sine;
-        cosine = 1 - d2 / (n * (n - 1)) * cosine;
-    }
-    return {d * sine, cosine};
+    return nodes;
 }
 
 // One figure of the ripple against the modulation index: its value at the
-// indices of the grid, interpolated linearly between them, and read once
-// at the sines of the phase grid.
+// indices of the grid, linear between them.
 class TTrack {
 public:
     explicit TTrack(std::array<double, kModulationSteps + 1> values) : values_(values) {
-        const TPhaseGrid& grid = PhaseGrid();
-        for (std::size_t j = 0; j < kPhases; ++j)
-            onGrid_[j] = At(grid.sine[j]);
+        const TModulationNodes& nodes = ModulationNodes();
+        for (std::size_t k = 0; k < kModulationSteps; ++k)
+            slopes_[k] = (values_[k + 1] - values_[k]) / (nodes.sine[k + 1] - nodes.sine[k]);
     }
     double At(double m) const {
         const double x =
@@ -112,11 +98,35 @@ public:
         const double v = values_[static_cast<std::size_t>(i) + 1];
         return u + t * (v - u);
     }
-    double OnGrid(std::size_t j) const { return onGrid_[j]; }
+
+    // The largest over theta of a sin(theta) + b cos(theta) plus the track
+    // at m = sin(theta), exactly. For a sine s the cosine does best at
+    // |b| sqrt(1 - s^2), so this is the largest over s in [-1, 1] of
+    // h(s) = a s + |b| sqrt(1 - s^2) + track(s). Between two indices the
+    // track is linear, v_k + beta (s - m_k), and h is concave there: it
+    // peaks at an index, or where its slope a + beta - |b| s / sqrt(1 - s^2)
+    // falls through zero inside the piece, at the sine's own peak
+    // hypot(a + beta, |b|) + v_k - beta m_k.
+    double LargestWithSine(double a, double b) const {
+        const TModulationNodes& nodes = ModulationNodes();
+        const double cosine = std::fabs(b);
+        double best = -std::numeric_limits<double>::infinity();
+        for (std::size_t k = 0; k <= kModulationSteps; ++k)
+            best = std::max(best, a * nodes.sine[k] + cosine * nodes.cosine[k] + values_[k]);
+        if (!(cosine > 0))
+            return best; // h is linear on each piece: at an index
+        for (std::size_t k = 0; k < kModulationSteps; ++k) {
+            const double p = a + slopes_[k];
+            if (p - cosine * nodes.slope[k] > 0 && p - cosine * nodes.slope[k + 1] < 0)
+                best =
+                    std::max(best, std::hypot(p, cosine) + values_[k] - slopes_[k] * nodes.sine[k]);
+        }
+        return best;
+    }
 
 private:
     std::array<double, kModulationSteps + 1> values_;
-    std::array<double, kPhases> onGrid_{};
+    std::array<double, kModulationSteps> slopes_{};
 };
 
 // The ripple of one load at every modulation index of the grid: the
@@ -195,32 +205,8 @@ double OverThePeriod(Complex phasor, const TTrack* excursion) {
     const double amplitude = std::abs(phasor);
     if (excursion == nullptr)
         return amplitude;
-    const TPhaseGrid& grid = PhaseGrid();
-    const double step = 2 * kPi / kPhases;
-    double best = -std::numeric_limits<double>::infinity();
-    std::size_t bestAt = 0;
-    for (std::size_t j = 0; j < kPhases; ++j) {
-        const double v =
-            phasor.real() * grid.sine[j] + phasor.imag() * grid.cosine[j] + excursion->OnGrid(j);
-        if (v > best) {
-            best = v;
-            bestAt = j;
-        }
-    }
-    double at = grid.theta[bestAt];
-    // |X| sin(theta + arg X), from one sine and cosine of theta, each
-    // theta within a step of the grid's best: its sine and cosine by the
-    // angle's sum, those of the offset by their series.
-    const double gridSine = grid.sine[bestAt], gridCosine = grid.cosine[bestAt];
-    const double origin = at;
-    const auto value = [&](double theta) {
-        const auto [sd, cd] = SmallSineCosine(theta - origin);
-        const double s = gridSine * cd + gridCosine * sd, c = gridCosine * cd - gridSine * sd;
-        return phasor.real() * s + phasor.imag() * c + excursion->At(s);
-    };
-    if (!std::isfinite(best))
-        return amplitude;
-    return GoldenMax(value, at - step, at + step, best, at, 1e-5);
+    const double best = excursion->LargestWithSine(phasor.real(), phasor.imag());
+    return std::isfinite(best) ? best : amplitude;
 }
 
 // The figures of the worst case, one load and one frequency, each to be

@@ -42,8 +42,9 @@
 //   sections between its neighbours to a relative 1e-9 in frequency, which
 //   finds every maximum that is the only one between two neighbouring
 //   frequencies of the grid, to about 1e-12 of its value. Within the sine's
-//   period the same: 32 phases, then golden sections to 1e-5 of a radian
-//   (the value's error is of its square).
+//   period, exactly: between two indices the excursion is linear in
+//   m = sin theta, so the sum's largest is at an index or at the peak of a
+//   sine, which every piece is checked for.
 //
 // Units: V, A, W, Hz, uH, uF, ohm.
 

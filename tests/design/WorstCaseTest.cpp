@@ -241,6 +241,110 @@ TEST(WorstCase, TheRippleOfEachInstantOnTheSine) {
     EXPECT_NEAR(worst.inductorRms_A.value, rms, 1e-4 * rms);
 }
 
+// The peak over the sine's period of a sine plus the ripple's excursion,
+// which the worst case takes from the steady ripple at 41 indices, linear
+// between them: against a search of the phase, 14,400 steps and then golden
+// sections, of the same sum at each figure's reported frequency and load.
+struct RippleOnTheSineCase {
+    const char* name;
+    friend void PrintTo(const RippleOnTheSineCase& c, std::ostream* os) { *os << c.name; }
+    TStageCircuit circuit;
+    TLoad load;
+};
+
+class RippleOnTheSine : public testing::TestWithParam<RippleOnTheSineCase> {};
+
+// The largest over theta of |X| sin(theta + arg X) + track(sin theta).
+double SearchedPeak(Complex phasor, const std::vector<double>& track) {
+    const auto value = [&](double theta) {
+        const double m = std::sin(theta);
+        const double x = std::clamp((m + 1) * 20, 0.0, 40.0);
+        const auto k = static_cast<std::size_t>(std::min(x, 39.0));
+        const double part = x - static_cast<double>(k);
+        return std::abs(phasor) * std::sin(theta + std::arg(phasor)) + (1 - part) * track[k] +
+               part * track[k + 1];
+    };
+    constexpr int kSteps = 14400;
+    const double step = 2 * kPi / kSteps;
+    double at = 0;
+    for (int j = 1; j < kSteps; ++j)
+        if (value(j * step) > value(at))
+            at = j * step;
+    double lo = at - step, hi = at + step;
+    const double golden = (std::sqrt(5.0) - 1) / 2;
+    while (hi - lo > 1e-12) {
+        const double x1 = hi - golden * (hi - lo), x2 = lo + golden * (hi - lo);
+        (value(x1) < value(x2) ? lo : hi) = value(x1) < value(x2) ? x1 : x2;
+    }
+    return std::max(value(at), value((lo + hi) / 2));
+}
+
+TEST_P(RippleOnTheSine, ThePeakOfTheSinePlusTheRipple) {
+    const RippleOnTheSineCase& c = GetParam();
+    TStageCircuit circuit = c.circuit;
+    circuit.load = c.load;
+    const TWorstCase worst = WorstCase(circuit, {c.load}, c.load, 20000);
+    ASSERT_TRUE(worst.withRipple);
+    const TSteadyRipple ripple(circuit);
+    std::vector<TSwitchingPeriod> periods;
+    for (int k = 0; k <= 40; ++k)
+        periods.push_back(ripple.At(-1 + k / 20.0));
+    const auto track = [&](auto figure) {
+        std::vector<double> values;
+        for (const TSwitchingPeriod& p : periods)
+            values.push_back(figure(p));
+        return values;
+    };
+    const auto check = [&](const char* name, const TWorstFigure& reported, double level,
+                           Complex phasor, const std::vector<double>& excursion) {
+        SCOPED_TRACE(name);
+        const double searched = level + SearchedPeak(phasor, excursion);
+        EXPECT_NEAR(reported.value, searched, 1e-10 * std::fabs(searched));
+    };
+    const auto at = [&](const TWorstFigure& figure) { return Solve(circuit, c.load, figure.f_Hz); };
+    check("inductor", worst.inductorPeak_A, 0, at(worst.inductorPeak_A).inductor,
+          track([](const TSwitchingPeriod& p) { return p.inductor.up; }));
+    check("load", worst.loadPeak_V, 0, at(worst.loadPeak_V).output,
+          track([](const TSwitchingPeriod& p) { return p.load.up; }));
+    const double middle = circuit.supply_V / 2;
+    for (std::size_t i = 0; i < worst.capacitors.size(); ++i) {
+        const bool ground = circuit.bridge && (i == 1 || circuit.C_uF == 0);
+        const double level = ground || !circuit.bridge ? middle : 0;
+        const double share = ground ? 0.5 : 1;
+        const TCapacitorWorst& capacitor = worst.capacitors[i];
+        check("capacitor highest", capacitor.highest_V, level,
+              share * at(capacitor.highest_V).output,
+              track([i](const TSwitchingPeriod& p) { return p.capacitorV[i].up; }));
+        // The lowest: the largest excursion below the level, negated.
+        TWorstFigure lowest = capacitor.lowest_V;
+        lowest.value = -lowest.value;
+        check("capacitor lowest", lowest, -level, -share * at(capacitor.lowest_V).output,
+              track([i](const TSwitchingPeriod& p) { return -p.capacitorV[i].down; }));
+    }
+}
+
+TStageCircuit WithRipple(TStageCircuit circuit, double fsw_Hz) {
+    circuit.fsw_Hz = fsw_Hz;
+    return circuit;
+}
+
+// Light loads, where the ripple is largest beside the sine; a bridge of each
+// modulation with capacitors to ground, which carry the common mode.
+const RippleOnTheSineCase kRippleOnTheSineCases[] = {
+    {"SingleEndedZobel", WithRipple(SingleEnded(0, 0.05, TZobel{4, 2.2}), 400000), TLoad{4}},
+    {"SingleEndedLightLoad", WithRipple(SingleEnded(0.1, 0.05, std::nullopt), 250000), TLoad{32}},
+    {"BridgeBDBoth", WithRipple(Bridge(10, 0.47, 0.68, 0.05, TZobel{4, 2.2}), 400000), TLoad{8}},
+    {"BridgeADToGround",
+     [] {
+         TStageCircuit c = WithRipple(Bridge(10, 0, 0.68, 0.02, std::nullopt), 300000);
+         c.modulation = TModulation::AD;
+         return c;
+     }(),
+     TLoad{16}},
+};
+INSTANTIATE_TEST_SUITE_P(Table, RippleOnTheSine, testing::ValuesIn(kRippleOnTheSineCases),
+                         CaseName());
+
 // The four boards measured with a circuit simulator, to their printed
 // digits (the capacitor's voltage with the ripple is the envelope of each
 // instant's duty, which the simulator's one sine does not reach exactly).
