@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsPolygonItem>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
@@ -62,8 +63,24 @@ TResponseChart::TResponseChart(QWidget* parent) : QChartView(parent) {
     valueAxis->setLabelFormat("%.6g");
     chart->addAxis(frequencyAxis, Qt::AlignBottom);
     chart->addAxis(valueAxis, Qt::AlignLeft);
+    // The grid and the axes in hairlines, the same single pixel: a line
+    // of width 1 is stroked as a polygon and its bounds found from that
+    // outline, which with some fifty grid lines per chart redrawn at every
+    // keystroke took a good part of the chart's painting.
+    for (QAbstractAxis* axis : chart->axes()) {
+        const auto hairline = [](QPen pen) {
+            pen.setWidth(0);
+            return pen;
+        };
+        axis->setGridLinePen(hairline(axis->gridLinePen()));
+        axis->setMinorGridLinePen(hairline(axis->minorGridLinePen()));
+        axis->setLinePen(hairline(axis->linePen()));
+    }
     setChart(chart);
     setRenderHint(QPainter::Antialiasing);
+    // Every item moves when the design changes: an index of where items
+    // are would be rebuilt at each keystroke, for pointing only.
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     setMinimumHeight(160);
     readoutItem = new QGraphicsSimpleTextItem(chart);
     readoutItem->setZValue(10);
