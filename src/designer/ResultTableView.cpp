@@ -1,11 +1,15 @@
 #include "designer/ResultTableView.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStyle>
 
 namespace korvane::designer {
 
@@ -18,7 +22,8 @@ TResultTableView::TResultTableView(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->setVisible(false);
     // Rows as high as a line of text needs, not the style's roomy default.
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Fitted to the texts by FitColumns when they change.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setStretchLastSection(false);
     setWordWrap(false);
 }
@@ -69,14 +74,15 @@ QString TResultTableView::WholeText() const {
 }
 
 void TResultTableView::SetContents(const QStringList& columns, const QList<QStringList>& rows) {
-    // The columns are fitted to their contents once, when every cell is
-    // set: fitted at each cell, a keystroke's new design measured every
-    // column again for every cell it changed.
-    QHeaderView* header = horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Fixed);
     if (columnCount() != columns.size())
         setColumnCount(static_cast<int>(columns.size()));
-    setHorizontalHeaderLabels(columns);
+    for (int column = 0; column < columns.size(); ++column) {
+        const QTableWidgetItem* heading = horizontalHeaderItem(column);
+        if (heading == nullptr || heading->text() != columns[column]) {
+            setHorizontalHeaderLabels(columns);
+            break;
+        }
+    }
     if (rowCount() != rows.size())
         setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
@@ -95,21 +101,66 @@ void TResultTableView::SetContents(const QStringList& columns, const QList<QStri
                 cell->setText(text);
         }
     }
-    // A table on a page out of sight is fitted when it comes into view:
-    // fitting measures the text of every cell, and a keystroke changes the
-    // cells of every page.
+    // A table on a page out of sight is fitted when it comes into view: a
+    // keystroke changes the cells of every page.
     if (isVisible())
-        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        FitColumns();
     else
         fitPending = true;
+}
+
+void TResultTableView::FitColumns() {
+    // Each column as wide as its widest text, as Qt's fitting to contents
+    // makes it, from the texts' advances: Qt's own fitting lays out every
+    // cell's text through the style, a good part of a keystroke's time.
+    QHeaderView* header = horizontalHeader();
+    const QFontMetricsF metrics(font());
+    const int margins =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) +
+        (showGrid() ? 1 : 0);
+    // The texts repeat from one design to the next: the names of rows and
+    // many figures. The widths are kept for a while, not for ever.
+    if (textWidths.size() > 4096)
+        textWidths.clear();
+    const auto width = [&](const QString& text) {
+        auto known = textWidths.constFind(text);
+        if (known == textWidths.cend())
+            known = textWidths.insert(
+                text, static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + margins);
+        return *known;
+    };
+    for (int column = 0; column < columnCount(); ++column) {
+        const QTableWidgetItem* heading = horizontalHeaderItem(column);
+        const QString headingText = heading != nullptr ? heading->text() : QString();
+        auto headingWidth = headingWidths.constFind(headingText);
+        if (headingWidth == headingWidths.cend())
+            headingWidth = headingWidths.insert(headingText, header->sectionSizeHint(column));
+        int fitted = *headingWidth;
+        for (int row = 0; row < rowCount(); ++row)
+            if (const QTableWidgetItem* cell = item(row, column))
+                fitted = std::max(fitted, width(cell->text()));
+        if (header->sectionSize(column) != fitted)
+            header->resizeSection(column, fitted);
+    }
 }
 
 void TResultTableView::showEvent(QShowEvent* event) {
     if (fitPending) {
         fitPending = false;
-        horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        FitColumns();
     }
     QTableWidget::showEvent(event);
+}
+
+void TResultTableView::changeEvent(QEvent* event) {
+    // Widths measured in another font or style no longer hold.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        textWidths.clear();
+        headingWidths.clear();
+        if (isVisible())
+            FitColumns();
+    }
+    QTableWidget::changeEvent(event);
 }
 
 void TResultTableView::SetStale(bool stale) {

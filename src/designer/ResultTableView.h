@@ -4,6 +4,7 @@
 // and copied (Ctrl+C, or the context menu) as tab-separated lines, ready
 // for a spreadsheet.
 
+#include <QHash>
 #include <QTableWidget>
 
 namespace korvane::designer {
@@ -29,9 +30,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void FitColumns();
+
     bool fitPending = false; // SetContents while out of sight
+    // Column widths that texts need, cells' and headings'.
+    QHash<QString, int> textWidths, headingWidths;
 };
 
 } // namespace korvane::designer

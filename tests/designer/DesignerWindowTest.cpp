@@ -32,6 +32,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineSeries>
@@ -1298,6 +1299,14 @@ TEST_F(DesignerTest, NothingIsCutAtTheFirstSize) {
                         << "'";
                 }
             }
+            // And as wide as Qt's own fitting to the contents would make it,
+            // margins included, so that no text is elided.
+            const QAbstractItemView* view = table;
+            for (int column = 0; column < table->columnCount(); ++column)
+                EXPECT_GE(table->columnWidth(column),
+                          std::max(view->sizeHintForColumn(column),
+                                   table->horizontalHeader()->sectionSizeHint(column)))
+                    << table->objectName().toStdString() << " column " << column;
         }
     }
     // Each chart's value axis title whole along its axis, which Qt Charts
