@@ -297,6 +297,12 @@ TLineLook CurveLook(int style);
 TLineLook LineLook(TLineKind kind);
 inline constexpr std::uint32_t kPlotTextRgb = 0x303030;
 
+// The grid: a line at each decade and at each step of the value axis, a
+// lighter one at 2..9 of each decade; the axes in the texts' colour.
+inline constexpr TLineLook kMajorGridLook{0xd0d0d0, 1, TDash::Solid};
+inline constexpr TLineLook kMinorGridLook{0xececec, 1, TDash::Solid};
+inline constexpr TLineLook kAxisLook{kPlotTextRgb, 1, TDash::Solid};
+
 // A curve's value at a frequency in Hz, in dB. +infinity where the response
 // is unbounded (an undamped resonance); NaN where it has no value, which
 // leaves the frequency out.

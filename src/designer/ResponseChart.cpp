@@ -63,18 +63,20 @@ TResponseChart::TResponseChart(QWidget* parent) : QChartView(parent) {
     valueAxis->setLabelFormat("%.6g");
     chart->addAxis(frequencyAxis, Qt::AlignBottom);
     chart->addAxis(valueAxis, Qt::AlignLeft);
-    // The grid and the axes in hairlines, the same single pixel: a line
-    // of width 1 is stroked as a polygon and its bounds found from that
-    // outline, which with some fifty grid lines per chart redrawn at every
-    // keystroke took a good part of the chart's painting.
+    // The grid and the axes of korvane-calc's plot, in hairlines: the same
+    // single pixel, but a line of width 1 is stroked as a polygon and its
+    // bounds found from that outline, and Qt Charts' own minor grid is
+    // dashed, which with some fifty grid lines per chart redrawn at every
+    // keystroke took most of the chart's painting.
+    const auto hairline = [](const design::TLineLook& look) {
+        QPen pen = plot::LinePen(look);
+        pen.setWidth(0);
+        return pen;
+    };
     for (QAbstractAxis* axis : chart->axes()) {
-        const auto hairline = [](QPen pen) {
-            pen.setWidth(0);
-            return pen;
-        };
-        axis->setGridLinePen(hairline(axis->gridLinePen()));
-        axis->setMinorGridLinePen(hairline(axis->minorGridLinePen()));
-        axis->setLinePen(hairline(axis->linePen()));
+        axis->setGridLinePen(hairline(design::kMajorGridLook));
+        axis->setMinorGridLinePen(hairline(design::kMinorGridLook));
+        axis->setLinePen(hairline(design::kAxisLook));
     }
     setChart(chart);
     setRenderHint(QPainter::Antialiasing);
@@ -116,7 +118,9 @@ void TResponseChart::Refuse() {
 
 void TResponseChart::SetData(const TChartData& newData) {
     QChart* chart = this->chart();
-    chart->setTitle(newData.title);
+    // Each change lays the chart out again: only changes are made.
+    if (chart->title() != newData.title)
+        chart->setTitle(newData.title);
     setAccessibleDescription(newData.description);
     if (!Drawable(newData)) {
         // The axes keep their last good ranges: a log axis handed a range it
@@ -134,18 +138,21 @@ void TResponseChart::SetData(const TChartData& newData) {
     frequencyAxis->setTitleVisible(!data.compact);
     valueAxis->setTitleVisible(!data.compact);
     chart->legend()->setVisible(!data.compact);
-    frequencyAxis->setLabelFormat(data.unitFormat);
+    if (frequencyAxis->labelFormat() != data.unitFormat)
+        frequencyAxis->setLabelFormat(data.unitFormat);
     valueAxis->setTitleText(data.valueTitle);
     frequencyAxis->setRange(data.fMin_Hz / data.unit_Hz, data.fMax_Hz / data.unit_Hz);
     // The axis lays out a label per tick at once: the last chart's step over
     // the new range (1 dB of a pass band over a resonance's 200) would make
     // hundreds of them. One tick until the range is set, then the fitted
-    // step.
-    const double widest = std::max(std::fabs(valueAxis->max() - valueAxis->min()),
-                                   std::fabs(data.valueHigh - data.valueLow));
-    if (std::isfinite(widest) && widest > 0 && valueAxis->tickInterval() < widest)
-        valueAxis->setTickInterval(widest);
-    valueAxis->setRange(data.valueLow, data.valueHigh);
+    // step; a range that stays (most keystrokes) is left, its labels too.
+    if (valueAxis->min() != data.valueLow || valueAxis->max() != data.valueHigh) {
+        const double widest = std::max(std::fabs(valueAxis->max() - valueAxis->min()),
+                                       std::fabs(data.valueHigh - data.valueLow));
+        if (std::isfinite(widest) && widest > 0 && valueAxis->tickInterval() < widest)
+            valueAxis->setTickInterval(widest);
+        valueAxis->setRange(data.valueLow, data.valueHigh);
+    }
     FitValueTicks();
 
     // Series are made as they are first needed and never taken away: the

@@ -76,8 +76,6 @@ constexpr double kLinesZ = 3;
 constexpr double kTextZ = 10;
 
 constexpr QRgb kTextColour = design::kPlotTextRgb;
-constexpr QRgb kMajorGridColour = 0xd0d0d0;
-constexpr QRgb kMinorGridColour = 0xececec;
 
 QFont PlotFont(int pixels, bool bold = false) {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -341,9 +339,9 @@ private:
         axes.moveTo(area_.topLeft());
         axes.lineTo(area_.bottomLeft());
         axes.lineTo(area_.bottomRight());
-        Lines(*chart_, minor, QPen(QColor(kMinorGridColour), 1), kGridZ);
-        Lines(*chart_, major, QPen(QColor(kMajorGridColour), 1), kGridZ);
-        Lines(*chart_, axes, QPen(QColor(kTextColour), 1), kLinesZ);
+        Lines(*chart_, minor, LinePen(design::kMinorGridLook), kGridZ);
+        Lines(*chart_, major, LinePen(design::kMajorGridLook), kGridZ);
+        Lines(*chart_, axes, LinePen(design::kAxisLook), kLinesZ);
     }
 
     void AddLines() {
