@@ -205,9 +205,11 @@ void TResponseChart::SetData(const TChartData& newData) {
         for (const design::TPlotPoint& p : design::DrawnCurve(given, axis))
             points.append({p.f_Hz / data.unit_Hz, p.gain_dB});
         curveSeries[i]->setName(curve.label);
-        // The pens of korvane-calc's plot, so that a load looks the same in
-        // both.
-        curveSeries[i]->setPen(plot::CurvePen(curve.style));
+        // The looks of korvane-calc's plot, so that a load looks the same in
+        // both; on the screen a solid curve is drawn segment by segment with
+        // a plain pen, a third of the painting time of the plot's one-path
+        // pen, which is made for the SVG.
+        curveSeries[i]->setPen(plot::LinePen(design::CurveLook(curve.style)));
         if (curve.dashed.empty()) {
             curveSeries[i]->replace(points);
             continue;
@@ -229,8 +231,9 @@ void TResponseChart::SetData(const TChartData& newData) {
     use(stretchSeries, stretches.size(), false);
     for (std::size_t k = 0; k < stretches.size(); ++k) {
         const TChartCurve& curve = data.curves[stretches[k].first];
-        stretchSeries[k]->setPen(stretches[k].second.dashed ? plot::DashedPen(curve.style)
-                                                            : plot::CurvePen(curve.style));
+        stretchSeries[k]->setPen(stretches[k].second.dashed
+                                     ? plot::DashedPen(curve.style)
+                                     : plot::LinePen(design::CurveLook(curve.style)));
         stretchSeries[k]->replace(stretches[k].second.points);
     }
     const double left = data.fMin_Hz / data.unit_Hz;

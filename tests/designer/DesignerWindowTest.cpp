@@ -449,7 +449,7 @@ TEST_F(DesignerTest, AMeasuredLoadIsDashedWhereItIsNotMeasured) {
     inputs.options.loads = {"file:" + path.toStdString()};
     window->SetInputs(inputs);
     ASSERT_FALSE(window->Stale());
-    const QPen solid = plot::CurvePen(0);
+    const QPen solid = plot::LinePen(design::CurveLook(0));
     int solidSeries = 0;
     int dashedSeries = 0;
     int named = 0;
