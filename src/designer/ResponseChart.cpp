@@ -6,6 +6,7 @@
 
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsItem>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -14,12 +15,50 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QLogValueAxis>
+#include <QPainter>
 #include <QPen>
 #include <QValueAxis>
 
 #include "plotrender/PlotRenderer.h"
 
 namespace korvane::designer {
+
+// The grid under the curves, in the plot's looks. Qt Charts draws each grid
+// line as an item of its own, smoothed, and its minor lines dashed: some
+// fifty lines per chart, redrawn at every keystroke, took a third of the
+// charts' painting. Lines along the pixel grid need no smoothing, and are
+// as sharp without it.
+class TChartGrid : public QGraphicsItem {
+public:
+    explicit TChartGrid(QGraphicsItem* parent) : QGraphicsItem(parent) {
+        // Over the plot area's background, under the axes and the series.
+        setZValue(2);
+    }
+    void Set(const QRectF& area, QList<QLineF> major, QList<QLineF> minor) {
+        prepareGeometryChange();
+        bounds = area.adjusted(-1, -1, 1, 1);
+        majorLines = std::move(major);
+        minorLines = std::move(minor);
+    }
+    const QList<QLineF>& Lines(bool major) const { return major ? majorLines : minorLines; }
+    QRectF boundingRect() const override { return bounds; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        const auto hairline = [](const design::TLineLook& look) {
+            QPen pen = plot::LinePen(look);
+            pen.setWidth(0);
+            return pen;
+        };
+        painter->setPen(hairline(design::kMinorGridLook));
+        painter->drawLines(minorLines);
+        painter->setPen(hairline(design::kMajorGridLook));
+        painter->drawLines(majorLines);
+    }
+
+private:
+    QRectF bounds;
+    QList<QLineF> majorLines, minorLines;
+};
 
 namespace {
 
@@ -63,21 +102,17 @@ TResponseChart::TResponseChart(QWidget* parent) : QChartView(parent) {
     valueAxis->setLabelFormat("%.6g");
     chart->addAxis(frequencyAxis, Qt::AlignBottom);
     chart->addAxis(valueAxis, Qt::AlignLeft);
-    // The grid and the axes of korvane-calc's plot, in hairlines: the same
-    // single pixel, but a line of width 1 is stroked as a polygon and its
-    // bounds found from that outline, and Qt Charts' own minor grid is
-    // dashed, which with some fifty grid lines per chart redrawn at every
-    // keystroke took most of the chart's painting.
-    const auto hairline = [](const design::TLineLook& look) {
-        QPen pen = plot::LinePen(look);
-        pen.setWidth(0);
-        return pen;
-    };
+    // The axes in the plot's look, in hairlines: a line of width 1 is
+    // stroked as a polygon, a hairline is the same pixel at a fraction of
+    // the cost. The grid is the chart's own (TChartGrid).
     for (QAbstractAxis* axis : chart->axes()) {
-        axis->setGridLinePen(hairline(design::kMajorGridLook));
-        axis->setMinorGridLinePen(hairline(design::kMinorGridLook));
-        axis->setLinePen(hairline(design::kAxisLook));
+        QPen pen = plot::LinePen(design::kAxisLook);
+        pen.setWidth(0);
+        axis->setLinePen(pen);
+        axis->setGridLineVisible(false);
+        axis->setMinorGridLineVisible(false);
     }
+    grid = new TChartGrid(chart);
     setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     // Every item moves when the design changes: an index of where items
@@ -93,6 +128,7 @@ TResponseChart::TResponseChart(QWidget* parent) : QChartView(parent) {
     connect(chart, &QChart::plotAreaChanged, this, [this] {
         FitValueTicks();
         PlaceMarkLabels();
+        PlaceGrid();
     });
 }
 
@@ -300,6 +336,7 @@ void TResponseChart::SetData(const TChartData& newData) {
         offTopLabels[i]->setText(data.unboundedLabel);
     }
     PlaceMarkLabels();
+    PlaceGrid();
 }
 
 void TResponseChart::SetStale(bool stale) {
@@ -310,6 +347,44 @@ void TResponseChart::SetStale(bool stale) {
 void TResponseChart::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
     PlaceMarkLabels();
+}
+
+void TResponseChart::PlaceGrid() {
+    // Where the axes are, as they are: their ranges and the value axis'
+    // ticks from its anchor, 0, at its interval.
+    const QRectF area = chart()->plotArea();
+    QList<QLineF> major, minor;
+    const double fMin = frequencyAxis->min(), fMax = frequencyAxis->max();
+    const double decades = std::log10(fMax) - std::log10(fMin);
+    if (area.isValid() && fMin > 0 && decades > 0 && std::isfinite(decades)) {
+        const auto x = [&](double f) {
+            return area.left() + (std::log10(f) - std::log10(fMin)) / decades * area.width();
+        };
+        for (double decade = std::floor(std::log10(fMin)); std::pow(10.0, decade) <= fMax;
+             ++decade) {
+            for (int k = 1; k < 10; ++k) {
+                const double f = k * std::pow(10.0, decade);
+                if (f >= fMin && f <= fMax)
+                    (k == 1 ? major : minor).append({x(f), area.top(), x(f), area.bottom()});
+            }
+        }
+    }
+    const double low = valueAxis->min(), high = valueAxis->max();
+    const double step = valueAxis->tickInterval();
+    if (area.isValid() && high > low && step > 0 && (high - low) / step <= kMaxValueSteps) {
+        const auto y = [&](double v) {
+            return area.bottom() - (v - low) / (high - low) * area.height();
+        };
+        // A tick at the top itself, rounding apart.
+        const double top = high + 1e-9 * (high - low);
+        for (double k = std::ceil(low / step - 1e-9); k * step <= top; ++k)
+            major.append({area.left(), y(k * step), area.right(), y(k * step)});
+    }
+    grid->Set(area, std::move(major), std::move(minor));
+}
+
+QList<QLineF> TResponseChart::GridLines(bool major) const {
+    return grid->Lines(major);
 }
 
 // The data's step, doubled until every value label has the height of its

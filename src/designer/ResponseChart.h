@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <QChartView>
+#include <QLineF>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -25,6 +26,8 @@ class QLogValueAxis;
 class QValueAxis;
 
 namespace korvane::designer {
+
+class TChartGrid;
 
 struct TChartCurve {
     QString label;
@@ -112,6 +115,11 @@ public:
     // Dims the chart: its data are no longer those of the inputs.
     void SetStale(bool stale);
 
+    // The grid as drawn, in the chart's coordinates: a line at each decade
+    // and at each of the value axis' ticks (major), and at 2..9 of each
+    // decade (minor), over the axes' ranges.
+    QList<QLineF> GridLines(bool major) const;
+
 signals:
     // The pointer is on a curve (text: the readout) or has left (empty).
     void PointedAt(const QString& text);
@@ -121,6 +129,7 @@ protected:
 
 private:
     void PlaceMarkLabels();
+    void PlaceGrid();
     void Refuse();
     void FitValueTicks();
     void ShowReadout(std::size_t curve, QPointF point, bool state);
@@ -138,6 +147,7 @@ private:
     std::vector<QGraphicsPolygonItem*> offBottomMarks; // one per curve
     QGraphicsSimpleTextItem* noteItem = nullptr;
     std::vector<QGraphicsSimpleTextItem*> offTopLabels;
+    TChartGrid* grid = nullptr;
     bool refused = false;
     QGraphicsSimpleTextItem* readoutItem = nullptr;
     QString readoutText;

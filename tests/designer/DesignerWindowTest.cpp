@@ -472,6 +472,60 @@ TEST_F(DesignerTest, AMeasuredLoadIsDashedWhereItIsNotMeasured) {
     EXPECT_EQ(named, 1);
 }
 
+// The grid where the axes put their ticks: a major line at each decade and
+// each step of the value axis, top and bottom included, a minor one at
+// 2..9 of each decade, partial decades too; where the plot area is after a
+// resize, and after the value axis' step is widened to fit a short chart.
+TEST_F(DesignerTest, TheChartsGridIsWhereTheAxesTicksAre) {
+    TResponseChart chart;
+    chart.resize(700, 400);
+    chart.show();
+    TChartData data;
+    data.fMin_Hz = 20;
+    data.fMax_Hz = 200000;
+    data.valueLow = -80;
+    data.valueHigh = 20;
+    data.valueStep = 20;
+    data.curves.push_back({QStringLiteral("a"), {{20, 0}, {200000, -60}}, 0, {}, {}});
+    chart.SetData(data);
+    for (const QSize size : {QSize(700, 400), QSize(900, 250), QSize(500, 170)}) {
+        chart.resize(size);
+        QApplication::processEvents();
+        SCOPED_TRACE(size.height());
+        const auto* series = chart.chart()->series().at(0);
+        const auto at = [&](double kHz, double dB) {
+            return chart.chart()->mapToPosition({kHz, dB}, const_cast<QAbstractSeries*>(series));
+        };
+        std::vector<double> majorX, majorY, minorX;
+        for (const QLineF& line : chart.GridLines(true))
+            (line.x1() == line.x2() ? majorX : majorY)
+                .push_back(line.x1() == line.x2() ? line.x1() : line.y1());
+        for (const QLineF& line : chart.GridLines(false)) {
+            EXPECT_EQ(line.x1(), line.x2());
+            minorX.push_back(line.x1());
+        }
+        // 0.1 to 100 kHz.
+        ASSERT_EQ(majorX.size(), 4u);
+        for (std::size_t k = 0; k < majorX.size(); ++k)
+            EXPECT_NEAR(majorX[k], at(std::pow(10.0, static_cast<double>(k) - 1), 0).x(), 0.01);
+        // 20..90 Hz, then 2..9 of three decades, then 200 kHz.
+        ASSERT_EQ(minorX.size(), 33u);
+        EXPECT_NEAR(minorX.front(), at(0.02, 0).x(), 0.01);
+        EXPECT_NEAR(minorX[8], at(0.2, 0).x(), 0.01);
+        EXPECT_NEAR(minorX.back(), at(200, 0).x(), 0.01);
+        const auto* axis = qobject_cast<const QValueAxis*>(chart.chart()->axes(Qt::Vertical).at(0));
+        const double step = axis->tickInterval();
+        // The ticks are at whole steps from 0.
+        std::vector<double> ticks;
+        for (double dB = -80; dB <= 20; dB += 20)
+            if (std::fmod(dB, step) == 0)
+                ticks.push_back(dB);
+        ASSERT_EQ(majorY.size(), ticks.size()) << step;
+        for (std::size_t k = 0; k < majorY.size(); ++k)
+            EXPECT_NEAR(majorY[k], at(1, ticks[k]).y(), 0.01);
+    }
+}
+
 // A curve that falls through the bottom of the axis ends there with a
 // triangle of its colour; a chart with nothing to draw says why across it.
 TEST_F(DesignerTest, AChartEndsACurveAtItsBottomAndSaysWhyItIsEmpty) {
