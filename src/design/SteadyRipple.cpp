@@ -125,6 +125,20 @@ TSteadyRipple::TSteadyRipple(const TStageCircuit& circuit) : circuit_(circuit) {
     }
 }
 
+TSwitchingPeriod TurnedOver(TSwitchingPeriod period) {
+    const auto turn = [](TWave& wave) {
+        const double up = wave.up;
+        wave.up = -wave.down;
+        wave.down = -up;
+    };
+    turn(period.inductor);
+    turn(period.load);
+    for (auto* waves : {&period.capacitorV, &period.capacitorI})
+        for (TWave& wave : *waves)
+            turn(wave);
+    return period;
+}
+
 TSwitchingPeriod TSteadyRipple::At(double m) const {
     const std::vector<double> capacitors = CapacitorsOf(circuit_);
     TSwitchingPeriod period;

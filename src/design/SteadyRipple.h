@@ -97,6 +97,17 @@ struct TSwitchingPeriod {
     double zobelPower_W = 0;       // the ripple's power in the Zobel resistor
 };
 
+// The period at -m from the one at m: every wave turned over, its
+// excursions above and below the mean traded. Every output stage's period
+// at -m is its period at m negated and half a period later, which At
+// computes to rounding: a pulse of duty 1 - D is the complement of a pulse
+// of duty D shifted by half a period, so a half bridge's waves and an AD
+// bridge's difference turn over (AD's common mode does not move); with BD
+// the outputs trade duties, which turns the difference over, and as their
+// duties add up to 1 the difference repeats every half period while the
+// common mode turns over.
+TSwitchingPeriod TurnedOver(TSwitchingPeriod period);
+
 class TSteadyRipple {
 public:
     explicit TSteadyRipple(const TStageCircuit& circuit);

@@ -138,9 +138,14 @@ public:
         if (!withRipple)
             return;
         const TSteadyRipple ripple(circuit);
-        std::vector<TSwitchingPeriod> periods;
-        for (int i = 0; i <= kModulationSteps; ++i)
-            periods.push_back(ripple.At(-1 + 2.0 * i / kModulationSteps));
+        // The negative half is the positive one turned over, at half the
+        // cost.
+        std::vector<TSwitchingPeriod> periods(kModulationSteps + 1);
+        for (int i = kModulationSteps; i >= 0; --i) {
+            const auto at = static_cast<std::size_t>(i);
+            periods[at] = 2 * i < kModulationSteps ? TurnedOver(periods[kModulationSteps - at])
+                                                   : ripple.At(-1 + 2.0 * i / kModulationSteps);
+        }
         const auto track = [&](auto value) {
             std::array<double, kModulationSteps + 1> values;
             for (std::size_t i = 0; i < values.size(); ++i)

@@ -683,5 +683,42 @@ const SteadyCase kSteadyCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, SteadyRippleAgainstTransient, testing::ValuesIn(kSteadyCases),
                          CaseName());
 
+// The period at -m against the one at m turned over, both computed, in
+// every output stage: a BD bridge's too, whose capacitors to ground carry a
+// common mode that stays while the outputs trade duties.
+TEST_P(SteadyRippleAgainstTransient, TurnedOverAtMinusM) {
+    const transient::Circuit& c = GetParam().circuit;
+    TStageCircuit circuit{c.supply,     c.r_ohm / 2, c.modulation,
+                          c.bridge,     c.L_uH,      c.C_uF,
+                          c.Cground_uF, c.r_ohm / 2, TLoad{c.Re_ohm, c.Le_uH},
+                          std::nullopt, c.fsw};
+    if (c.Cz_uF > 0)
+        circuit.zobel = TZobel{c.Rz_ohm, c.Cz_uF};
+    const TSteadyRipple ripple(circuit);
+    // The largest difference, relative to its wave's swing and at least a
+    // microvolt or microampere (at full modulation there is no ripple).
+    double furthest = 0;
+    for (const double m : {0.3, 0.75, 1.0}) {
+        const TSwitchingPeriod computed = ripple.At(-m);
+        const TSwitchingPeriod turned = TurnedOver(ripple.At(m));
+        const auto compare = [&](const TWave& a, const TWave& b) {
+            const double swing = std::max(b.PeakToPeak(), 1e-6);
+            for (const double d : {a.up - b.up, a.down - b.down, a.rms - b.rms})
+                furthest = std::max(furthest, std::fabs(d) / swing);
+        };
+        compare(computed.inductor, turned.inductor);
+        compare(computed.load, turned.load);
+        for (std::size_t i = 0; i < turned.capacitorV.size(); ++i) {
+            compare(computed.capacitorV[i], turned.capacitorV[i]);
+            compare(computed.capacitorI[i], turned.capacitorI[i]);
+        }
+        EXPECT_NEAR(computed.commonModeRms_V, turned.commonModeRms_V,
+                    1e-9 * std::max(1.0, turned.commonModeRms_V));
+        EXPECT_NEAR(computed.zobelPower_W, turned.zobelPower_W,
+                    1e-9 * std::max(1e-9, turned.zobelPower_W));
+    }
+    EXPECT_LT(furthest, 1e-9);
+}
+
 } // namespace
 } // namespace korvane::design
