@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "design/ExactResponse.h"
 
@@ -327,8 +328,25 @@ constexpr int kSteps = 20;
 
 // The largest of `figure` over m in [0, 1]: the best of the periods at
 // m = 0, 1/kSteps... 1, refined by golden sections between its neighbours.
+// The periods asked for, each computed once: the figures' searches mostly
+// start from the same index of the grid and go the same way.
+class TPeriods {
+public:
+    explicit TPeriods(const TSteadyRipple& ripple) : ripple_(ripple) {}
+    const TSwitchingPeriod& At(double m) {
+        auto known = periods_.find(m);
+        if (known == periods_.end())
+            known = periods_.emplace(m, ripple_.At(m)).first;
+        return known->second;
+    }
+
+private:
+    const TSteadyRipple& ripple_;
+    std::map<double, TSwitchingPeriod> periods_;
+};
+
 template <class Figure>
-TWorstOverModulation WorstOverModulation(const TSteadyRipple& ripple,
+TWorstOverModulation WorstOverModulation(TPeriods& ripple,
                                          const std::vector<TSwitchingPeriod>& grid, Figure figure) {
     int at = 0;
     for (int i = 1; i <= kSteps; ++i)
@@ -365,10 +383,11 @@ TWorstOverModulation WorstOverModulation(const TSteadyRipple& ripple,
 } // namespace
 
 TSteadyRippleReport SteadyRippleReport(const TStageCircuit& circuit) {
-    const TSteadyRipple ripple(circuit);
+    const TSteadyRipple steady(circuit);
+    TPeriods ripple(steady);
     std::vector<TSwitchingPeriod> grid;
     for (int i = 0; i <= kSteps; ++i)
-        grid.push_back(ripple.At(static_cast<double>(i) / kSteps));
+        grid.push_back(steady.At(static_cast<double>(i) / kSteps));
     TSteadyRippleReport report;
     report.inductor_App = WorstOverModulation(
         ripple, grid, [](const TSwitchingPeriod& p) { return p.inductor.PeakToPeak(); });
