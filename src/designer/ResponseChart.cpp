@@ -125,10 +125,14 @@ TResponseChart::TResponseChart(QWidget* parent) : QChartView(parent) {
     noteItem = new QGraphicsSimpleTextItem(chart);
     noteItem->setZValue(10);
     noteItem->setBrush(Qt::black);
-    connect(chart, &QChart::plotAreaChanged, this, [this] {
+    connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
         FitValueTicks();
         PlaceMarkLabels();
         PlaceGrid();
+        // Curves thinned for a much smaller area would show their corners.
+        if (!refused && (area.width() > 1.25 * thinnedFor.width() ||
+                         area.height() > 1.25 * thinnedFor.height()))
+            SetData(TChartData(data));
     });
 }
 
@@ -191,6 +195,8 @@ void TResponseChart::SetData(const TChartData& newData) {
     }
     FitValueTicks();
 
+    thinnedFor = chart->plotArea().size();
+
     // Series are made as they are first needed and never taken away: the
     // ones not needed are hidden, so that a keystroke only replaces points
     // and a chart that loses curves leaves nothing behind in Qt Charts.
@@ -247,7 +253,7 @@ void TResponseChart::SetData(const TChartData& newData) {
         // pen, which is made for the SVG.
         curveSeries[i]->setPen(plot::LinePen(design::CurveLook(curve.style)));
         if (curve.dashed.empty()) {
-            curveSeries[i]->replace(points);
+            curveSeries[i]->replace(OnScreen(points));
             continue;
         }
         std::vector<design::TPlotCurve::TDashed> dashed = curve.dashed;
@@ -259,7 +265,7 @@ void TResponseChart::SetData(const TChartData& newData) {
         const auto named = std::find_if(pieces.begin(), pieces.end(),
                                         [](const plot::TCurvePiece& p) { return !p.dashed; });
         const auto main = named != pieces.end() ? named : pieces.begin();
-        curveSeries[i]->replace(main->points);
+        curveSeries[i]->replace(OnScreen(main->points));
         for (auto piece = pieces.begin(); piece != pieces.end(); ++piece)
             if (piece != main)
                 stretches.emplace_back(i, std::move(*piece));
@@ -270,7 +276,7 @@ void TResponseChart::SetData(const TChartData& newData) {
         stretchSeries[k]->setPen(stretches[k].second.dashed
                                      ? plot::DashedPen(curve.style)
                                      : plot::LinePen(design::CurveLook(curve.style)));
-        stretchSeries[k]->replace(stretches[k].second.points);
+        stretchSeries[k]->replace(OnScreen(stretches[k].second.points));
     }
     const double left = data.fMin_Hz / data.unit_Hz;
     const double right = data.fMax_Hz / data.unit_Hz;
@@ -337,6 +343,57 @@ void TResponseChart::SetData(const TChartData& newData) {
     }
     PlaceMarkLabels();
     PlaceGrid();
+}
+
+QList<QPointF> TResponseChart::OnScreen(const QList<QPointF>& points) const {
+    // The curves are sampled finely enough for a large picture; on the
+    // screen a point within a quarter of a pixel of the line through its
+    // neighbours adds nothing but a segment to draw (Douglas-Peucker).
+    constexpr double kTolerance_px = 0.25;
+    const QSizeF area = thinnedFor;
+    const double left = std::log10(data.fMin_Hz / data.unit_Hz);
+    const double decades = std::log10(data.fMax_Hz / data.fMin_Hz);
+    const double span = data.valueHigh - data.valueLow;
+    if (points.size() < 3 || area.width() < 50 || area.height() < 50 || !(decades > 0) ||
+        !(span > 0))
+        return points;
+    QList<QPointF> pixels;
+    pixels.reserve(points.size());
+    for (const QPointF& p : points)
+        pixels.append({(std::log10(p.x()) - left) / decades * area.width(),
+                       (p.y() - data.valueLow) / span * area.height()});
+    std::vector<bool> kept(static_cast<std::size_t>(points.size()), false);
+    kept.front() = kept.back() = true;
+    std::vector<std::pair<qsizetype, qsizetype>> pieces{{0, points.size() - 1}};
+    while (!pieces.empty()) {
+        const auto [first, last] = pieces.back();
+        pieces.pop_back();
+        const QPointF a = pixels[first], b = pixels[last];
+        const QPointF along = b - a;
+        const double length = std::hypot(along.x(), along.y());
+        double furthest = 0;
+        qsizetype at = -1;
+        for (qsizetype i = first + 1; i < last; ++i) {
+            const QPointF d = pixels[i] - a;
+            const double off = length > 0
+                                   ? std::fabs(along.x() * d.y() - along.y() * d.x()) / length
+                                   : std::hypot(d.x(), d.y());
+            if (!(off <= furthest)) { // NaN kept too
+                furthest = off;
+                at = i;
+            }
+        }
+        if (at >= 0 && !(furthest <= kTolerance_px)) {
+            kept[static_cast<std::size_t>(at)] = true;
+            pieces.push_back({first, at});
+            pieces.push_back({at, last});
+        }
+    }
+    QList<QPointF> thinned;
+    for (qsizetype i = 0; i < points.size(); ++i)
+        if (kept[static_cast<std::size_t>(i)])
+            thinned.append(points[i]);
+    return thinned;
 }
 
 void TResponseChart::SetStale(bool stale) {

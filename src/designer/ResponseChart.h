@@ -15,6 +15,7 @@
 #include <QLineF>
 #include <QList>
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 
 #include "design/PlotData.h"
@@ -130,6 +131,10 @@ protected:
 private:
     void PlaceMarkLabels();
     void PlaceGrid();
+    // The points of a curve (frequency in the axis' unit, value) that the
+    // plot area of size `thinnedFor` shows apart from the line between
+    // their neighbours.
+    QList<QPointF> OnScreen(const QList<QPointF>& points) const;
     void Refuse();
     void FitValueTicks();
     void ShowReadout(std::size_t curve, QPointF point, bool state);
@@ -148,6 +153,7 @@ private:
     QGraphicsSimpleTextItem* noteItem = nullptr;
     std::vector<QGraphicsSimpleTextItem*> offTopLabels;
     TChartGrid* grid = nullptr;
+    QSizeF thinnedFor;
     bool refused = false;
     QGraphicsSimpleTextItem* readoutItem = nullptr;
     QString readoutText;

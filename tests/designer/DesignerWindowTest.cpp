@@ -472,6 +472,54 @@ TEST_F(DesignerTest, AMeasuredLoadIsDashedWhereItIsNotMeasured) {
     EXPECT_EQ(named, 1);
 }
 
+// On the screen a curve keeps the points that show: every sampled point
+// lies within half a pixel of the line drawn, at the size drawn and after the
+// window grows, and the drawn line has fewer points than a resonance's
+// samples.
+TEST_F(DesignerTest, ACurveOnTheScreenStaysWithinHalfAPixel) {
+    reportrun::TDesignInputs inputs;
+    inputs.options.loads = {"4", "8", "open", "8+68uH"};
+    window->SetInputs(inputs);
+    window->resize(1000, 700);
+    for (const QSize size : {QSize(1000, 700), QSize(1900, 1050)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        TResponseChart* chart = window->MagnitudeChart();
+        const TChartData& data = chart->Data();
+        std::size_t sampled = 0, drawn = 0;
+        for (std::size_t i = 0; i < data.curves.size(); ++i) {
+            const auto* series = qobject_cast<const QLineSeries*>(
+                chart->chart()->series().at(static_cast<qsizetype>(i)));
+            ASSERT_NE(series, nullptr);
+            const auto at = [&](QPointF p) {
+                return chart->chart()->mapToPosition(p, const_cast<QLineSeries*>(series));
+            };
+            QList<QPointF> line;
+            for (const QPointF& p : series->points())
+                line.append(at(p));
+            sampled += static_cast<std::size_t>(data.curves[i].points.size());
+            drawn += static_cast<std::size_t>(line.size());
+            for (const QPointF& p : data.curves[i].points) {
+                const double x = p.x() / data.unit_Hz;
+                if (!std::isfinite(p.y()) || p.y() > data.valueHigh || p.y() < data.valueLow)
+                    continue;
+                const QPointF q = at({x, p.y()});
+                double nearest = 1e9;
+                for (qsizetype k = 0; k + 1 < line.size(); ++k) {
+                    const QLineF segment(line[k], line[k + 1]);
+                    const QPointF d = segment.p2() - segment.p1();
+                    const double t = std::clamp(QPointF::dotProduct(q - segment.p1(), d) /
+                                                    std::max(QPointF::dotProduct(d, d), 1e-12),
+                                                0.0, 1.0);
+                    nearest = std::min(nearest, QLineF(q, segment.p1() + t * d).length());
+                }
+                EXPECT_LE(nearest, 0.5) << size.width() << " curve " << i << " at " << x;
+            }
+        }
+        EXPECT_LT(drawn, sampled);
+    }
+}
+
 // The grid where the axes put their ticks: a major line at each decade and
 // each step of the value axis, top and bottom included, a minor one at
 // 2..9 of each decade, partial decades too; where the plot area is after a
