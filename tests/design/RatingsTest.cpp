@@ -617,14 +617,21 @@ struct SteadyCase {
 
 class SteadyRippleAgainstTransient : public testing::TestWithParam<SteadyCase> {};
 
-TEST_P(SteadyRippleAgainstTransient, EveryWaveAtFixedDuty) {
-    const transient::Circuit& c = GetParam().circuit;
+// The circuit the steady ripple takes for a transient one: its resistance
+// shared between rds and the DCR.
+TStageCircuit StageOf(const transient::Circuit& c) {
     TStageCircuit circuit{c.supply,     c.r_ohm / 2, c.modulation,
                           c.bridge,     c.L_uH,      c.C_uF,
                           c.Cground_uF, c.r_ohm / 2, TLoad{c.Re_ohm, c.Le_uH},
                           std::nullopt, c.fsw};
     if (c.Cz_uF > 0)
         circuit.zobel = TZobel{c.Rz_ohm, c.Cz_uF};
+    return circuit;
+}
+
+TEST_P(SteadyRippleAgainstTransient, EveryWaveAtFixedDuty) {
+    const transient::Circuit& c = GetParam().circuit;
+    const TStageCircuit circuit = StageOf(c);
     const TSteadyRipple ripple(circuit);
     constexpr Ld kTolerance = 5e-4L; // within a quarter of what a rating needs
     for (const double m : GetParam().m) {
@@ -688,12 +695,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SteadyRippleAgainstTransient, testing::ValuesIn(
 // common mode that stays while the outputs trade duties.
 TEST_P(SteadyRippleAgainstTransient, TurnedOverAtMinusM) {
     const transient::Circuit& c = GetParam().circuit;
-    TStageCircuit circuit{c.supply,     c.r_ohm / 2, c.modulation,
-                          c.bridge,     c.L_uH,      c.C_uF,
-                          c.Cground_uF, c.r_ohm / 2, TLoad{c.Re_ohm, c.Le_uH},
-                          std::nullopt, c.fsw};
-    if (c.Cz_uF > 0)
-        circuit.zobel = TZobel{c.Rz_ohm, c.Cz_uF};
+    const TStageCircuit circuit = StageOf(c);
     const TSteadyRipple ripple(circuit);
     // The largest difference, relative to its wave's swing and at least a
     // microvolt or microampere (at full modulation there is no ripple).

@@ -309,19 +309,26 @@ TEST_F(DesignerTest, AFarSwitchingFrequencyIsMarkedAtTheChartsEdge) {
     }
 }
 
+// A chart's data over fMin..fMax Hz and low..high in steps, with one curve.
+TChartData OneCurve(double fMin_Hz, double fMax_Hz, double low, double high, double step,
+                    QList<QPointF> points, std::optional<double> offBottom_Hz = {}) {
+    TChartData data;
+    data.fMin_Hz = fMin_Hz;
+    data.fMax_Hz = fMax_Hz;
+    data.valueLow = low;
+    data.valueHigh = high;
+    data.valueStep = step;
+    data.curves.push_back({QStringLiteral("a"), std::move(points), 0, {}, offBottom_Hz});
+    return data;
+}
+
 // The chart refuses a range that it cannot lay out, whoever hands it one,
 // and draws again once good data come.
 TEST_F(DesignerTest, AChartRefusesRangesItCannotLayOut) {
     TResponseChart chart;
     chart.resize(600, 300);
     chart.show();
-    TChartData good;
-    good.fMin_Hz = 200;
-    good.fMax_Hz = 200000;
-    good.valueLow = -60;
-    good.valueHigh = 10;
-    good.valueStep = 10;
-    good.curves.push_back({QStringLiteral("a"), {{200, 0}, {20000, -3}, {200000, -40}}, 0, {}, {}});
+    TChartData good = OneCurve(200, 200000, -60, 10, 10, {{200, 0}, {20000, -3}, {200000, -40}});
     good.marks.push_back({20000, QStringLiteral("F"), design::TLineKind::F});
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -528,14 +535,7 @@ TEST_F(DesignerTest, TheChartsGridIsWhereTheAxesTicksAre) {
     TResponseChart chart;
     chart.resize(700, 400);
     chart.show();
-    TChartData data;
-    data.fMin_Hz = 20;
-    data.fMax_Hz = 200000;
-    data.valueLow = -80;
-    data.valueHigh = 20;
-    data.valueStep = 20;
-    data.curves.push_back({QStringLiteral("a"), {{20, 0}, {200000, -60}}, 0, {}, {}});
-    chart.SetData(data);
+    chart.SetData(OneCurve(20, 200000, -80, 20, 20, {{20, 0}, {200000, -60}}));
     for (const QSize size : {QSize(700, 400), QSize(900, 250), QSize(500, 170)}) {
         chart.resize(size);
         QApplication::processEvents();
@@ -580,17 +580,9 @@ TEST_F(DesignerTest, AChartEndsACurveAtItsBottomAndSaysWhyItIsEmpty) {
     TResponseChart chart;
     chart.resize(600, 300);
     chart.show();
-    TChartData data;
-    data.fMin_Hz = 200;
-    data.fMax_Hz = 200000;
-    data.valueLow = -60;
-    data.valueHigh = 10;
-    data.valueStep = 10;
-    data.curves.push_back({QStringLiteral("a"),
-                           {{200, 0}, {20000, -40}, {200000, -100}},
-                           0,
-                           {},
-                           20000 * std::pow(10.0, 1.0 / 3)});
+    const TChartData data =
+        OneCurve(200, 200000, -60, 10, 10, {{200, 0}, {20000, -40}, {200000, -100}},
+                 20000 * std::pow(10.0, 1.0 / 3));
     chart.SetData(data);
     const QColor colour(static_cast<QRgb>(design::CurveLook(0).rgb));
     double right = 0;
