@@ -326,8 +326,6 @@ namespace {
 
 constexpr int kSteps = 20;
 
-// The largest of `figure` over m in [0, 1]: the best of the periods at
-// m = 0, 1/kSteps... 1, refined by golden sections between its neighbours.
 // The periods asked for, each computed once: the figures' searches mostly
 // start from the same index of the grid and go the same way.
 class TPeriods {
@@ -345,8 +343,10 @@ private:
     std::map<double, TSwitchingPeriod> periods_;
 };
 
+// The largest of `figure` over m in [0, 1]: the best of the periods at
+// m = 0, 1/kSteps... 1, refined by golden sections between its neighbours.
 template <class Figure>
-TWorstOverModulation WorstOverModulation(TPeriods& ripple,
+TWorstOverModulation WorstOverModulation(TPeriods& periods,
                                          const std::vector<TSwitchingPeriod>& grid, Figure figure) {
     int at = 0;
     for (int i = 1; i <= kSteps; ++i)
@@ -358,20 +358,20 @@ TWorstOverModulation WorstOverModulation(TPeriods& ripple,
     double hi = std::min(kSteps, at + 1) / static_cast<double>(kSteps);
     constexpr double kGolden = 0.6180339887498949;
     double x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
-    double f1 = figure(ripple.At(x1)), f2 = figure(ripple.At(x2));
+    double f1 = figure(periods.At(x1)), f2 = figure(periods.At(x2));
     for (int i = 0; i < 12; ++i) {
         if (f1 < f2) {
             lo = x1;
             x1 = x2;
             f1 = f2;
             x2 = lo + kGolden * (hi - lo);
-            f2 = figure(ripple.At(x2));
+            f2 = figure(periods.At(x2));
         } else {
             hi = x2;
             x2 = x1;
             f2 = f1;
             x1 = hi - kGolden * (hi - lo);
-            f1 = figure(ripple.At(x1));
+            f1 = figure(periods.At(x1));
         }
     }
     for (const auto& [value, m] : {std::pair{f1, x1}, std::pair{f2, x2}})
@@ -383,23 +383,25 @@ TWorstOverModulation WorstOverModulation(TPeriods& ripple,
 } // namespace
 
 TSteadyRippleReport SteadyRippleReport(const TStageCircuit& circuit) {
-    const TSteadyRipple steady(circuit);
-    TPeriods ripple(steady);
+    const TSteadyRipple ripple(circuit);
+    TPeriods periods(ripple);
     std::vector<TSwitchingPeriod> grid;
     for (int i = 0; i <= kSteps; ++i)
-        grid.push_back(steady.At(static_cast<double>(i) / kSteps));
+        grid.push_back(ripple.At(static_cast<double>(i) / kSteps));
     TSteadyRippleReport report;
     report.inductor_App = WorstOverModulation(
-        ripple, grid, [](const TSwitchingPeriod& p) { return p.inductor.PeakToPeak(); });
+        periods, grid, [](const TSwitchingPeriod& p) { return p.inductor.PeakToPeak(); });
     const std::size_t count = CapacitorsOf(circuit).size();
     for (std::size_t c = 0; c < count; ++c)
-        report.capacitors_Vpp.push_back(WorstOverModulation(
-            ripple, grid, [c](const TSwitchingPeriod& p) { return p.capacitorV[c].PeakToPeak(); }));
+        report.capacitors_Vpp.push_back(
+            WorstOverModulation(periods, grid, [c](const TSwitchingPeriod& p) {
+                return p.capacitorV[c].PeakToPeak();
+            }));
     report.residual_Vrms =
-        WorstOverModulation(ripple, grid, [](const TSwitchingPeriod& p) { return p.load.rms; });
+        WorstOverModulation(periods, grid, [](const TSwitchingPeriod& p) { return p.load.rms; });
     if (circuit.bridge)
         report.commonMode_Vrms = WorstOverModulation(
-            ripple, grid, [](const TSwitchingPeriod& p) { return p.commonModeRms_V; });
+            periods, grid, [](const TSwitchingPeriod& p) { return p.commonModeRms_V; });
     return report;
 }
 

@@ -23,6 +23,18 @@
 
 namespace korvane::designer {
 
+namespace {
+
+// A line of the plot's look as a hairline: the same single pixel as a pen
+// of width 1, which is stroked as a polygon, at a fraction of the cost.
+QPen Hairline(const design::TLineLook& look) {
+    QPen pen = plot::LinePen(look);
+    pen.setWidth(0);
+    return pen;
+}
+
+} // namespace
+
 // The grid under the curves, in the plot's looks. Qt Charts draws each grid
 // line as an item of its own, smoothed, and its minor lines dashed: some
 // fifty lines per chart, redrawn at every keystroke, took a third of the
@@ -44,14 +56,9 @@ public:
     QRectF boundingRect() const override { return bounds; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
         painter->setRenderHint(QPainter::Antialiasing, false);
-        const auto hairline = [](const design::TLineLook& look) {
-            QPen pen = plot::LinePen(look);
-            pen.setWidth(0);
-            return pen;
-        };
-        painter->setPen(hairline(design::kMinorGridLook));
+        painter->setPen(Hairline(design::kMinorGridLook));
         painter->drawLines(minorLines);
-        painter->setPen(hairline(design::kMajorGridLook));
+        painter->setPen(Hairline(design::kMajorGridLook));
         painter->drawLines(majorLines);
     }
 
@@ -102,13 +109,9 @@ TResponseChart::TResponseChart(QWidget* parent) : QChartView(parent) {
     valueAxis->setLabelFormat("%.6g");
     chart->addAxis(frequencyAxis, Qt::AlignBottom);
     chart->addAxis(valueAxis, Qt::AlignLeft);
-    // The axes in the plot's look, in hairlines: a line of width 1 is
-    // stroked as a polygon, a hairline is the same pixel at a fraction of
-    // the cost. The grid is the chart's own (TChartGrid).
+    // The axes in the plot's look; the grid is the chart's own (TChartGrid).
     for (QAbstractAxis* axis : chart->axes()) {
-        QPen pen = plot::LinePen(design::kAxisLook);
-        pen.setWidth(0);
-        axis->setLinePen(pen);
+        axis->setLinePen(Hairline(design::kAxisLook));
         axis->setGridLineVisible(false);
         axis->setMinorGridLineVisible(false);
     }

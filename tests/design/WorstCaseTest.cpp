@@ -274,7 +274,10 @@ double SearchedPeak(Complex phasor, const std::vector<double>& track) {
     const double golden = (std::sqrt(5.0) - 1) / 2;
     while (hi - lo > 1e-12) {
         const double x1 = hi - golden * (hi - lo), x2 = lo + golden * (hi - lo);
-        (value(x1) < value(x2) ? lo : hi) = value(x1) < value(x2) ? x1 : x2;
+        if (value(x1) < value(x2))
+            lo = x1;
+        else
+            hi = x2;
     }
     return std::max(value(at), value((lo + hi) / 2));
 }
